@@ -1,0 +1,599 @@
+// Statements, cursors, values and blobs.
+#include "FbInternal.h"
+
+#include "platform/text/Cp1254.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <ibase.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace fb {
+
+using namespace Firebird;
+using detail::Status;
+
+namespace {
+
+ColumnType columnType(unsigned sqlType)
+{
+    switch (sqlType & ~1u) {
+    case SQL_TEXT:
+    case SQL_VARYING:
+        return ColumnType::Text;
+    case SQL_SHORT:
+        return ColumnType::Smallint;
+    case SQL_LONG:
+        return ColumnType::Integer;
+    case SQL_INT64:
+        return ColumnType::Bigint;
+    case SQL_FLOAT:
+        return ColumnType::Float;
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return ColumnType::Double;
+    case SQL_TYPE_DATE:
+        return ColumnType::Date;
+    case SQL_TYPE_TIME:
+        return ColumnType::Time;
+    case SQL_TIMESTAMP:
+        return ColumnType::Timestamp;
+    case SQL_BLOB:
+        return ColumnType::Blob;
+    case SQL_BOOLEAN:
+        return ColumnType::Boolean;
+    default:
+        return ColumnType::Other;
+    }
+}
+
+int bytesPerChar(unsigned charset)
+{
+    switch (charset) {
+    case 3:  // UNICODE_FSS
+        return 3;
+    case 4:  // UTF8
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+bool isBinaryCharset(unsigned charset) { return charset == 1; }  // OCTETS
+
+ISC_DATE encodeDate(const QDate& d) { return detail::util()->encodeDate(d.year(), d.month(), d.day()); }
+
+ISC_TIME encodeTime(const QTime& t)
+{
+    return detail::util()->encodeTime(t.hour(), t.minute(), t.second(), t.msec() * 10);
+}
+
+QDate decodeDate(ISC_DATE v)
+{
+    unsigned y = 0, m = 0, d = 0;
+    detail::util()->decodeDate(v, &y, &m, &d);
+    return QDate(int(y), int(m), int(d));
+}
+
+QTime decodeTime(ISC_TIME v)
+{
+    unsigned h = 0, m = 0, s = 0, frac = 0;
+    detail::util()->decodeTime(v, &h, &m, &s, &frac);
+    return QTime(int(h), int(m), int(s), int(frac / 10));
+}
+
+qint64 pow10(int n)
+{
+    qint64 r = 1;
+    while (n-- > 0)
+        r *= 10;
+    return r;
+}
+
+}  // namespace
+
+struct Statement::Impl {
+    IStatement* stmt = nullptr;
+    IResultSet* rs = nullptr;
+    IMessageMetadata* outMeta = nullptr;
+    std::vector<unsigned char> outBuf;
+    std::vector<ColumnInfo> columns;
+    std::vector<unsigned> outOffsets, outNullOffsets, outTypes, outLengths, outCharsets;
+    std::vector<int> outScales;
+    QVariantList params;
+    unsigned paramCount = 0;
+    unsigned type = 0;
+    bool hasRow = false;
+    bool singletonFilled = false;
+
+    ~Impl()
+    {
+        if (rs) {
+            Status st;
+            rs->close(st);
+            if (st.w.getState() & IStatus::STATE_ERRORS)
+                rs->release();
+        }
+        if (outMeta)
+            outMeta->release();
+        if (stmt) {
+            Status st;
+            stmt->free(st);
+            if (st.w.getState() & IStatus::STATE_ERRORS)
+                stmt->release();
+        }
+    }
+};
+
+Statement::Statement(Transaction& tr, const QString& sql) : tr_(tr), sql_(sql), d_(std::make_unique<Impl>())
+{
+    tr_.start();
+    Status st;
+    const QByteArray text = Cp1254::fromUnicode(sql);
+    d_->stmt = tr_.database().handle()->prepare(st, tr_.handle(), unsigned(text.size()), text.constData(),
+                                                unsigned(tr_.database().params().dialect),
+                                                IStatement::PREPARE_PREFETCH_METADATA);
+    st.check();
+    d_->type = d_->stmt->getType(st);
+    st.check();
+
+    IMessageMetadata* in = d_->stmt->getInputMetadata(st);
+    st.check();
+    d_->paramCount = in->getCount(st);
+    in->release();
+    d_->params = QVariantList();
+    for (unsigned i = 0; i < d_->paramCount; ++i)
+        d_->params.append(QVariant());
+
+    d_->outMeta = d_->stmt->getOutputMetadata(st);
+    st.check();
+    const unsigned n = d_->outMeta->getCount(st);
+    d_->outBuf.assign(d_->outMeta->getMessageLength(st), 0);
+    for (unsigned i = 0; i < n; ++i) {
+        ColumnInfo c;
+        c.name = QString::fromUtf8(d_->outMeta->getField(st, i)).trimmed();
+        c.alias = QString::fromUtf8(d_->outMeta->getAlias(st, i)).trimmed();
+        if (c.alias.isEmpty())
+            c.alias = c.name;
+        c.relation = QString::fromUtf8(d_->outMeta->getRelation(st, i)).trimmed();
+        const unsigned t = d_->outMeta->getType(st, i);
+        c.type = columnType(t);
+        c.scale = d_->outMeta->getScale(st, i);
+        c.nullable = d_->outMeta->isNullable(st, i);
+        const unsigned cs = d_->outMeta->getCharSet(st, i);
+        const unsigned len = d_->outMeta->getLength(st, i);
+        if (c.type == ColumnType::Text)
+            c.charLength = int(len) / bytesPerChar(cs);
+        if (c.type == ColumnType::Blob)
+            c.blobSubType = d_->outMeta->getSubType(st, i);
+        d_->outOffsets.push_back(d_->outMeta->getOffset(st, i));
+        d_->outNullOffsets.push_back(d_->outMeta->getNullOffset(st, i));
+        d_->outTypes.push_back(t & ~1u);
+        d_->outLengths.push_back(len);
+        d_->outCharsets.push_back(cs);
+        d_->outScales.push_back(c.scale);
+        d_->columns.push_back(c);
+    }
+    st.check();
+}
+
+Statement::~Statement() = default;
+
+int Statement::paramCount() const { return int(d_->paramCount); }
+
+void Statement::setParam(int index, const QVariant& value)
+{
+    if (index < 0 || index >= int(d_->paramCount))
+        detail::raise(QStringLiteral("Parametre sırası geçersiz: %1").arg(index));
+    d_->params[index] = value;
+}
+
+void Statement::setParams(const QVariantList& values)
+{
+    if (values.size() != int(d_->paramCount))
+        detail::raise(QStringLiteral("Parametre sayısı uyuşmuyor: %1 yerine %2").arg(d_->paramCount).arg(values.size()));
+    d_->params = values;
+}
+
+void Statement::clearParams()
+{
+    for (auto& p : d_->params)
+        p = QVariant();
+}
+
+bool Statement::isSelect() const
+{
+    return d_->type == isc_info_sql_stmt_select || d_->type == isc_info_sql_stmt_select_for_upd;
+}
+
+namespace {
+
+bool isNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+// Fills the input message: the server's parameter description with text
+// parameters widened to what the value needs, so an over-long value reaches the
+// server and is refused there with its own truncation error.
+struct InputMessage {
+    IMessageMetadata* meta = nullptr;
+    std::vector<unsigned char> buf;
+    ~InputMessage()
+    {
+        if (meta)
+            meta->release();
+    }
+};
+
+void buildInput(IStatement* stmt, Transaction& tr, const QVariantList& params, InputMessage& msg)
+{
+    Status st;
+    IMessageMetadata* described = stmt->getInputMetadata(st);
+    st.check();
+    const unsigned n = described->getCount(st);
+    IMetadataBuilder* builder = described->getBuilder(st);
+    st.check();
+    std::vector<QByteArray> texts(n);
+    for (unsigned i = 0; i < n; ++i) {
+        const unsigned t = described->getType(st, i) & ~1u;
+        const QVariant& v = params[int(i)];
+        if ((t == SQL_TEXT || t == SQL_VARYING) && !isNullValue(v)) {
+            const unsigned cs = described->getCharSet(st, i);
+            if (v.typeId() == QMetaType::QByteArray)
+                texts[i] = v.toByteArray();
+            else if (cs == 4 || cs == 3)
+                texts[i] = v.toString().toUtf8();
+            else
+                texts[i] = Cp1254::fromUnicode(v.toString());
+            builder->setType(st, i, SQL_VARYING + 1);
+            builder->setLength(st, i, std::max<unsigned>(described->getLength(st, i), unsigned(texts[i].size())));
+        } else {
+            builder->setType(st, i, described->getType(st, i) | 1u);  // always nullable
+        }
+    }
+    st.check();
+    msg.meta = builder->getMetadata(st);
+    builder->release();
+    described->release();
+    st.check();
+    msg.buf.assign(msg.meta->getMessageLength(st), 0);
+    unsigned char* b = msg.buf.data();
+    for (unsigned i = 0; i < n; ++i) {
+        const QVariant& v = params[int(i)];
+        auto* nullFlag = reinterpret_cast<short*>(b + msg.meta->getNullOffset(st, i));
+        unsigned char* p = b + msg.meta->getOffset(st, i);
+        if (isNullValue(v)) {
+            *nullFlag = -1;
+            continue;
+        }
+        *nullFlag = 0;
+        const unsigned t = msg.meta->getType(st, i) & ~1u;
+        const int scale = msg.meta->getScale(st, i);
+        bool ok = true;
+        switch (t) {
+        case SQL_VARYING: {
+            const QByteArray& bytes = texts[i];
+            *reinterpret_cast<ISC_USHORT*>(p) = ISC_USHORT(bytes.size());
+            std::memcpy(p + sizeof(ISC_USHORT), bytes.constData(), size_t(bytes.size()));
+            break;
+        }
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64: {
+            qint64 iv;
+            if (scale < 0)
+                iv = qint64(std::llround(v.toDouble(&ok) * double(pow10(-scale))));
+            else
+                iv = v.toLongLong(&ok);
+            if (t == SQL_SHORT)
+                *reinterpret_cast<ISC_SHORT*>(p) = ISC_SHORT(iv);
+            else if (t == SQL_LONG)
+                *reinterpret_cast<ISC_LONG*>(p) = ISC_LONG(iv);
+            else
+                *reinterpret_cast<ISC_INT64*>(p) = iv;
+            break;
+        }
+        case SQL_FLOAT:
+            *reinterpret_cast<float*>(p) = float(v.toDouble(&ok));
+            break;
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT:
+            *reinterpret_cast<double*>(p) = v.toDouble(&ok);
+            break;
+        case SQL_TYPE_DATE: {
+            const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+            ok = d.isValid();
+            if (ok)
+                *reinterpret_cast<ISC_DATE*>(p) = encodeDate(d);
+            break;
+        }
+        case SQL_TYPE_TIME: {
+            const QTime tm = v.typeId() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime();
+            ok = tm.isValid();
+            if (ok)
+                *reinterpret_cast<ISC_TIME*>(p) = encodeTime(tm);
+            break;
+        }
+        case SQL_TIMESTAMP: {
+            const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+            ok = dt.isValid();
+            if (ok) {
+                auto* ts = reinterpret_cast<ISC_TIMESTAMP*>(p);
+                ts->timestamp_date = encodeDate(dt.date());
+                ts->timestamp_time = encodeTime(dt.time());
+            }
+            break;
+        }
+        case SQL_BOOLEAN:
+            *reinterpret_cast<FB_BOOLEAN*>(p) = v.toBool() ? FB_TRUE : FB_FALSE;
+            break;
+        case SQL_BLOB: {
+            QByteArray bytes;
+            if (v.typeId() == QMetaType::QByteArray)
+                bytes = v.toByteArray();
+            else
+                bytes = Cp1254::fromUnicode(v.toString());
+            Blob::write(tr, p, bytes);
+            break;
+        }
+        case SQL_NULL:
+            break;
+        default:
+            detail::raise(QStringLiteral("Desteklenmeyen parametre türü (%1).").arg(t));
+        }
+        if (!ok)
+            detail::raise(QStringLiteral("%1. parametrenin değeri uygun değil: %2").arg(i + 1).arg(v.toString()));
+    }
+}
+
+}  // namespace
+
+void Statement::execute()
+{
+    close();
+    tr_.start();
+    InputMessage in;
+    buildInput(d_->stmt, tr_, d_->params, in);
+    Status st;
+    if (isSelect()) {
+        d_->rs = d_->stmt->openCursor(st, tr_.handle(), in.meta, in.buf.data(), d_->outMeta, 0);
+        st.check();
+    } else {
+        const bool hasOutput = !d_->columns.empty();
+        d_->stmt->execute(st, tr_.handle(), in.meta, in.buf.data(), hasOutput ? d_->outMeta : nullptr,
+                          hasOutput ? d_->outBuf.data() : nullptr);
+        st.check();
+        d_->singletonFilled = hasOutput;
+    }
+}
+
+bool Statement::fetch()
+{
+    if (d_->singletonFilled) {
+        // A statement that returned one row: that row is the only one.
+        d_->singletonFilled = false;
+        d_->hasRow = true;
+        return true;
+    }
+    if (!d_->rs) {
+        d_->hasRow = false;
+        return false;
+    }
+    Status st;
+    const int r = d_->rs->fetchNext(st, d_->outBuf.data());
+    st.check();
+    d_->hasRow = (r == IStatus::RESULT_OK);
+    return d_->hasRow;
+}
+
+void Statement::close()
+{
+    d_->hasRow = false;
+    d_->singletonFilled = false;
+    if (!d_->rs)
+        return;
+    Status st;
+    d_->rs->close(st);
+    if (st.w.getState() & IStatus::STATE_ERRORS) {
+        d_->rs->release();
+        d_->rs = nullptr;
+        st.check();
+    }
+    d_->rs = nullptr;
+}
+
+int Statement::affectedRows() const
+{
+    Status st;
+    const ISC_UINT64 n = d_->stmt->getAffectedRecords(st);
+    st.check();
+    return int(n);
+}
+
+int Statement::columnCount() const { return int(d_->columns.size()); }
+
+const ColumnInfo& Statement::column(int index) const
+{
+    if (index < 0 || index >= columnCount())
+        detail::raise(QStringLiteral("Kolon sırası geçersiz: %1").arg(index));
+    return d_->columns[size_t(index)];
+}
+
+int Statement::columnIndex(const QString& aliasOrName) const
+{
+    for (int i = 0; i < columnCount(); ++i)
+        if (d_->columns[size_t(i)].alias.compare(aliasOrName, Qt::CaseInsensitive) == 0)
+            return i;
+    for (int i = 0; i < columnCount(); ++i)
+        if (d_->columns[size_t(i)].name.compare(aliasOrName, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool Statement::isNull(int index) const
+{
+    column(index);
+    if (!d_->hasRow)
+        return true;
+    return *reinterpret_cast<const short*>(d_->outBuf.data() + d_->outNullOffsets[size_t(index)]) != 0;
+}
+
+QVariant Statement::value(int index) const
+{
+    if (isNull(index))
+        return QVariant();
+    const size_t i = size_t(index);
+    const unsigned char* p = d_->outBuf.data() + d_->outOffsets[i];
+    const int scale = d_->outScales[i];
+    auto scaled = [scale](qint64 v) -> QVariant {
+        if (scale >= 0)
+            return QVariant(v);
+        return QVariant(double(v) / double(pow10(-scale)));
+    };
+    switch (d_->outTypes[i]) {
+    case SQL_TEXT: {
+        QByteArray bytes(reinterpret_cast<const char*>(p), int(d_->outLengths[i]));
+        if (isBinaryCharset(d_->outCharsets[i]))
+            return bytes;
+        // CHAR columns come padded with blanks; nobody wants the padding.
+        while (bytes.endsWith(' '))
+            bytes.chop(1);
+        const unsigned cs = d_->outCharsets[i];
+        return (cs == 4 || cs == 3) ? QString::fromUtf8(bytes) : Cp1254::toUnicode(bytes);
+    }
+    case SQL_VARYING: {
+        const auto len = *reinterpret_cast<const ISC_USHORT*>(p);
+        QByteArray bytes(reinterpret_cast<const char*>(p + sizeof(ISC_USHORT)), int(len));
+        const unsigned cs = d_->outCharsets[i];
+        if (isBinaryCharset(cs))
+            return bytes;
+        return (cs == 4 || cs == 3) ? QString::fromUtf8(bytes) : Cp1254::toUnicode(bytes);
+    }
+    case SQL_SHORT: {
+        const qint64 v = *reinterpret_cast<const ISC_SHORT*>(p);
+        return scale < 0 ? scaled(v) : QVariant(int(v));
+    }
+    case SQL_LONG: {
+        const qint64 v = *reinterpret_cast<const ISC_LONG*>(p);
+        return scale < 0 ? scaled(v) : QVariant(int(v));
+    }
+    case SQL_INT64:
+        return scaled(*reinterpret_cast<const ISC_INT64*>(p));
+    case SQL_FLOAT:
+        return QVariant(double(*reinterpret_cast<const float*>(p)));
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return QVariant(*reinterpret_cast<const double*>(p));
+    case SQL_TYPE_DATE:
+        return QVariant(decodeDate(*reinterpret_cast<const ISC_DATE*>(p)));
+    case SQL_TYPE_TIME:
+        return QVariant(decodeTime(*reinterpret_cast<const ISC_TIME*>(p)));
+    case SQL_TIMESTAMP: {
+        const auto* ts = reinterpret_cast<const ISC_TIMESTAMP*>(p);
+        return QVariant(QDateTime(decodeDate(ts->timestamp_date), decodeTime(ts->timestamp_time)));
+    }
+    case SQL_BOOLEAN:
+        return QVariant(*reinterpret_cast<const FB_BOOLEAN*>(p) != FB_FALSE);
+    case SQL_BLOB: {
+        const QByteArray bytes = Blob::read(tr_, p);
+        if (d_->columns[i].blobSubType == 1)
+            return Cp1254::toUnicode(bytes);
+        return bytes;
+    }
+    default:
+        detail::raise(QStringLiteral("Desteklenmeyen kolon türü: %1").arg(d_->columns[i].alias));
+    }
+}
+
+QVariant Statement::value(const QString& aliasOrName) const
+{
+    const int i = columnIndex(aliasOrName);
+    if (i < 0)
+        detail::raise(QStringLiteral("Kolon bulunamadı: %1").arg(aliasOrName));
+    return value(i);
+}
+
+void execSql(Transaction& tr, const QString& sql, const QVariantList& params)
+{
+    Statement s(tr, sql);
+    if (!params.isEmpty())
+        s.setParams(params);
+    s.execute();
+}
+
+QVariant scalar(Transaction& tr, const QString& sql, const QVariantList& params)
+{
+    Statement s(tr, sql);
+    if (!params.isEmpty())
+        s.setParams(params);
+    s.execute();
+    if (!s.fetch() || s.columnCount() == 0)
+        return QVariant();
+    return s.value(0);
+}
+
+qint64 generatorValue(Transaction& tr, const QString& generator, qint64 step)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
+    if (!plain.match(generator).hasMatch())
+        detail::raise(QStringLiteral("Geçersiz üreteç adı: %1").arg(generator));
+    const QVariant v = scalar(tr, QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(step));
+    return v.toLongLong();
+}
+
+QByteArray Blob::read(Transaction& tr, const void* blobId)
+{
+    tr.start();
+    ISC_QUAD id;
+    std::memcpy(&id, blobId, sizeof id);
+    Status st;
+    IBlob* blob = tr.database().handle()->openBlob(st, tr.handle(), &id, 0, nullptr);
+    st.check();
+    QByteArray out;
+    char buf[32768];
+    for (;;) {
+        unsigned got = 0;
+        const int r = blob->getSegment(st, sizeof buf, buf, &got);
+        if (st.w.getState() & IStatus::STATE_ERRORS) {
+            blob->release();
+            st.check();
+        }
+        if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT)
+            out.append(buf, int(got));
+        else
+            break;
+    }
+    blob->close(st);
+    if (st.w.getState() & IStatus::STATE_ERRORS) {
+        blob->release();
+        st.check();
+    }
+    return out;
+}
+
+void Blob::write(Transaction& tr, void* blobIdOut, const QByteArray& data)
+{
+    tr.start();
+    ISC_QUAD id;
+    Status st;
+    IBlob* blob = tr.database().handle()->createBlob(st, tr.handle(), &id, 0, nullptr);
+    st.check();
+    constexpr int segment = 32000;
+    for (int pos = 0; pos < data.size(); pos += segment) {
+        const int n = std::min(segment, int(data.size()) - pos);
+        blob->putSegment(st, unsigned(n), data.constData() + pos);
+        if (st.w.getState() & IStatus::STATE_ERRORS) {
+            blob->release();
+            st.check();
+        }
+    }
+    blob->close(st);
+    if (st.w.getState() & IStatus::STATE_ERRORS) {
+        blob->release();
+        st.check();
+    }
+    std::memcpy(blobIdOut, &id, sizeof id);
+}
+
+}  // namespace fb
