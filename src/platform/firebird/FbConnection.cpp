@@ -87,7 +87,7 @@ Status::~Status() { raw->dispose(); }
 Xpb::Xpb(unsigned kind)
 {
     Status st;
-    b_ = util()->getXpbBuilder(st, kind, nullptr, 0);
+    b_ = util()->getXpbBuilder(&st.w, kind, nullptr, 0);
     st.check();
 }
 
@@ -100,28 +100,28 @@ Xpb::~Xpb()
 void Xpb::tag(unsigned char t)
 {
     Status st;
-    b_->insertTag(st, t);
+    b_->insertTag(&st.w, t);
     st.check();
 }
 
 void Xpb::text(unsigned char t, const QByteArray& value)
 {
     Status st;
-    b_->insertBytes(st, t, value.constData(), unsigned(value.size()));
+    b_->insertBytes(&st.w, t, value.constData(), unsigned(value.size()));
     st.check();
 }
 
 void Xpb::number(unsigned char t, int value)
 {
     Status st;
-    b_->insertInt(st, t, value);
+    b_->insertInt(&st.w, t, value);
     st.check();
 }
 
 const unsigned char* Xpb::data()
 {
     Status st;
-    const unsigned char* d = b_->getBuffer(st);
+    const unsigned char* d = b_->getBuffer(&st.w);
     st.check();
     return d;
 }
@@ -129,7 +129,7 @@ const unsigned char* Xpb::data()
 unsigned Xpb::length()
 {
     Status st;
-    unsigned n = b_->getBufferLength(st);
+    unsigned n = b_->getBufferLength(&st.w);
     st.check();
     return n;
 }
@@ -159,7 +159,6 @@ Database::~Database()
 
 static void fillDpb(Xpb& dpb, const ConnectParams& p)
 {
-    dpb.tag(isc_dpb_version1);
     dpb.text(isc_dpb_user_name, p.user.toUtf8());
     dpb.text(isc_dpb_password, p.password.toUtf8());
     if (!p.charset.isEmpty())
@@ -179,7 +178,7 @@ void Database::attach(const ConnectParams& params)
     Xpb dpb(IXpbBuilder::DPB);
     fillDpb(dpb, params);
     Status st;
-    IAttachment* a = detail::provider()->attachDatabase(st, params.database.toUtf8().constData(),
+    IAttachment* a = detail::provider()->attachDatabase(&st.w, params.database.toUtf8().constData(),
                                                          dpb.length(), dpb.data());
     st.check();
     att_ = a;
@@ -196,7 +195,7 @@ void Database::create(const ConnectParams& params, int pageSize)
     if (!params.charset.isEmpty())
         dpb.text(isc_dpb_set_db_charset, params.charset.toLatin1());
     Status st;
-    IAttachment* a = detail::provider()->createDatabase(st, params.database.toUtf8().constData(),
+    IAttachment* a = detail::provider()->createDatabase(&st.w, params.database.toUtf8().constData(),
                                                          dpb.length(), dpb.data());
     st.check();
     att_ = a;
@@ -208,7 +207,7 @@ void Database::detach()
     if (!att_)
         return;
     Status st;
-    att_->detach(st);
+    att_->detach(&st.w);
     if (st.w.getState() & IStatus::STATE_ERRORS) {
         // A broken connection cannot be detached cleanly; drop our side of it.
         att_->release();
@@ -223,7 +222,7 @@ void Database::drop()
     if (!att_)
         detail::raise(QStringLiteral("Veritabanı bağlı değil."));
     Status st;
-    att_->dropDatabase(st);
+    att_->dropDatabase(&st.w);
     st.check();
     att_ = nullptr;
 }
@@ -237,7 +236,7 @@ static int infoInt(IAttachment* att, unsigned char item)
     unsigned char items[] = {item, isc_info_end};
     unsigned char buf[64] = {0};
     Status st;
-    att->getInfo(st, sizeof items, items, sizeof buf, buf);
+    att->getInfo(&st.w, sizeof items, items, sizeof buf, buf);
     st.check();
     if (buf[0] != item)
         detail::raise(QStringLiteral("Veritabanı bilgisi okunamadı."));
@@ -291,7 +290,7 @@ Transaction::~Transaction()
     if (!tra_)
         return;
     Status st;
-    tra_->rollback(st);
+    tra_->rollback(&st.w);
     if (st.w.getState() & IStatus::STATE_ERRORS)
         tra_->release();
     tra_ = nullptr;
@@ -304,7 +303,6 @@ void Transaction::start()
     if (!db_.isAttached())
         detail::raise(QStringLiteral("Veritabanı bağlı değil."));
     Xpb tpb(IXpbBuilder::TPB);
-    tpb.tag(isc_tpb_version3);
     switch (params_.isolation) {
     case TransactionParams::Isolation::ReadCommitted:
         tpb.tag(isc_tpb_read_committed);
@@ -322,7 +320,7 @@ void Transaction::start()
         tpb.number(isc_tpb_lock_timeout, params_.lockTimeout);
     tpb.tag(params_.readOnly ? isc_tpb_read : isc_tpb_write);
     Status st;
-    ITransaction* t = db_.handle()->startTransaction(st, tpb.length(), tpb.data());
+    ITransaction* t = db_.handle()->startTransaction(&st.w, tpb.length(), tpb.data());
     st.check();
     tra_ = t;
 }
@@ -332,7 +330,7 @@ void Transaction::commit()
     if (!tra_)
         return;
     Status st;
-    tra_->commit(st);
+    tra_->commit(&st.w);
     st.check();
     tra_ = nullptr;
 }
@@ -342,7 +340,7 @@ void Transaction::commitRetaining()
     if (!tra_)
         return;
     Status st;
-    tra_->commitRetaining(st);
+    tra_->commitRetaining(&st.w);
     st.check();
 }
 
@@ -351,7 +349,7 @@ void Transaction::rollback()
     if (!tra_)
         return;
     Status st;
-    tra_->rollback(st);
+    tra_->rollback(&st.w);
     st.check();
     tra_ = nullptr;
 }
@@ -361,7 +359,7 @@ void Transaction::rollbackRetaining()
     if (!tra_)
         return;
     Status st;
-    tra_->rollbackRetaining(st);
+    tra_->rollbackRetaining(&st.w);
     st.check();
 }
 

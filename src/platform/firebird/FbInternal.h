@@ -40,7 +40,6 @@ struct Status {
     Status& operator=(const Status&) = delete;
     Firebird::IStatus* raw;
     Firebird::CheckStatusWrapper w;
-    operator Firebird::CheckStatusWrapper*() { return &w; }
     void check() { detail::check(w); }
 };
 

@@ -42,7 +42,6 @@ void Service::attach(const QString& host, const QString& user, const QString& pa
     if (svc_)
         detail::raise(QStringLiteral("Servis yöneticisine zaten bağlı."));
     Xpb spb(IXpbBuilder::SPB_ATTACH);
-    spb.tag(isc_spb_version3);
     spb.text(isc_spb_user_name, user.toUtf8());
     spb.text(isc_spb_password, password.toUtf8());
     if (!config.isEmpty())
@@ -50,7 +49,7 @@ void Service::attach(const QString& host, const QString& user, const QString& pa
     spb.tag(isc_spb_utf8_filename);
     const QByteArray name = host.isEmpty() ? QByteArray("service_mgr") : (host + QStringLiteral(":service_mgr")).toUtf8();
     Status st;
-    IService* s = detail::provider()->attachServiceManager(st, name.constData(), spb.length(), spb.data());
+    IService* s = detail::provider()->attachServiceManager(&st.w, name.constData(), spb.length(), spb.data());
     st.check();
     svc_ = s;
     host_ = host;
@@ -61,7 +60,7 @@ void Service::detach()
     if (!svc_)
         return;
     Status st;
-    svc(svc_)->detach(st);
+    svc(svc_)->detach(&st.w);
     if (st.w.getState() & IStatus::STATE_ERRORS)
         svc(svc_)->release();
     svc_ = nullptr;
@@ -75,7 +74,7 @@ static QString queryText(void* s, unsigned char item)
     unsigned char items[] = {item};
     unsigned char buf[4096] = {0};
     Status st;
-    svc(s)->query(st, 0, nullptr, sizeof items, items, sizeof buf, buf);
+    svc(s)->query(&st.w, 0, nullptr, sizeof items, items, sizeof buf, buf);
     st.check();
     if (buf[0] != item)
         detail::raise(QStringLiteral("Servis bilgisi okunamadı."));
@@ -145,15 +144,15 @@ QList<UserInfo> Service::listUsers()
     Xpb spb(IXpbBuilder::SPB_START);
     spb.tag(isc_action_svc_display_user);
     Status st;
-    svc(svc_)->start(st, spb.length(), spb.data());
+    svc(svc_)->start(&st.w, spb.length(), spb.data());
     st.check();
 
     // The list may come in several blocks; collect the payload of each.
     QByteArray all;
     for (;;) {
         unsigned char items[] = {isc_info_svc_get_users};
-        std::vector<unsigned char> buf(65536, 0);
-        svc(svc_)->query(st, 0, nullptr, sizeof items, items, unsigned(buf.size()), buf.data());
+        std::vector<unsigned char> buf(32000, 0);  // lengths travel as 16 bits
+        svc(svc_)->query(&st.w, 0, nullptr, sizeof items, items, unsigned(buf.size()), buf.data());
         st.check();
         if (buf[0] != isc_info_svc_get_users)
             break;
@@ -237,12 +236,12 @@ void Service::runAction(const QByteArray& spb, const LineCallback& onLine)
     if (!svc_)
         detail::raise(QStringLiteral("Servis yöneticisine bağlı değil."));
     Status st;
-    svc(svc_)->start(st, unsigned(spb.size()), reinterpret_cast<const unsigned char*>(spb.constData()));
+    svc(svc_)->start(&st.w, unsigned(spb.size()), reinterpret_cast<const unsigned char*>(spb.constData()));
     st.check();
     for (;;) {
         unsigned char items[] = {isc_info_svc_line};
         unsigned char buf[4096] = {0};
-        svc(svc_)->query(st, 0, nullptr, sizeof items, items, sizeof buf, buf);
+        svc(svc_)->query(&st.w, 0, nullptr, sizeof items, items, sizeof buf, buf);
         st.check();
         if (buf[0] != isc_info_svc_line)
             break;

@@ -113,7 +113,7 @@ struct Statement::Impl {
     {
         if (rs) {
             Status st;
-            rs->close(st);
+            rs->close(&st.w);
             if (st.w.getState() & IStatus::STATE_ERRORS)
                 rs->release();
         }
@@ -121,7 +121,7 @@ struct Statement::Impl {
             outMeta->release();
         if (stmt) {
             Status st;
-            stmt->free(st);
+            stmt->free(&st.w);
             if (st.w.getState() & IStatus::STATE_ERRORS)
                 stmt->release();
         }
@@ -133,44 +133,44 @@ Statement::Statement(Transaction& tr, const QString& sql) : tr_(tr), sql_(sql), 
     tr_.start();
     Status st;
     const QByteArray text = Cp1254::fromUnicode(sql);
-    d_->stmt = tr_.database().handle()->prepare(st, tr_.handle(), unsigned(text.size()), text.constData(),
+    d_->stmt = tr_.database().handle()->prepare(&st.w, tr_.handle(), unsigned(text.size()), text.constData(),
                                                 unsigned(tr_.database().params().dialect),
                                                 IStatement::PREPARE_PREFETCH_METADATA);
     st.check();
-    d_->type = d_->stmt->getType(st);
+    d_->type = d_->stmt->getType(&st.w);
     st.check();
 
-    IMessageMetadata* in = d_->stmt->getInputMetadata(st);
+    IMessageMetadata* in = d_->stmt->getInputMetadata(&st.w);
     st.check();
-    d_->paramCount = in->getCount(st);
+    d_->paramCount = in->getCount(&st.w);
     in->release();
     d_->params = QVariantList();
     for (unsigned i = 0; i < d_->paramCount; ++i)
         d_->params.append(QVariant());
 
-    d_->outMeta = d_->stmt->getOutputMetadata(st);
+    d_->outMeta = d_->stmt->getOutputMetadata(&st.w);
     st.check();
-    const unsigned n = d_->outMeta->getCount(st);
-    d_->outBuf.assign(d_->outMeta->getMessageLength(st), 0);
+    const unsigned n = d_->outMeta->getCount(&st.w);
+    d_->outBuf.assign(d_->outMeta->getMessageLength(&st.w), 0);
     for (unsigned i = 0; i < n; ++i) {
         ColumnInfo c;
-        c.name = QString::fromUtf8(d_->outMeta->getField(st, i)).trimmed();
-        c.alias = QString::fromUtf8(d_->outMeta->getAlias(st, i)).trimmed();
+        c.name = QString::fromUtf8(d_->outMeta->getField(&st.w, i)).trimmed();
+        c.alias = QString::fromUtf8(d_->outMeta->getAlias(&st.w, i)).trimmed();
         if (c.alias.isEmpty())
             c.alias = c.name;
-        c.relation = QString::fromUtf8(d_->outMeta->getRelation(st, i)).trimmed();
-        const unsigned t = d_->outMeta->getType(st, i);
+        c.relation = QString::fromUtf8(d_->outMeta->getRelation(&st.w, i)).trimmed();
+        const unsigned t = d_->outMeta->getType(&st.w, i);
         c.type = columnType(t);
-        c.scale = d_->outMeta->getScale(st, i);
-        c.nullable = d_->outMeta->isNullable(st, i);
-        const unsigned cs = d_->outMeta->getCharSet(st, i);
-        const unsigned len = d_->outMeta->getLength(st, i);
+        c.scale = d_->outMeta->getScale(&st.w, i);
+        c.nullable = d_->outMeta->isNullable(&st.w, i);
+        const unsigned cs = d_->outMeta->getCharSet(&st.w, i);
+        const unsigned len = d_->outMeta->getLength(&st.w, i);
         if (c.type == ColumnType::Text)
             c.charLength = int(len) / bytesPerChar(cs);
         if (c.type == ColumnType::Blob)
-            c.blobSubType = d_->outMeta->getSubType(st, i);
-        d_->outOffsets.push_back(d_->outMeta->getOffset(st, i));
-        d_->outNullOffsets.push_back(d_->outMeta->getNullOffset(st, i));
+            c.blobSubType = d_->outMeta->getSubType(&st.w, i);
+        d_->outOffsets.push_back(d_->outMeta->getOffset(&st.w, i));
+        d_->outNullOffsets.push_back(d_->outMeta->getNullOffset(&st.w, i));
         d_->outTypes.push_back(t & ~1u);
         d_->outLengths.push_back(len);
         d_->outCharsets.push_back(cs);
@@ -229,47 +229,47 @@ struct InputMessage {
 void buildInput(IStatement* stmt, Transaction& tr, const QVariantList& params, InputMessage& msg)
 {
     Status st;
-    IMessageMetadata* described = stmt->getInputMetadata(st);
+    IMessageMetadata* described = stmt->getInputMetadata(&st.w);
     st.check();
-    const unsigned n = described->getCount(st);
-    IMetadataBuilder* builder = described->getBuilder(st);
+    const unsigned n = described->getCount(&st.w);
+    IMetadataBuilder* builder = described->getBuilder(&st.w);
     st.check();
     std::vector<QByteArray> texts(n);
     for (unsigned i = 0; i < n; ++i) {
-        const unsigned t = described->getType(st, i) & ~1u;
+        const unsigned t = described->getType(&st.w, i) & ~1u;
         const QVariant& v = params[int(i)];
         if ((t == SQL_TEXT || t == SQL_VARYING) && !isNullValue(v)) {
-            const unsigned cs = described->getCharSet(st, i);
+            const unsigned cs = described->getCharSet(&st.w, i);
             if (v.typeId() == QMetaType::QByteArray)
                 texts[i] = v.toByteArray();
             else if (cs == 4 || cs == 3)
                 texts[i] = v.toString().toUtf8();
             else
                 texts[i] = Cp1254::fromUnicode(v.toString());
-            builder->setType(st, i, SQL_VARYING + 1);
-            builder->setLength(st, i, std::max<unsigned>(described->getLength(st, i), unsigned(texts[i].size())));
+            builder->setType(&st.w, i, SQL_VARYING + 1);
+            builder->setLength(&st.w, i, std::max<unsigned>(described->getLength(&st.w, i), unsigned(texts[i].size())));
         } else {
-            builder->setType(st, i, described->getType(st, i) | 1u);  // always nullable
+            builder->setType(&st.w, i, described->getType(&st.w, i) | 1u);  // always nullable
         }
     }
     st.check();
-    msg.meta = builder->getMetadata(st);
+    msg.meta = builder->getMetadata(&st.w);
     builder->release();
     described->release();
     st.check();
-    msg.buf.assign(msg.meta->getMessageLength(st), 0);
+    msg.buf.assign(msg.meta->getMessageLength(&st.w), 0);
     unsigned char* b = msg.buf.data();
     for (unsigned i = 0; i < n; ++i) {
         const QVariant& v = params[int(i)];
-        auto* nullFlag = reinterpret_cast<short*>(b + msg.meta->getNullOffset(st, i));
-        unsigned char* p = b + msg.meta->getOffset(st, i);
+        auto* nullFlag = reinterpret_cast<short*>(b + msg.meta->getNullOffset(&st.w, i));
+        unsigned char* p = b + msg.meta->getOffset(&st.w, i);
         if (isNullValue(v)) {
             *nullFlag = -1;
             continue;
         }
         *nullFlag = 0;
-        const unsigned t = msg.meta->getType(st, i) & ~1u;
-        const int scale = msg.meta->getScale(st, i);
+        const unsigned t = msg.meta->getType(&st.w, i) & ~1u;
+        const int scale = msg.meta->getScale(&st.w, i);
         bool ok = true;
         switch (t) {
         case SQL_VARYING: {
@@ -357,11 +357,11 @@ void Statement::execute()
     buildInput(d_->stmt, tr_, d_->params, in);
     Status st;
     if (isSelect()) {
-        d_->rs = d_->stmt->openCursor(st, tr_.handle(), in.meta, in.buf.data(), d_->outMeta, 0);
+        d_->rs = d_->stmt->openCursor(&st.w, tr_.handle(), in.meta, in.buf.data(), d_->outMeta, 0);
         st.check();
     } else {
         const bool hasOutput = !d_->columns.empty();
-        d_->stmt->execute(st, tr_.handle(), in.meta, in.buf.data(), hasOutput ? d_->outMeta : nullptr,
+        d_->stmt->execute(&st.w, tr_.handle(), in.meta, in.buf.data(), hasOutput ? d_->outMeta : nullptr,
                           hasOutput ? d_->outBuf.data() : nullptr);
         st.check();
         d_->singletonFilled = hasOutput;
@@ -381,7 +381,7 @@ bool Statement::fetch()
         return false;
     }
     Status st;
-    const int r = d_->rs->fetchNext(st, d_->outBuf.data());
+    const int r = d_->rs->fetchNext(&st.w, d_->outBuf.data());
     st.check();
     d_->hasRow = (r == IStatus::RESULT_OK);
     return d_->hasRow;
@@ -394,7 +394,7 @@ void Statement::close()
     if (!d_->rs)
         return;
     Status st;
-    d_->rs->close(st);
+    d_->rs->close(&st.w);
     if (st.w.getState() & IStatus::STATE_ERRORS) {
         d_->rs->release();
         d_->rs = nullptr;
@@ -406,7 +406,7 @@ void Statement::close()
 int Statement::affectedRows() const
 {
     Status st;
-    const ISC_UINT64 n = d_->stmt->getAffectedRecords(st);
+    const ISC_UINT64 n = d_->stmt->getAffectedRecords(&st.w);
     st.check();
     return int(n);
 }
@@ -548,13 +548,13 @@ QByteArray Blob::read(Transaction& tr, const void* blobId)
     ISC_QUAD id;
     std::memcpy(&id, blobId, sizeof id);
     Status st;
-    IBlob* blob = tr.database().handle()->openBlob(st, tr.handle(), &id, 0, nullptr);
+    IBlob* blob = tr.database().handle()->openBlob(&st.w, tr.handle(), &id, 0, nullptr);
     st.check();
     QByteArray out;
     char buf[32768];
     for (;;) {
         unsigned got = 0;
-        const int r = blob->getSegment(st, sizeof buf, buf, &got);
+        const int r = blob->getSegment(&st.w, sizeof buf, buf, &got);
         if (st.w.getState() & IStatus::STATE_ERRORS) {
             blob->release();
             st.check();
@@ -564,7 +564,7 @@ QByteArray Blob::read(Transaction& tr, const void* blobId)
         else
             break;
     }
-    blob->close(st);
+    blob->close(&st.w);
     if (st.w.getState() & IStatus::STATE_ERRORS) {
         blob->release();
         st.check();
@@ -577,18 +577,18 @@ void Blob::write(Transaction& tr, void* blobIdOut, const QByteArray& data)
     tr.start();
     ISC_QUAD id;
     Status st;
-    IBlob* blob = tr.database().handle()->createBlob(st, tr.handle(), &id, 0, nullptr);
+    IBlob* blob = tr.database().handle()->createBlob(&st.w, tr.handle(), &id, 0, nullptr);
     st.check();
     constexpr int segment = 32000;
     for (int pos = 0; pos < data.size(); pos += segment) {
         const int n = std::min(segment, int(data.size()) - pos);
-        blob->putSegment(st, unsigned(n), data.constData() + pos);
+        blob->putSegment(&st.w, unsigned(n), data.constData() + pos);
         if (st.w.getState() & IStatus::STATE_ERRORS) {
             blob->release();
             st.check();
         }
     }
-    blob->close(st);
+    blob->close(&st.w);
     if (st.w.getState() & IStatus::STATE_ERRORS) {
         blob->release();
         st.check();
