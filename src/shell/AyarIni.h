@@ -1,0 +1,49 @@
+#pragma once
+// Ayar.Ini: the workstation's connection, login and backup settings, one
+// section "TAnaF". A key that is absent takes its default; saving writes every
+// key together, booleans as "True"/"False", numbers in plain decimal.
+
+#include <QString>
+
+struct AyarIni {
+    static const QString Bolum;  // "TAnaF"
+
+    // True: server installation, the databases are files in DataDizini.
+    bool ServerClient = true;
+    // Server of a client installation. The loopback address: a client that was
+    // never configured then talks to this machine only, instead of sending
+    // its login to whatever machine happens to own a guessed LAN address.
+    QString ServerAdi = QStringLiteral("127.0.0.1");
+    // Folder of the databases as the server sees it. Servers of this build
+    // run on Linux, where the Firebird server's data conventionally lives
+    // under /var/lib; the server installation's program folder can be placed
+    // so that its Data/ folder is this one.
+    QString DBYolu = QStringLiteral("/var/lib/kavelmont/Data");
+    QString IletisimPrt = QStringLiteral("TCP/IP");  // "TCP/IP", "NetBEUI" or "SPX"
+    QString USERNAME;
+    bool PWDHAT = false;
+    // The two passwords are kept here in clear; the file holds them scrambled
+    // (SifreKaristir). A stored value that does not unscramble reads as empty.
+    QString USERPWD;
+    QString APWD;
+    bool OTOYEDEK = true;
+    // Backup folder: a folder of the user's own, so that a fresh installation
+    // can make its first automatic backup without system rights.
+    QString YEDEKDIZIN = varsayilanYedekDizini();
+    int YEDEKTURU = 0;
+    bool RENKLER = false;
+    bool RaporlarDuzenle = false;
+    int USTBOSLUK = 0;
+    int SOLBOSLUK = 0;
+
+    static QString varsayilanYedekDizini();  // ~/OV_YEDEK/KAVELMONT3
+
+    // IniDizini() + "Ayar.Ini".
+    static QString dosyaYolu();
+
+    // Reads the file; a missing file or key gives the defaults.
+    static AyarIni oku(const QString& yol = dosyaYolu());
+    // Writes every key; false when the file cannot be written. Keys of other
+    // sections (and unknown keys of this one) already in the file are kept.
+    bool yaz(const QString& yol = dosyaYolu()) const;
+};

@@ -1,0 +1,7 @@
+#include "Oturum.h"
+
+Oturum& AktifOturum()
+{
+    static Oturum oturum;
+    return oturum;
+}
