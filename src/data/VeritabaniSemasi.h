@@ -1,0 +1,33 @@
+#pragma once
+// The statements that build the laboratory's two empty databases. Each entry is
+// one complete statement (PSQL bodies included) and is committed on its own, in
+// list order: later statements rely on the objects of earlier ones.
+
+#include <QString>
+#include <QStringList>
+
+namespace VeritabaniSemasi {
+
+// File names of the two databases inside the data folder.
+inline const QString DentalDosyaAdi = QStringLiteral("DENTAL.FDB");
+inline const QString DosyaDosyaAdi = QStringLiteral("DOSYA.FDB");
+
+// Character set of both databases (default character set and every text column).
+inline const QString KarakterSeti = QStringLiteral("WIN1254");
+
+// The main database: tables, keys, unique names, generators, the index, the
+// period-analysis functions and the authorised user's verifier table.
+QStringList DentalSemasi();
+
+// The attachments database: the stored-files table and its generator.
+QStringList DosyaSemasi();
+
+// The one-row table of the authorised user's password verifier; part of
+// DentalSemasi(), exposed for the schema upgrade of older databases.
+QStringList YetkiliSifreSemasi();
+
+// ANALIZGUNBUL and ANALIZGUNBULSIRA with their grants; part of DentalSemasi(),
+// exposed for the schema upgrade of older databases.
+QStringList AnalizFonksiyonlari();
+
+}  // namespace VeritabaniSemasi
