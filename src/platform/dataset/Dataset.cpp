@@ -1,0 +1,237 @@
+#include "Dataset.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool plainIdentifier(const QString& s)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
+    return re.match(s).hasMatch();
+}
+
+QString quoted(const QString& column)
+{
+    QString c = column;
+    c.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + c + QLatin1Char('"');
+}
+
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    if (a.typeId() == QMetaType::Double || b.typeId() == QMetaType::Double)
+        return a.toDouble() == b.toDouble();
+    return a == b;
+}
+
+}  // namespace
+
+void Dataset::setUpdateTable(const QString& table, const QStringList& keyFields)
+{
+    if (!plainIdentifier(table))
+        throw VeriSetiHatasi(QStringLiteral("Geçersiz tablo adı: %1").arg(table));
+    for (const QString& k : keyFields)
+        if (!plainIdentifier(k))
+            throw VeriSetiHatasi(QStringLiteral("Geçersiz anahtar alan adı: %1").arg(k));
+    table_ = table.toUpper();
+    keys_ = keyFields;
+    columnsRead_ = false;
+    storedColumns_.clear();
+}
+
+void Dataset::setGeneratorLink(const QString& field, const QString& generator, GeneratorWhen when)
+{
+    if (!plainIdentifier(generator))
+        throw VeriSetiHatasi(QStringLiteral("Geçersiz üreteç adı: %1").arg(generator));
+    genField_ = field;
+    generator_ = generator;
+    genWhen_ = when;
+}
+
+bool Dataset::columnRequired(const fb::ColumnInfo& c) const
+{
+    return !c.nullable && !table_.isEmpty() && c.relation.compare(table_, Qt::CaseInsensitive) == 0;
+}
+
+QStringList Dataset::rowKeyFields() const { return keys_.isEmpty() ? SqlDataset::rowKeyFields() : keys_; }
+
+// ---- generated keys ----------------------------------------------------------
+
+void Dataset::assignGenerated()
+{
+    Field& f = field(genField_);
+    setInternal(f, fb::generatorValue(requireTransaction(), generator_, 1));
+}
+
+void Dataset::newRecordHook()
+{
+    if (!genField_.isEmpty() && genWhen_ == GeneratorWhen::OnNewRecord)
+        assignGenerated();
+}
+
+void Dataset::postHook()
+{
+    if (!genField_.isEmpty() && genWhen_ == GeneratorWhen::OnPost && state() == State::Insert &&
+        field(genField_).isNull())
+        assignGenerated();
+}
+
+// ---- generated statements ----------------------------------------------------
+
+const QSet<QString>& Dataset::storedColumns()
+{
+    if (columnsRead_)
+        return storedColumns_;
+    // Computed columns cannot be written; the system tables tell which they are.
+    fb::Statement st(requireTransaction(),
+                     QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS RF "
+                                    "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                    "WHERE RF.RDB$RELATION_NAME = ? AND F.RDB$COMPUTED_BLR IS NULL"));
+    st.setParam(0, table_);
+    st.execute();
+    QSet<QString> cols;
+    while (st.fetch())
+        cols.insert(st.value(0).toString());
+    if (cols.isEmpty())
+        throw VeriSetiHatasi(QStringLiteral("%1 tablosu veritabanında bulunamadı.").arg(table_));
+    storedColumns_ = cols;
+    columnsRead_ = true;
+    return storedColumns_;
+}
+
+std::vector<Field*> Dataset::tableFields()
+{
+    const QSet<QString>& cols = storedColumns();
+    std::vector<Field*> out;
+    QSet<QString> taken;
+    for (int i = 0; i < fieldCount(); ++i) {
+        Field& f = fieldAt(i);
+        if (f.isCalculated() || f.originTable().compare(table_, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!cols.contains(f.originColumn()) || taken.contains(f.originColumn()))
+            continue;
+        taken.insert(f.originColumn());
+        out.push_back(&f);
+    }
+    return out;
+}
+
+QString Dataset::keyCondition(QVariantList& params, const Row& from) const
+{
+    if (keys_.isEmpty())
+        throw VeriSetiHatasi(QStringLiteral("%1 için anahtar alan tanımlanmamış.").arg(table_));
+    QStringList parts;
+    for (const QString& k : keys_) {
+        const Field& f = field(k);
+        const QString column = f.originColumn().isEmpty() ? f.name() : f.originColumn();
+        parts << quoted(column) + QStringLiteral(" = ?");
+        params.append(from.values[f.index()]);
+    }
+    return parts.join(QStringLiteral(" AND "));
+}
+
+void Dataset::writeInsert(int r)
+{
+    if (!insertSql_.isEmpty()) {
+        runModification(insertSql_, r, nullptr);
+    } else {
+        if (table_.isEmpty())
+            throw VeriSetiHatasi(QStringLiteral("Bu veri setine kayıt eklenemez: yazılacak tablo tanımlanmamış."));
+        QStringList cols, marks;
+        QVariantList params;
+        for (Field* f : tableFields()) {
+            cols << quoted(f->originColumn());
+            marks << QStringLiteral("?");
+            params.append(rowValue(r, f->index()));
+        }
+        if (cols.isEmpty())
+            throw VeriSetiHatasi(QStringLiteral("%1 tablosuna yazılacak alan yok.").arg(table_));
+        fb::execSql(requireTransaction(),
+                    QStringLiteral("INSERT INTO %1 (%2)\nVALUES (%3)").arg(table_, cols.join(QStringLiteral(", ")),
+                                                                           marks.join(QStringLiteral(", "))),
+                    params);
+    }
+    rereadRow(r);
+}
+
+void Dataset::writeUpdate(const Row& old, int r)
+{
+    if (!modifySql_.isEmpty()) {
+        runModification(modifySql_, r, &old);
+    } else {
+        if (table_.isEmpty())
+            throw VeriSetiHatasi(QStringLiteral("Bu veri setinde değişiklik kaydedilemez: yazılacak tablo tanımlanmamış."));
+        QStringList sets;
+        QVariantList params;
+        for (Field* f : tableFields()) {
+            const QVariant now = rowValue(r, f->index());
+            if (sameValue(old.values[f->index()], now))
+                continue;
+            sets << quoted(f->originColumn()) + QStringLiteral(" = ?");
+            params.append(now);
+        }
+        if (sets.isEmpty())
+            return;  // nothing of the table changed
+        const QString where = keyCondition(params, old);
+        fb::Statement st(requireTransaction(), QStringLiteral("UPDATE %1\nSET %2\nWHERE %3")
+                                                   .arg(table_, sets.join(QStringLiteral(", ")), where));
+        st.setParams(params);
+        st.execute();
+        // A row another workstation deleted meanwhile: saving "nothing" must not
+        // look like success.
+        if (st.affectedRows() == 0)
+            throw VeriSetiHatasi(QStringLiteral("Kayıt başka bir kullanıcı tarafından silinmiş; "
+                                                "değişiklikler kaydedilemedi."));
+    }
+    rereadRow(r);
+}
+
+void Dataset::writeDelete(int r)
+{
+    if (!deleteSql_.isEmpty()) {
+        runModification(deleteSql_, r, &row(r));
+        return;
+    }
+    if (table_.isEmpty())
+        throw VeriSetiHatasi(QStringLiteral("Bu veri setinden kayıt silinemez: yazılacak tablo tanımlanmamış."));
+    QVariantList params;
+    const QString where = keyCondition(params, row(r));
+    // A row already deleted elsewhere is gone either way: that is what was asked.
+    fb::execSql(requireTransaction(), QStringLiteral("DELETE FROM %1\nWHERE %2").arg(table_, where), params);
+}
+
+// ---- explicit statements -------------------------------------------------------
+
+void Dataset::runModification(const QStringList& lines, int r, const Row* old)
+{
+    auto st = prepareBound(lines.join(QLatin1Char('\n')), [&](const QString& name) -> QVariant {
+        if (const Field* f = findField(name))
+            return rowValue(r, f->index());
+        if (name.startsWith(QLatin1String("OLD_")))
+            if (const Field* f = findField(name.mid(4)))
+                return old ? old->values[f->index()] : QVariant();
+        throw VeriSetiHatasi(QStringLiteral("%1 parametresine karşılık gelen alan yok.").arg(name));
+    });
+    st->execute();
+}
+
+void Dataset::rereadRow(int r)
+{
+    if (refreshSql_.isEmpty())
+        return;
+    auto st = prepareBound(refreshSql_.join(QLatin1Char('\n')), [&](const QString& name) -> QVariant {
+        const QString n = name.startsWith(QLatin1String("OLD_")) && !findField(name) ? name.mid(4) : name;
+        if (const Field* f = findField(n))
+            return rowValue(r, f->index());
+        throw VeriSetiHatasi(QStringLiteral("%1 parametresine karşılık gelen alan yok.").arg(name));
+    });
+    st->execute();
+    if (!st->fetch())
+        return;
+    for (int i = 0; i < st->columnCount(); ++i)
+        if (const Field* f = findField(st->column(i).alias); f && !f->isCalculated())
+            storeValue(r, f->index(), st->value(i));
+    st->close();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The updatable dataset over a select statement. Changes go to the database
+// in the dataset's transaction, through statements either
+// - generated from the table it writes (setUpdateTable): INSERT of the table's
+//   stored columns the dataset has, UPDATE of the changed columns and DELETE,
+//   both WHERE key = the key the row had, every value a bound parameter; or
+// - given explicitly (insertSql ... refreshSql) with :NAME for a field's value
+//   and :OLD_NAME for its value before the edit.
+// The transaction is not committed here: the program's after-post and
+// after-delete rules decide that.
+
+#include "SqlDataset.h"
+
+#include <QSet>
+
+class Dataset : public SqlDataset {
+    Q_OBJECT
+public:
+    enum class GeneratorWhen { OnNewRecord, OnPost };
+
+    using SqlDataset::SqlDataset;
+
+    // table and key fields are program constants (plain identifiers).
+    void setUpdateTable(const QString& table, const QStringList& keyFields);
+    const QString& updateTable() const { return table_; }
+    const QStringList& keyFields() const { return keys_; }
+
+    QStringList& insertSql() { return insertSql_; }
+    QStringList& modifySql() { return modifySql_; }
+    QStringList& deleteSql() { return deleteSql_; }
+    // Re-reads a saved row (values the database computed); :NAME as above.
+    QStringList& refreshSql() { return refreshSql_; }
+
+    // The key field takes the generator's next value when the row is created,
+    // or when a new row is saved with the field still empty.
+    void setGeneratorLink(const QString& field, const QString& generator, GeneratorWhen when);
+    void clearGeneratorLink() { genField_.clear(); }
+
+protected:
+    bool columnRequired(const fb::ColumnInfo& c) const override;
+    QStringList rowKeyFields() const override;
+    void writeInsert(int row) override;
+    void writeUpdate(const Row& old, int row) override;
+    void writeDelete(int row) override;
+    void newRecordHook() override;
+    void postHook() override;
+
+private:
+    void runModification(const QStringList& lines, int row, const Row* old);
+    void rereadRow(int row);
+    const QSet<QString>& storedColumns();
+    std::vector<Field*> tableFields();
+    QString keyCondition(QVariantList& params, const Row& from) const;
+    void assignGenerated();
+
+    QString table_;
+    QStringList keys_;
+    QSet<QString> storedColumns_;
+    bool columnsRead_ = false;
+    QStringList insertSql_, modifySql_, deleteSql_, refreshSql_;
+    QString genField_, generator_;
+    GeneratorWhen genWhen_ = GeneratorWhen::OnPost;
+};

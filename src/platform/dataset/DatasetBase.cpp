@@ -1,0 +1,382 @@
+// Opening, navigation and fields of every dataset; editing is in
+// DatasetEditing.cpp, finding rows in DatasetLocate.cpp.
+#include "DatasetBase.h"
+
+#include <algorithm>
+
+namespace {
+const QVariant& nullValue()
+{
+    static const QVariant v;
+    return v;
+}
+}  // namespace
+
+DatasetBase::DatasetBase(QObject* parent) : QObject(parent) {}
+
+// No events run on destruction: the owner is going away with everything the
+// handlers would touch.
+DatasetBase::~DatasetBase() = default;
+
+void DatasetBase::requireOpen() const
+{
+    if (!isOpen())
+        throw VeriSetiHatasi(objectName().isEmpty() ? QStringLiteral("Veri seti açık değil.")
+                                                    : QStringLiteral("%1 açık değil.").arg(objectName()));
+}
+
+void DatasetBase::setState(State s)
+{
+    if (state_ == s)
+        return;
+    state_ = s;
+    if (!quiet())
+        emit stateChanged();
+}
+
+void DatasetBase::emitReset()
+{
+    if (!quiet())
+        emit reset();
+}
+
+void DatasetBase::emitCurrent()
+{
+    if (!quiet())
+        emit currentChanged(recNo());
+}
+
+void DatasetBase::notifyRow(int r)
+{
+    if (!quiet())
+        emit rowChanged(r);
+}
+
+void DatasetBase::enableControls()
+{
+    if (controlsOff_ == 0)
+        return;
+    if (--controlsOff_ == 0) {
+        emit reset();
+        emit currentChanged(recNo());
+    }
+}
+
+// ---- opening ---------------------------------------------------------------
+
+void DatasetBase::open()
+{
+    if (isOpen())
+        return;
+    clearRows();
+    try {
+        openData();
+        for (int i = 0; i < recordCount(); ++i)
+            calcRow(i);
+    } catch (...) {
+        clearRows();
+        throw;
+    }
+    cur_ = 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    modified_ = false;
+    setState(State::Browse);
+    emitReset();
+    emitCurrent();
+    if (afterOpen)
+        afterOpen(*this);
+    if (!rows_.empty() && afterScroll)
+        afterScroll(*this);
+}
+
+void DatasetBase::close()
+{
+    if (!isOpen())
+        return;
+    if (beforeClose)
+        beforeClose(*this);
+    if (isEditing())
+        cancel();
+    closeData();
+    clearRows();
+    setState(State::Inactive);
+    emitReset();
+}
+
+void DatasetBase::clearRows()
+{
+    rows_.clear();
+    saved_ = Row();
+    cur_ = 0;
+    bof_ = eof_ = true;
+    modified_ = false;
+}
+
+void DatasetBase::loadRow(QVariantList values)
+{
+    while (values.size() < fieldCount())
+        values.append(QVariant());
+    Row r;
+    r.id = nextId_++;
+    r.values = std::move(values);
+    rows_.push_back(std::move(r));
+}
+
+void DatasetBase::storeValue(int r, int fieldIndex, const QVariant& v)
+{
+    rows_[size_t(r)].values[fieldIndex] = v;
+}
+
+void DatasetBase::calcRow(int r)
+{
+    if (!onCalcFields || r < 0 || r >= recordCount())
+        return;
+    bool any = false;
+    for (const auto& f : fields_)
+        if (f->isCalculated()) {
+            rows_[size_t(r)].values[f->index_] = QVariant();
+            any = true;
+        }
+    if (!any)
+        return;
+    const int before = calcTarget_;
+    calcTarget_ = r;
+    try {
+        onCalcFields(*this);
+    } catch (...) {
+        calcTarget_ = before;
+        throw;
+    }
+    calcTarget_ = before;
+}
+
+// ---- fields ----------------------------------------------------------------
+
+Field* DatasetBase::findField(const QString& name) const
+{
+    for (const auto& f : fields_)
+        if (f->name_.compare(name, Qt::CaseInsensitive) == 0)
+            return f.get();
+    return nullptr;
+}
+
+Field& DatasetBase::field(const QString& name) const
+{
+    if (Field* f = findField(name))
+        return *f;
+    throw VeriSetiHatasi(QStringLiteral("%1 alanı bulunamadı.").arg(name));
+}
+
+Field& DatasetBase::fieldAt(int index) const
+{
+    if (index < 0 || index >= fieldCount())
+        throw VeriSetiHatasi(QStringLiteral("Alan sırası geçersiz: %1").arg(index));
+    return *fields_[size_t(index)];
+}
+
+QStringList DatasetBase::fieldNames() const
+{
+    QStringList names;
+    for (const auto& f : fields_)
+        names << f->name_;
+    return names;
+}
+
+Field& DatasetBase::addField(const QString& name, FieldType type, int size)
+{
+    if (isOpen())
+        throw VeriSetiHatasi(QStringLiteral("Alanlar veri seti kapalıyken eklenir (%1).").arg(name));
+    if (findField(name))
+        throw VeriSetiHatasi(QStringLiteral("%1 alanı zaten var.").arg(name));
+    fields_.push_back(std::make_unique<Field>(*this, name, type, size, Field::Kind::Data));
+    Field& f = *fields_.back();
+    f.declared_ = true;
+    f.index_ = fieldCount() - 1;
+    return f;
+}
+
+Field& DatasetBase::addCalcField(const QString& name, FieldType type, int size)
+{
+    if (isOpen())
+        throw VeriSetiHatasi(QStringLiteral("Alanlar veri seti kapalıyken eklenir (%1).").arg(name));
+    if (findField(name))
+        throw VeriSetiHatasi(QStringLiteral("%1 alanı zaten var.").arg(name));
+    fields_.push_back(std::make_unique<Field>(*this, name, type, size, Field::Kind::Calculated));
+    Field& f = *fields_.back();
+    f.declared_ = true;
+    f.index_ = fieldCount() - 1;
+    return f;
+}
+
+void DatasetBase::beginLayout()
+{
+    for (auto& f : fields_)
+        if (!f->isCalculated())
+            f->index_ = -1;  // not seen in the statement yet
+    layoutOrder_.clear();
+}
+
+Field& DatasetBase::layoutField(const QString& name, FieldType type, int size, const QString& originTable,
+                                const QString& originColumn, bool required)
+{
+    Field* f = findField(name);
+    if (f && (f->isCalculated() || f->index_ >= 0)) {
+        // Two columns of one name (a join without aliases): the later one gets
+        // a numbered name so that both stay reachable.
+        QString alt;
+        for (int n = 1; findField(alt = QStringLiteral("%1_%2").arg(name).arg(n)); ++n) {
+        }
+        return layoutField(alt, type, size, originTable, originColumn, required);
+    }
+    if (!f) {
+        fields_.push_back(std::make_unique<Field>(*this, name, type, size, Field::Kind::Data));
+        f = fields_.back().get();
+    }
+    f->type_ = type;
+    f->size_ = size;
+    f->originTable_ = originTable;
+    f->originColumn_ = originColumn;
+    if (!f->requiredSet_)
+        f->required_ = required;
+    f->index_ = int(layoutOrder_.size());
+    layoutOrder_.push_back(f);
+    return *f;
+}
+
+void DatasetBase::endLayout()
+{
+    for (const auto& f : fields_)
+        if (!f->isCalculated() && f->index_ < 0 && f->declared_) {
+            layoutOrder_.clear();
+            throw VeriSetiHatasi(QStringLiteral("%1 alanı sorgunun sonucunda yok.").arg(f->name_));
+        }
+    std::vector<std::unique_ptr<Field>> kept;
+    std::vector<std::unique_ptr<Field>> calc;
+    kept.resize(layoutOrder_.size());
+    for (auto& f : fields_) {
+        if (f->isCalculated())
+            calc.push_back(std::move(f));
+        else if (f->index_ >= 0)
+            kept[size_t(f->index_)] = std::move(f);
+        // else: a column of an earlier statement, gone now
+    }
+    for (auto& f : calc) {
+        f->index_ = int(kept.size());
+        kept.push_back(std::move(f));
+    }
+    fields_ = std::move(kept);
+    layoutOrder_.clear();
+}
+
+// ---- values ----------------------------------------------------------------
+
+const QVariant& DatasetBase::valueOf(const Field& f) const
+{
+    // Calculated fields are computed while the rows are read, before the
+    // dataset counts as open.
+    if (calcTarget_ >= 0)
+        return rows_[size_t(calcTarget_)].values[f.index_];
+    requireOpen();
+    if (rows_.empty())
+        return nullValue();
+    return rows_[size_t(cur_)].values[f.index_];
+}
+
+QVariant DatasetBase::oldValueOf(const Field& f) const
+{
+    requireOpen();
+    if (state_ == State::Insert)
+        return {};
+    if (state_ == State::Edit)
+        return saved_.values[f.index_];
+    return valueOf(f);
+}
+
+QVariant DatasetBase::rowValue(int r, int fieldIndex) const
+{
+    if (r < 0 || r >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
+        return {};
+    return rows_[size_t(r)].values[fieldIndex];
+}
+
+// ---- navigation ------------------------------------------------------------
+
+void DatasetBase::moveInternal(int r, bool bof, bool eof)
+{
+    if (beforeScroll)
+        beforeScroll(*this);
+    cur_ = r;
+    bof_ = bof;
+    eof_ = eof;
+    emitCurrent();
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void DatasetBase::first()
+{
+    requireOpen();
+    checkBrowseMode();
+    if (rows_.empty()) {
+        bof_ = eof_ = true;
+        return;
+    }
+    moveInternal(0, true, false);
+}
+
+void DatasetBase::last()
+{
+    requireOpen();
+    checkBrowseMode();
+    if (rows_.empty()) {
+        bof_ = eof_ = true;
+        return;
+    }
+    moveInternal(recordCount() - 1, false, true);
+}
+
+void DatasetBase::next()
+{
+    requireOpen();
+    checkBrowseMode();
+    if (cur_ + 1 < recordCount())
+        moveInternal(cur_ + 1, false, false);
+    else
+        eof_ = true;
+}
+
+void DatasetBase::prior()
+{
+    requireOpen();
+    checkBrowseMode();
+    if (cur_ > 0 && !rows_.empty())
+        moveInternal(cur_ - 1, false, false);
+    else
+        bof_ = true;
+}
+
+void DatasetBase::moveTo(int r)
+{
+    requireOpen();
+    checkBrowseMode();
+    if (r < 0 || r >= recordCount())
+        throw VeriSetiHatasi(QStringLiteral("Kayıt numarası geçersiz: %1").arg(r + 1));
+    if (r == cur_) {
+        bof_ = eof_ = false;
+        return;
+    }
+    moveInternal(r, false, false);
+}
+
+quint64 DatasetBase::bookmark() const { return rows_.empty() ? 0 : rows_[size_t(cur_)].id; }
+
+bool DatasetBase::gotoBookmark(quint64 mark)
+{
+    for (int i = 0; i < recordCount(); ++i)
+        if (rows_[size_t(i)].id == mark) {
+            moveTo(i);
+            return true;
+        }
+    return false;
+}

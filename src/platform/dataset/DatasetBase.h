@@ -1,0 +1,196 @@
+#pragma once
+// What every dataset shares: buffered rows with a current row, the states
+// Browse / Edit / Insert, navigation, Locate, the events the program's rules
+// hang on, and fields by name. Subclasses say where rows come from (a select
+// statement, nothing) and where changes go (the database, nowhere).
+//
+// Rules of the states, as the program's windows expect them:
+// - moving to another row, or starting an insert, while a row is being edited
+//   saves it first when it was changed, otherwise cancels it;
+// - an exception thrown from a before-event (SessizIptal or any other) stops
+//   the operation and leaves the dataset as it was;
+// - a save refused by the database keeps the edit or insert state with every
+//   typed value, and the error goes on to the caller.
+
+#include "Exceptions.h"
+#include "Field.h"
+
+#include <QFlags>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+enum class LocateOption { CaseInsensitive = 1, PartialKey = 2 };
+Q_DECLARE_FLAGS(LocateOptions, LocateOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(LocateOptions)
+
+class DatasetBase : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+    using Event = std::function<void(DatasetBase&)>;
+
+    explicit DatasetBase(QObject* parent = nullptr);
+    ~DatasetBase() override;
+
+    // Events. A before-event may throw to refuse. afterScroll follows every
+    // change of the current row: opening with rows, moves, a new row, a
+    // deletion, and the cancel of a new row.
+    Event onNewRecord, beforeInsert, afterInsert, beforeEdit, afterEdit, beforePost, afterPost,
+        beforeDelete, afterDelete, beforeCancel, afterCancel, beforeScroll, afterScroll, onCalcFields,
+        afterOpen, beforeClose;
+
+    // Opening and closing. close() while editing cancels the edit first (the
+    // cancel events run, so locks taken for the edit are released).
+    void open();
+    void close();
+    bool isOpen() const { return state_ != State::Inactive; }
+    State state() const { return state_; }
+    bool isEditing() const { return state_ == State::Edit || state_ == State::Insert; }
+    bool isModified() const { return modified_; }
+    virtual bool canModify() const { return true; }
+
+    // Rows.
+    int recordCount() const { return int(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+    int recNo() const { return rows_.empty() ? -1 : cur_; }  // 0-based, -1 when empty
+    bool bof() const { return bof_; }
+    bool eof() const { return eof_; }
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveTo(int row);
+    // A row identity that survives inserts and deletes of other rows (multi-row
+    // selections in grids).
+    quint64 bookmark() const;
+    bool gotoBookmark(quint64 mark);
+
+    // Moves to the first row whose fields equal the values; "A;B" with a
+    // QVariantList for several fields. Text compares with Turkish case rules
+    // when case-insensitive; a partial key matches a text start. The current
+    // row stays when nothing matches.
+    bool locate(const QString& fields, const QVariant& values, LocateOptions options = {});
+
+    // Editing. edit() on an empty dataset starts a new row; post() and
+    // cancel() outside an edit do nothing; remove() of a row being added
+    // cancels it.
+    void append();
+    void insert();
+    void edit();
+    void post();
+    void cancel();
+    void remove();
+    virtual void refresh();
+
+    // Fields.
+    int fieldCount() const { return int(fields_.size()); }
+    Field& fieldAt(int index) const;
+    Field& field(const QString& name) const;    // throws when there is none
+    Field* findField(const QString& name) const;
+    QStringList fieldNames() const;
+    // Fields added in code on a closed dataset. On a statement dataset a data
+    // field added this way keeps its settings across reopening and takes its
+    // type from the column; on a memory table it defines the column.
+    Field& addField(const QString& name, FieldType type = FieldType::Unknown, int size = 0);
+    Field& addCalcField(const QString& name, FieldType type, int size = 0);
+
+    // Any row's value, for grids.
+    QVariant rowValue(int row, int fieldIndex) const;
+
+    // Grids walk the rows without every bound view following each step.
+    void disableControls() { ++controlsOff_; }
+    void enableControls();
+    bool controlsDisabled() const { return controlsOff_ > 0; }
+
+    // Editors that keep typed text until they lose focus register a flush that
+    // runs before the row is saved (it may throw to stop the save).
+    int addEditorFlush(std::function<void()> flush);
+    void removeEditorFlush(int id);
+
+signals:
+    void reset();                          // opened, closed, refreshed: read everything again
+    void currentChanged(int row);          // another row became current
+    void valueChanged(int row, int field); // one value of one row
+    void rowChanged(int row);              // several values of one row
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void stateChanged();
+
+protected:
+    struct Row {
+        quint64 id = 0;
+        QVariantList values;
+    };
+
+    // Opening: build the fields (beginLayout / layoutField / endLayout) and load
+    // rows with loadRow, data values in field order.
+    virtual void openData() = 0;
+    virtual void closeData() {}
+    // Writing a posted or deleted row; throwing refuses and keeps the state.
+    virtual void writeInsert(int row) {}
+    virtual void writeUpdate(const Row& old, int row) {}
+    virtual void writeDelete(int row) {}
+    // Hooks of the updatable dataset (generator keys).
+    virtual void newRecordHook() {}
+    virtual void postHook() {}
+
+    void beginLayout();
+    Field& layoutField(const QString& name, FieldType type, int size, const QString& originTable,
+                       const QString& originColumn, bool required);
+    void endLayout();
+    void loadRow(QVariantList dataValues);
+    void clearRows();
+
+    const Row& row(int i) const { return rows_[size_t(i)]; }
+    // Stores a value without conversion or events (a row re-read after saving);
+    // the caller announces it with notifyRow.
+    void storeValue(int row, int fieldIndex, const QVariant& v);
+    void notifyRow(int row);
+    void setInternal(Field& f, const QVariant& v);  // bypasses read-only (generated keys)
+    void calcRow(int row);
+    void checkBrowseMode();
+    // Reads the rows again through openData and stays on the row whose key
+    // fields hold the current row's values (else on the same position). A
+    // failing read leaves the dataset closed.
+    void reloadKeeping(const QStringList& keyFields);
+    void emitReset();
+    void emitCurrent();
+    bool quiet() const { return controlsOff_ > 0; }
+
+private:
+    friend class Field;
+    const QVariant& valueOf(const Field& f) const;
+    void setValueOf(Field& f, const QVariant& v, bool internal);
+    QVariant oldValueOf(const Field& f) const;
+    void requireOpen() const;
+    void requireEditable() const;
+    void beginInsert(bool atEnd);
+    void checkRequired();
+    void flushEditors();
+    void setState(State s);
+    void moveInternal(int row, bool bof, bool eof);
+    void finishRemoval(int pos);
+    bool rowMatches(const Row& r, const std::vector<Field*>& fs, const QVariantList& vals, LocateOptions o) const;
+
+    State state_ = State::Inactive;
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<Field*> layoutOrder_;
+    std::vector<Row> rows_;
+    Row saved_;                 // the row as it was before Edit
+    int cur_ = 0;
+    bool bof_ = true, eof_ = true;
+    bool modified_ = false;
+    int calcTarget_ = -1;       // row whose calculated fields are being computed
+    quint64 nextId_ = 1;
+    int controlsOff_ = 0;
+    std::map<int, std::function<void()>> flushes_;
+    int nextFlush_ = 1;
+    bool flushing_ = false;
+};

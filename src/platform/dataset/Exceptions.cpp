@@ -1,0 +1,36 @@
+#include "Exceptions.h"
+
+#include <QtGlobal>
+
+namespace {
+ArayuzHataIsleyici& isleyici()
+{
+    static ArayuzHataIsleyici h;
+    return h;
+}
+}  // namespace
+
+void arayuzHataIsleyiciAta(ArayuzHataIsleyici yeni) { isleyici() = std::move(yeni); }
+
+void arayuzHatasiBildir(std::exception_ptr hata)
+{
+    if (!hata)
+        return;
+    try {
+        std::rethrow_exception(hata);
+    } catch (const SessizIptal&) {
+        return;  // already explained to the user by the rule that refused
+    } catch (...) {
+    }
+    if (isleyici()) {
+        isleyici()(hata);
+        return;
+    }
+    try {
+        std::rethrow_exception(hata);
+    } catch (const std::exception& e) {
+        qWarning("%s", e.what());
+    } catch (...) {
+        qWarning("bilinmeyen hata");
+    }
+}

@@ -1,0 +1,113 @@
+#include "SqlDataset.h"
+
+#include "SqlParams.h"
+
+SqlDataset::SqlDataset(QObject* parent) : DatasetBase(parent) {}
+
+SqlDataset::SqlDataset(fb::Transaction& tr, QObject* parent) : DatasetBase(parent), tr_(&tr) {}
+
+void SqlDataset::setTransaction(fb::Transaction& tr)
+{
+    if (isOpen())
+        throw VeriSetiHatasi(QStringLiteral("Açık bir veri setinin işlemi (transaction) değiştirilemez."));
+    tr_ = &tr;
+}
+
+fb::Transaction& SqlDataset::requireTransaction() const
+{
+    if (!tr_)
+        throw VeriSetiHatasi(QStringLiteral("Veri setine işlem (transaction) atanmamış."));
+    return *tr_;
+}
+
+void SqlDataset::setParam(const QString& name, const QVariant& value) { params_[name.toUpper()] = value; }
+
+QVariant SqlDataset::param(const QString& name) const { return params_.value(name.toUpper()); }
+
+QStringList SqlDataset::paramNames() const
+{
+    QStringList names = parseNamedParams(sql_.join(QLatin1Char('\n'))).names;
+    names.removeDuplicates();
+    return names;
+}
+
+std::unique_ptr<fb::Statement> SqlDataset::prepareBound(const QString& text, const Lookup& lookup) const
+{
+    const NamedSql named = parseNamedParams(text);
+    if (named.sql.trimmed().isEmpty())
+        throw VeriSetiHatasi(QStringLiteral("SQL cümlesi boş."));
+    auto st = std::make_unique<fb::Statement>(requireTransaction(), named.sql);
+    for (int i = 0; i < named.names.size() && i < st->paramCount(); ++i)
+        st->setParam(i, lookup(named.names[i]));
+    return st;
+}
+
+int SqlDataset::execStatement()
+{
+    auto st = prepareBound(sql_.join(QLatin1Char('\n')), [this](const QString& n) { return params_.value(n); });
+    st->execute();
+    return st->affectedRows();
+}
+
+FieldType SqlDataset::fieldTypeOf(const fb::ColumnInfo& c)
+{
+    using fb::ColumnType;
+    switch (c.type) {
+    case ColumnType::Text:
+        return FieldType::String;
+    case ColumnType::Smallint:
+    case ColumnType::Integer:
+        return c.scale < 0 ? FieldType::Float : FieldType::Integer;
+    case ColumnType::Bigint:
+        return c.scale < 0 ? FieldType::Float : FieldType::LargeInt;
+    case ColumnType::Float:
+    case ColumnType::Double:
+        return FieldType::Float;
+    case ColumnType::Date:
+        return FieldType::Date;
+    case ColumnType::Time:
+        return FieldType::Time;
+    case ColumnType::Timestamp:
+        return FieldType::DateTime;
+    case ColumnType::Blob:
+        return c.blobSubType == 1 ? FieldType::Memo : FieldType::Blob;
+    case ColumnType::Boolean:
+        return FieldType::Boolean;
+    case ColumnType::Other:
+        break;
+    }
+    return FieldType::Unknown;
+}
+
+void SqlDataset::openData()
+{
+    auto st = prepareBound(sql_.join(QLatin1Char('\n')), [this](const QString& n) { return params_.value(n); });
+    if (!st->isSelect() && st->columnCount() == 0)
+        throw VeriSetiHatasi(QStringLiteral("SQL cümlesi kayıt döndürmüyor; açılamaz."));
+    st->execute();
+    const int n = st->columnCount();
+    beginLayout();
+    for (int i = 0; i < n; ++i) {
+        const fb::ColumnInfo& c = st->column(i);
+        layoutField(c.alias, fieldTypeOf(c), c.type == fb::ColumnType::Text ? c.charLength : 0, c.relation, c.name,
+                    columnRequired(c));
+    }
+    endLayout();
+    while (st->fetch()) {
+        QVariantList values;
+        values.reserve(n);
+        for (int i = 0; i < n; ++i)
+            values.append(st->value(i));
+        loadRow(std::move(values));
+    }
+    st->close();
+}
+
+QStringList SqlDataset::rowKeyFields() const
+{
+    if (fieldCount() == 0)
+        return {};
+    return {fieldAt(0).name()};
+}
+
+void SqlDataset::refresh() { reloadKeeping(rowKeyFields()); }

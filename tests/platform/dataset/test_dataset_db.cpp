@@ -1,0 +1,424 @@
+// The updatable dataset and the query against the real engine.
+#include "DatasetFixture.h"
+
+#include <QVariantList>
+
+namespace {
+
+const QString kSelect = QStringLiteral("SELECT * FROM CARI");
+
+}  // namespace
+
+TEST_F(DatasetFixture, InsertEditDeleteRoundTripKeepsEveryCharacter)
+{
+    const QString adi = QStringLiteral("Ahmet'in ÇĞİÖŞÜ çğıöşü €");
+    const QString notlar = QStringLiteral("O'Neil'a \"teslim\"\nikinci satır'); DELETE FROM CARI; --");
+    fb::Transaction tr(db);
+    Dataset ds(tr);
+    setUpCari(ds);
+    ds.open();
+    ASSERT_TRUE(ds.isEmpty());
+    ds.append();
+    ds.field("BLCRKODU").setValue(1);
+    ds.field("CARIKODU").setValue(QStringLiteral("K'01"));
+    ds.field("ADI").setValue(adi);
+    ds.field("BAKIYE").setText(QStringLiteral("1.234,5"));
+    ds.field("TARIHI").setText(QStringLiteral("31.12.2026"));
+    ds.field("NOTLAR").setValue(notlar);
+    ds.post();  // the computed TAM_ADI is in the dataset but must not be written
+    tr.commit();
+
+    fb::Transaction rd(db);
+    Query q(rd);
+    q.sql() << kSelect;
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.field("ADI").asString(), adi);
+    EXPECT_EQ(q.field("CARIKODU").asString(), QStringLiteral("K'01"));
+    EXPECT_EQ(q.field("BAKIYE").asDouble(), 1234.5);
+    EXPECT_EQ(q.field("TARIHI").asDate(), QDate(2026, 12, 31));
+    EXPECT_EQ(q.field("NOTLAR").asString(), notlar);
+    EXPECT_EQ(q.field("TAM_ADI").asString(), QStringLiteral("K'01/") + adi);
+
+    // An edit writes only what changed: another workstation's new balance,
+    // committed while this row was being edited, survives.
+    ds.edit();
+    ds.field("ADI").setValue(QStringLiteral("Dr. O'Brien"));
+    {
+        fb::Transaction other(db);
+        fb::execSql(other, QStringLiteral("UPDATE CARI SET BAKIYE = 99 WHERE BLCRKODU = 1"));
+        other.commit();
+    }
+    ds.post();
+    tr.commit();
+    q.refresh();
+    EXPECT_EQ(q.field("ADI").asString(), QStringLiteral("Dr. O'Brien"));
+    EXPECT_EQ(q.field("BAKIYE").asDouble(), 99.0);
+
+    ds.remove();
+    EXPECT_TRUE(ds.isEmpty());
+    tr.commit();
+    q.refresh();
+    EXPECT_TRUE(q.isEmpty());
+}
+
+TEST_F(DatasetFixture, GeneratorLinkFillsTheKeyOnNewRecordOrOnPost)
+{
+    struct Case {
+        Dataset::GeneratorWhen when;
+        bool keyWhileInserting;
+    };
+    const Case cases[] = {{Dataset::GeneratorWhen::OnNewRecord, true}, {Dataset::GeneratorWhen::OnPost, false}};
+    fb::Transaction tr(db);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.when));
+        Dataset ds(tr);
+        setUpCari(ds);
+        ds.setGeneratorLink(QStringLiteral("BLCRKODU"), QStringLiteral("CARI_GEN"), c.when);
+        ds.open();
+        const qint64 before = fb::generatorValue(tr, QStringLiteral("CARI_GEN"), 0);
+        ds.append();
+        EXPECT_EQ(!ds.field("BLCRKODU").isNull(), c.keyWhileInserting);
+        ds.field("ADI").setValue(QStringLiteral("Hekim"));
+        ds.post();
+        EXPECT_EQ(ds.field("BLCRKODU").asLargeInt(), before + 1);
+        EXPECT_EQ(count(tr, QStringLiteral("BLCRKODU = %1").arg(before + 1)), 1);
+    }
+    // A key the save rule already set is kept, and no generator value is spent.
+    Dataset ds(tr);
+    setUpCari(ds);
+    ds.setGeneratorLink(QStringLiteral("BLCRKODU"), QStringLiteral("CARI_GEN"), Dataset::GeneratorWhen::OnPost);
+    ds.beforePost = [](DatasetBase& d) { d.field("BLCRKODU").setValue(500); };
+    ds.open();
+    const qint64 before = fb::generatorValue(tr, QStringLiteral("CARI_GEN"), 0);
+    ds.append();
+    ds.field("ADI").setValue(QStringLiteral("Kural"));
+    ds.post();
+    EXPECT_EQ(ds.field("BLCRKODU").asInt(), 500);
+    EXPECT_EQ(fb::generatorValue(tr, QStringLiteral("CARI_GEN"), 0), before);
+}
+
+TEST_F(DatasetFixture, RequiredFieldRefusesThePostWithItsLabel)
+{
+    fb::Transaction tr(db);
+    Dataset ds(tr);
+    setUpCari(ds);
+    ds.open();
+    // ADI is NOT NULL in the table: required without being told.
+    EXPECT_TRUE(ds.field("ADI").required());
+    EXPECT_FALSE(ds.field("ILI").required());
+    ds.field("ADI").setDisplayLabel(QStringLiteral("Hekim Adı"));
+    ds.append();
+    ds.field("BLCRKODU").setValue(1);
+    ds.field("ILI").setValue(QStringLiteral("Ankara"));
+    try {
+        ds.post();
+        FAIL() << "post accepted an empty required field";
+    } catch (const AlanGerekli& e) {
+        EXPECT_EQ(e.mesaj(), QStringLiteral("Hekim Adı alanı boş bırakılamaz."));
+        EXPECT_EQ(e.alanAdi(), QStringLiteral("ADI"));
+    }
+    EXPECT_EQ(ds.state(), DatasetBase::State::Insert);
+    EXPECT_EQ(ds.field("ILI").asString(), QStringLiteral("Ankara"));
+    EXPECT_EQ(count(tr), 0);
+
+    // An emptied text is empty, and a field made required in code is checked too.
+    ds.field("ADI").setValue(QStringLiteral("Ayşe"));
+    ds.field("ILI").setRequired(true);
+    ds.field("ILI").setText(QString());
+    EXPECT_THROW(ds.post(), AlanGerekli);
+    ds.field("ILI").setValue(QStringLiteral("İzmir"));
+    ds.post();
+    EXPECT_EQ(count(tr), 1);
+}
+
+TEST_F(DatasetFixture, SilentRefusalStopsPostDeleteAndCloseLeavingEverythingAsItWas)
+{
+    fb::Transaction tr(db);
+    seed(tr, 1, QStringLiteral("K1"), QStringLiteral("Eski"), QStringLiteral("Bursa"), 5, QDate(2026, 1, 2));
+    Dataset ds(tr);
+    setUpCari(ds);
+    bool refuse = true;
+    int afterPosts = 0;
+    ds.beforePost = [&](DatasetBase&) {
+        if (refuse)
+            throw SessizIptal();
+    };
+    ds.afterPost = [&](DatasetBase&) { ++afterPosts; };
+    ds.beforeDelete = [&](DatasetBase&) {
+        if (refuse)
+            throw SessizIptal();
+    };
+    ds.beforeClose = ds.beforeDelete;
+    ds.open();
+
+    ds.append();
+    ds.field("BLCRKODU").setValue(2);
+    ds.field("ADI").setValue(QStringLiteral("Yeni"));
+    EXPECT_THROW(ds.post(), SessizIptal);
+    EXPECT_EQ(ds.state(), DatasetBase::State::Insert);
+    EXPECT_EQ(ds.field("ADI").asString(), QStringLiteral("Yeni"));
+    ds.cancel();
+
+    ds.first();
+    ds.edit();
+    ds.field("ADI").setValue(QStringLiteral("Değişti"));
+    EXPECT_THROW(ds.post(), SessizIptal);
+    EXPECT_EQ(ds.state(), DatasetBase::State::Edit);
+    EXPECT_EQ(ds.field("ADI").asString(), QStringLiteral("Değişti"));
+    EXPECT_EQ(ds.field("ADI").oldValue().toString(), QStringLiteral("Eski"));
+    ds.cancel();
+    EXPECT_EQ(ds.field("ADI").asString(), QStringLiteral("Eski"));
+
+    EXPECT_THROW(ds.remove(), SessizIptal);
+    EXPECT_EQ(ds.recordCount(), 1);
+    EXPECT_THROW(ds.close(), SessizIptal);
+    EXPECT_TRUE(ds.isOpen());
+
+    EXPECT_EQ(afterPosts, 0);
+    EXPECT_EQ(count(tr), 1);
+    EXPECT_EQ(count(tr, QStringLiteral("ADI = 'Eski'")), 1);
+    refuse = false;
+    ds.remove();
+    EXPECT_EQ(count(tr), 0);
+}
+
+TEST_F(DatasetFixture, LocateComparesTextNumbersAndDatesByTheFieldsType)
+{
+    fb::Transaction tr(db);
+    seed(tr, 1, QStringLiteral("A1"), QStringLiteral("Ali"), QStringLiteral("İSTANBUL"), 10, QDate(2026, 1, 5));
+    seed(tr, 2, QStringLiteral("B2"), QStringLiteral("Ayşe"), QStringLiteral("Izmir"), 20.5, QDate(2026, 6, 15));
+    seed(tr, 3, QStringLiteral("C3"), QStringLiteral("Can"), QStringLiteral("ılgaz"), -3, QDate(2025, 12, 31));
+    seed(tr, 4, QStringLiteral("D4"), QStringLiteral("Deniz"), QString(), 0, QDate());
+    Query q(tr);
+    q.sql() << kSelect << QStringLiteral("ORDER BY BLCRKODU");
+    q.open();
+    using O = LocateOption;
+    struct Case {
+        const char* fields;
+        QVariant value;
+        LocateOptions options;
+        int key;  // 0 = not found
+    };
+    const Case cases[] = {
+        {"ILI", QStringLiteral("istanbul"), O::CaseInsensitive, 1},
+        {"ILI", QStringLiteral("istanbul"), {}, 0},
+        {"ILI", QStringLiteral("İSTANBUL"), {}, 1},
+        {"ILI", QStringLiteral("iz"), O::CaseInsensitive | O::PartialKey, 0},  // İZ is not IZ
+        {"ILI", QStringLiteral("IZ"), O::CaseInsensitive | O::PartialKey, 2},
+        {"ILI", QStringLiteral("IZ"), O::PartialKey, 0},
+        {"ILI", QStringLiteral("ILGAZ"), O::CaseInsensitive, 3},
+        {"ILI", QStringLiteral("İLGAZ"), O::CaseInsensitive, 0},
+        {"ILI", QVariant(), {}, 4},
+        {"BLCRKODU", QStringLiteral("2"), {}, 2},
+        {"BLCRKODU", 3, {}, 3},
+        {"BLCRKODU", QStringLiteral("abc"), {}, 0},
+        {"BAKIYE", QStringLiteral("20,5"), {}, 2},
+        {"BAKIYE", -3.0, {}, 3},
+        {"TARIHI", QStringLiteral("15.06.2026"), {}, 2},
+        {"TARIHI", QDate(2025, 12, 31), {}, 3},
+        {"CARIKODU;ILI", QVariantList{QStringLiteral("C3"), QStringLiteral("ılgaz")}, {}, 3},
+        {"CARIKODU;ILI", QVariantList{QStringLiteral("C3"), QStringLiteral("Izmir")}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 = %2").arg(QLatin1String(c.fields), c.value.toString()).toStdString());
+        q.moveTo(3);  // a failed search must leave the row where it was
+        const bool found = q.locate(QLatin1String(c.fields), c.value, c.options);
+        EXPECT_EQ(found, c.key != 0);
+        EXPECT_EQ(q.field("BLCRKODU").asInt(), c.key != 0 ? c.key : 4);
+    }
+}
+
+TEST_F(DatasetFixture, FailedPostKeepsTheNewRowAndItsValues)
+{
+    fb::Transaction tr(db);
+    seed(tr, 1, QStringLiteral("K1"), QStringLiteral("Var"), QString(), 0, QDate());
+    Dataset ds(tr);
+    setUpCari(ds);
+    ds.open();
+    ds.append();
+    ds.field("BLCRKODU").setValue(2);
+    ds.field("CARIKODU").setValue(QStringLiteral("K1"));  // taken: the unique constraint refuses
+    ds.field("ADI").setValue(QStringLiteral("Şükrü"));
+    ds.field("BAKIYE").setValue(12.75);
+    try {
+        ds.post();
+        FAIL() << "a duplicate code was accepted";
+    } catch (const fb::FbError& e) {
+        EXPECT_TRUE(e.has(fb::gds::unique_key_violation)) << e.text().toStdString();
+    }
+    EXPECT_EQ(ds.state(), DatasetBase::State::Insert);
+    EXPECT_EQ(ds.recordCount(), 2);
+    EXPECT_EQ(ds.field("ADI").asString(), QStringLiteral("Şükrü"));
+    EXPECT_EQ(ds.field("BAKIYE").asDouble(), 12.75);
+    ds.field("CARIKODU").setValue(QStringLiteral("K2"));
+    ds.post();
+    EXPECT_EQ(ds.state(), DatasetBase::State::Browse);
+    EXPECT_EQ(count(tr, QStringLiteral("CARIKODU = 'K2' AND ADI = 'Şükrü'")), 1);
+}
+
+TEST_F(DatasetFixture, SecondWorkstationGetsANowaitConflictAndKeepsItsEdit)
+{
+    {
+        fb::Transaction t(db);
+        seed(t, 1, QStringLiteral("K1"), QStringLiteral("İlk"), QString(), 0, QDate());
+        t.commit();
+    }
+    fb::Database db2;
+    db2.attach(kvtest::embedded(path));
+    fb::Transaction t1(db), t2(db2);
+    Dataset a(t1), b(t2);
+    setUpCari(a);
+    setUpCari(b);
+    a.open();
+    b.open();
+    a.edit();
+    a.field("ADI").setValue(QStringLiteral("Birinci"));
+    a.post();  // not committed: the row version is held by t1
+
+    b.edit();
+    b.field("ADI").setValue(QStringLiteral("İkinci"));
+    try {
+        b.post();
+        FAIL() << "the second update did not conflict";
+    } catch (const fb::FbError& e) {
+        EXPECT_TRUE(e.has(fb::gds::deadlock) || e.has(fb::gds::update_conflict) || e.has(fb::gds::lock_conflict))
+            << e.text().toStdString();
+    }
+    EXPECT_EQ(b.state(), DatasetBase::State::Edit);
+    EXPECT_EQ(b.field("ADI").asString(), QStringLiteral("İkinci"));
+
+    t1.commit();
+    b.post();
+    t2.commit();
+    fb::Transaction check(db);
+    EXPECT_EQ(fb::scalar(check, QStringLiteral("SELECT ADI FROM CARI WHERE BLCRKODU = 1")).toString(),
+              QStringLiteral("İkinci"));
+}
+
+TEST_F(DatasetFixture, UpdateOfARowDeletedElsewhereIsReportedNotLost)
+{
+    fb::Transaction tr(db);
+    seed(tr, 1, QStringLiteral("K1"), QStringLiteral("Silinecek"), QString(), 0, QDate());
+    tr.commit();
+    Dataset ds(tr);
+    setUpCari(ds);
+    ds.open();
+    {
+        fb::Transaction other(db);
+        fb::execSql(other, QStringLiteral("DELETE FROM CARI"));
+        other.commit();
+    }
+    ds.edit();
+    ds.field("ADI").setValue(QStringLiteral("Boşuna"));
+    EXPECT_THROW(ds.post(), VeriSetiHatasi);
+    EXPECT_EQ(ds.state(), DatasetBase::State::Edit);
+    EXPECT_EQ(ds.field("ADI").asString(), QStringLiteral("Boşuna"));
+}
+
+TEST_F(DatasetFixture, ExplicitStatementsUseNewAndOldValuesAndRereadTheRow)
+{
+    fb::Transaction tr(db);
+    Dataset ds(tr);
+    ds.sql() << QStringLiteral("SELECT C.BLCRKODU, C.ADI AS HEKIM, C.TAM_ADI FROM CARI C");
+    ds.insertSql() << QStringLiteral("INSERT INTO CARI (BLCRKODU, ADI)") << QStringLiteral("VALUES (:BLCRKODU, :HEKIM)");
+    ds.modifySql() << QStringLiteral("UPDATE CARI SET ADI = :HEKIM, BLCRKODU = :BLCRKODU")
+                   << QStringLiteral("WHERE BLCRKODU = :OLD_BLCRKODU");
+    ds.deleteSql() << QStringLiteral("DELETE FROM CARI WHERE BLCRKODU = :OLD_BLCRKODU");
+    ds.refreshSql() << QStringLiteral("SELECT TAM_ADI FROM CARI WHERE BLCRKODU = :BLCRKODU");
+    ds.open();
+    ds.append();
+    ds.field("BLCRKODU").setValue(7);
+    ds.field("HEKIM").setValue(QStringLiteral("Zeynep 'Z'"));
+    ds.post();
+    EXPECT_EQ(ds.field("TAM_ADI").asString(), QStringLiteral("/Zeynep 'Z'"));  // computed by the server
+
+    ds.edit();
+    ds.field("BLCRKODU").setValue(8);
+    ds.field("HEKIM").setValue(QStringLiteral("Yeni"));
+    ds.post();
+    EXPECT_EQ(count(tr, QStringLiteral("BLCRKODU = 8 AND ADI = 'Yeni'")), 1);
+    EXPECT_EQ(count(tr, QStringLiteral("BLCRKODU = 7")), 0);
+    EXPECT_EQ(ds.field("TAM_ADI").asString(), QStringLiteral("/Yeni"));
+
+    ds.remove();
+    EXPECT_EQ(count(tr), 0);
+}
+
+TEST_F(DatasetFixture, QueryReadsWithNamedParametersAndRefusesChanges)
+{
+    fb::Transaction tr(db);
+    seed(tr, 1, QStringLiteral("A"), QStringLiteral("Ali"), QStringLiteral("İZMİR"), 50, QDate());
+    seed(tr, 2, QStringLiteral("B"), QStringLiteral("Veli"), QStringLiteral("İZMİR"), 5, QDate());
+    seed(tr, 3, QStringLiteral("C"), QStringLiteral("Saat 10:30"), QStringLiteral("İZMİR"), 70, QDate());
+    Query q(tr);
+    q.sql() << QStringLiteral("SELECT ADI FROM CARI") << QStringLiteral("WHERE ILI = :il AND BAKIYE > :MIN")
+            << QStringLiteral("AND ADI <> 'x:NOPE' -- :YOK") << QStringLiteral("AND /* :YOK */ BAKIYE >= :min")
+            << QStringLiteral("ORDER BY ADI");
+    EXPECT_EQ(q.paramNames(), (QStringList{QStringLiteral("IL"), QStringLiteral("MIN")}));
+    q.setParam(QStringLiteral("IL"), QStringLiteral("İZMİR"));
+    q.setParam(QStringLiteral("min"), 10);
+    q.open();
+    ASSERT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(q.field("ADI").asString(), QStringLiteral("Ali"));
+    q.next();
+    EXPECT_EQ(q.field("ADI").asString(), QStringLiteral("Saat 10:30"));
+
+    EXPECT_THROW(q.edit(), VeriSetiHatasi);
+    EXPECT_THROW(q.append(), VeriSetiHatasi);
+    EXPECT_THROW(q.remove(), VeriSetiHatasi);
+    EXPECT_EQ(q.state(), DatasetBase::State::Browse);
+
+    Query upd(tr);
+    upd.sql() << QStringLiteral("UPDATE CARI SET BAKIYE = 0") << QStringLiteral("WHERE ILI = :IL AND BAKIYE > :MIN");
+    upd.setParam(QStringLiteral("IL"), QStringLiteral("İZMİR"));
+    upd.setParam(QStringLiteral("MIN"), 40);
+    EXPECT_EQ(upd.execSql(), 2);
+    EXPECT_EQ(count(tr, QStringLiteral("BAKIYE = 0")), 2);
+}
+
+TEST_F(DatasetFixture, RefreshStaysOnTheSameKeyAndFieldsAddedInCodeSurviveReopening)
+{
+    fb::Transaction tr(db);
+    seed(tr, 10, QStringLiteral("A"), QStringLiteral("On"), QString(), 1, QDate());
+    seed(tr, 20, QStringLiteral("B"), QStringLiteral("Yirmi"), QString(), 2, QDate());
+    Dataset ds(tr);
+    setUpCari(ds);
+    Field& bakiye = ds.addField(QStringLiteral("BAKIYE"));
+    bakiye.setDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+    bakiye.setDisplayLabel(QStringLiteral("Bakiye"));
+    ds.addCalcField(QStringLiteral("ETIKET"), FieldType::String, 40);
+    ds.onCalcFields = [](DatasetBase& d) {
+        d.field("ETIKET").setValue(d.field("CARIKODU").asString() + QStringLiteral("-") + d.field("ADI").asString());
+    };
+    int scrolls = 0;
+    ds.afterScroll = [&](DatasetBase&) { ++scrolls; };
+    ds.open();
+    EXPECT_EQ(bakiye.type(), FieldType::Float);
+    EXPECT_EQ(ds.field("ETIKET").asString(), QStringLiteral("A-On"));
+    ds.last();
+    seed(tr, 5, QStringLiteral("Z"), QStringLiteral("Beş"), QString(), 3, QDate());  // comes first now
+    scrolls = 0;
+    ds.refresh();
+    EXPECT_EQ(ds.recordCount(), 3);
+    EXPECT_EQ(ds.field("BLCRKODU").asInt(), 20);
+    EXPECT_EQ(ds.recNo(), 2);
+    EXPECT_EQ(scrolls, 0);  // same row: nothing for dependent views to do
+    fb::execSql(tr, QStringLiteral("DELETE FROM CARI WHERE BLCRKODU = 20"));
+    ds.refresh();
+    EXPECT_EQ(ds.field("BLCRKODU").asInt(), 10);
+    EXPECT_EQ(scrolls, 1);
+
+    ds.close();
+    ds.sql() = QStringList{QStringLiteral("SELECT BLCRKODU, ADI, CARIKODU, BAKIYE FROM CARI"),
+                            QStringLiteral("ORDER BY BLCRKODU DESC")};
+    ds.open();
+    EXPECT_EQ(&ds.field("BAKIYE"), &bakiye);
+    EXPECT_EQ(bakiye.displayText(), QStringLiteral("1,00"));
+    EXPECT_EQ(bakiye.displayLabel(), QStringLiteral("Bakiye"));
+    EXPECT_EQ(ds.fieldNames().last(), QStringLiteral("ETIKET"));
+    ds.close();
+    ds.sql() = QStringList{QStringLiteral("SELECT BLCRKODU, ADI, CARIKODU FROM CARI")};
+    EXPECT_THROW(ds.open(), VeriSetiHatasi);  // BAKIYE was added in code and is missing
+    EXPECT_FALSE(ds.isOpen());
+}
