@@ -1,0 +1,408 @@
+#include "components/DmGenelU.h"
+
+#include "components/SqlSatirlari.h"
+#include "platform/dataset/SqlParams.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QTime>
+
+#include <cmath>
+
+bool KaydirmaSessiz = false;
+
+namespace {
+
+DmGenelBaglam& baglam()
+{
+    static DmGenelBaglam b;
+    return b;
+}
+
+// Runs one read in tr, which is started and afterwards committed when it was
+// not active; any failure gives -1.
+template <typename F>
+qint64 kisaIslemde(fb::Transaction& tr, F&& oku)
+{
+    const bool baslatti = !tr.isActive();
+    try {
+        if (baslatti)
+            tr.start();
+        const qint64 sonuc = oku();
+        if (baslatti)
+            tr.commit();
+        return sonuc;
+    } catch (...) {
+        if (baslatti && tr.isActive()) {
+            try {
+                tr.commit();
+            } catch (...) {
+                try {
+                    tr.rollback();
+                } catch (...) {
+                }
+            }
+        }
+        return -1;
+    }
+}
+
+// Sets KaydirmaSessiz for the lifetime of a relocation unless it was already
+// set, and clears it again however the relocation ends.
+class SessizKaydirma {
+public:
+    SessizKaydirma() : koydu_(!KaydirmaSessiz) { KaydirmaSessiz = true; }
+    ~SessizKaydirma()
+    {
+        if (koydu_)
+            KaydirmaSessiz = false;
+    }
+    SessizKaydirma(const SessizKaydirma&) = delete;
+    SessizKaydirma& operator=(const SessizKaydirma&) = delete;
+
+    // The relocation is done: the flag goes and the dataset's after-scroll runs
+    // once. When an outer routine owns the flag, the after-scroll is its job.
+    void bitir(DatasetBase& ds)
+    {
+        if (!koydu_)
+            return;
+        KaydirmaSessiz = false;
+        koydu_ = false;
+        if (ds.afterScroll)
+            ds.afterScroll(ds);
+    }
+
+private:
+    bool koydu_;
+};
+
+// The busy cursor while a dataset is reopened and searched.
+class BeklemeImleci {
+public:
+    BeklemeImleci() : aktif_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        if (aktif_)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BeklemeImleci()
+    {
+        if (aktif_)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BeklemeImleci(const BeklemeImleci&) = delete;
+    BeklemeImleci& operator=(const BeklemeImleci&) = delete;
+
+private:
+    bool aktif_;
+};
+
+bool duzTanimlayici(const QString& ad)
+{
+    static const QRegularExpression duz(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
+    return duz.match(ad).hasMatch();
+}
+
+// The first field of ds once it is reopened on "SELECT * FROM tablo": the
+// table's first column. The dataset's own first field is that column when it
+// was read from the table before; otherwise the server describes the table.
+QString ilkAlanAdi(const SqlDataset& ds, const QString& tablo)
+{
+    if (ds.fieldCount() > 0) {
+        const Field& f = ds.fieldAt(0);
+        if (!f.isCalculated() && f.originTable().compare(tablo.trimmed(), Qt::CaseInsensitive) == 0)
+            return f.name();
+    }
+    if (!ds.transaction())
+        return {};
+    fb::Statement st(*ds.transaction(), QStringLiteral("SELECT * FROM ") + tablo);
+    return st.columnCount() > 0 ? st.column(0).alias : QString();
+}
+
+fb::Transaction& kayitliIslem(fb::Transaction* tr, const char* ad)
+{
+    if (!tr)
+        throw VeriSetiHatasi(QStringLiteral("Genel veri modülünün %1 işlemi tanımlanmamış.").arg(QLatin1String(ad)));
+    return *tr;
+}
+
+}  // namespace
+
+void DmGenelBaglamAta(const DmGenelBaglam& b) { baglam() = b; }
+
+const DmGenelBaglam& DmGenelBaglami() { return baglam(); }
+
+// ---- counting and generators -------------------------------------------------------
+
+qint64 KayitSayisiSorgu(const SqlDataset& ds, fb::Transaction& tr, const QString& tablolar, const QString& anahtar)
+{
+    return kisaIslemde(tr, [&]() -> qint64 {
+        const NamedSql cumle =
+            parseNamedParams(SqlSatirlari::SayimCumlesi(ds.sql(), tablolar, anahtar).join(QLatin1Char('\n')));
+        fb::Statement st(tr, cumle.sql);
+        for (int i = 0; i < cumle.names.size() && i < st.paramCount(); ++i)
+            st.setParam(i, ds.param(cumle.names[i]));
+        st.execute();
+        if (!st.fetch() || st.columnCount() == 0)
+            return 0;
+        return st.value(0).toLongLong();
+    });
+}
+
+qint64 KayitSayisi(const QString& tablo, const QString& kolon)
+{
+    fb::Transaction* tr = baglam().yeniKoduTr;
+    if (!tr)
+        return -1;
+    return kisaIslemde(*tr, [&]() -> qint64 {
+        return fb::scalar(*tr, QStringLiteral("SELECT COUNT(%1) FROM %2").arg(kolon, tablo)).toLongLong();
+    });
+}
+
+qint64 GenDeger(qint64 adim, const QString& uretec)
+{
+    fb::Transaction* tr = baglam().yeniKoduTr;
+    if (!tr)
+        return -1;
+    return GenDegerDB(*tr, adim, uretec);
+}
+
+qint64 GenDegerDB(fb::Transaction& tr, qint64 adim, const QString& uretec)
+{
+    return kisaIslemde(tr, [&]() -> qint64 { return fb::generatorValue(tr, uretec, adim); });
+}
+
+// ---- single values ---------------------------------------------------------------------
+
+QVariant TekDegerSorgu(fb::Transaction& tr, const QString& sql, const QVariant& varsayilan, bool commitEt,
+                       const QVariantList& parametreler)
+{
+    QVariant sonuc = QStringLiteral("-1");
+    {
+        fb::Statement st(tr, sql);
+        if (!parametreler.isEmpty())
+            st.setParams(parametreler);
+        st.execute();
+        const bool satirVar = st.fetch();
+        if (st.columnCount() > 0)
+            sonuc = (!satirVar || st.isNull(0)) ? varsayilan : st.value(0);
+        st.close();
+    }
+    if (commitEt)
+        tr.commitRetaining();
+    return sonuc;
+}
+
+qint64 SqlCalistirInt(const QString& sql, fb::Transaction& tr, bool commitEt, const QVariantList& parametreler)
+{
+    const QVariant deger = TekDegerSorgu(tr, sql, QVariant(), commitEt, parametreler);
+    if (deger.isNull())
+        return 0;
+    bool tamam = false;
+    const qint64 sayi = deger.toLongLong(&tamam);
+    if (!tamam)
+        throw VeriSetiHatasi(QStringLiteral("Sorgunun sonucu bir tam sayı değil: %1").arg(deger.toString()));
+    return sayi;
+}
+
+// ---- reopening and relocating -------------------------------------------------------------
+
+bool TabloAc(SqlDataset& ds, const QString& tablo, const QString& where, const QString& orderBy)
+{
+    QStringList satirlar{QStringLiteral("SELECT * FROM ") + tablo};
+    if (!where.trimmed().isEmpty())
+        satirlar << QStringLiteral("WHERE ") + where;
+    QString sira = orderBy;
+    if (sira.trimmed().isEmpty())
+        sira = qobject_cast<Dataset*>(&ds) ? ilkAlanAdi(ds, tablo) : QString();
+    if (!sira.trimmed().isEmpty())
+        satirlar << QStringLiteral("ORDER BY ") + sira;
+    ds.close();
+    ds.sql() = satirlar;
+    ds.open();
+    return !ds.isEmpty();
+}
+
+void SecimSatiriDegistir(Query& hedef, const SqlDataset& kaynak, const QString& ilkSatir, const QString& ekSatir)
+{
+    hedef.close();
+    hedef.sql() = SqlSatirlari::ToplamCumlesi(kaynak.sql(), ilkSatir, ekSatir);
+    // Filters may hold typed values as parameters: the totals need the same.
+    for (const QString& ad : kaynak.paramNames())
+        hedef.setParam(ad, kaynak.param(ad));
+    hedef.open();
+}
+
+void YenileKonumla(SqlDataset& ds)
+{
+    SessizKaydirma sessiz;
+    if (!ds.isOpen())
+        ds.open();
+    QString alan;
+    QVariant deger;
+    if (ds.fieldCount() > 0 && !ds.isEmpty()) {
+        alan = ds.fieldAt(0).name();
+        deger = ds.fieldAt(0).value();
+    }
+    ds.close();
+    ds.open();
+    if (!alan.isEmpty() && !deger.isNull() && ds.findField(alan))
+        ds.locate(alan, deger);
+    sessiz.bitir(ds);
+}
+
+bool TabloAcKonumla(SqlDataset& ds, const QString& tablo, const QString& anahtar, const QVariant& deger)
+{
+    BeklemeImleci imlec;
+    SessizKaydirma sessiz;
+    QStringList satirlar{QStringLiteral("SELECT * FROM ") + tablo};
+    const QString sira = ilkAlanAdi(ds, tablo);
+    if (!sira.isEmpty())
+        satirlar << QStringLiteral("ORDER BY ") + sira;
+    ds.close();
+    ds.sql() = satirlar;
+    ds.open();
+    const bool bulundu = ds.locate(anahtar, deger);
+    sessiz.bitir(ds);
+    return bulundu;
+}
+
+bool SessizKonumla(DatasetBase& ds, const QString& kolon, const QVariant& deger)
+{
+    BeklemeImleci imlec;
+    SessizKaydirma sessiz;
+    const bool bulundu = ds.locate(kolon, deger);
+    sessiz.bitir(ds);
+    return bulundu;
+}
+
+bool DuzenlemedeMi(const DatasetBase& ds) { return ds.isEditing(); }
+
+// ---- grids and combo boxes -----------------------------------------------------------------
+
+int GridKolonBul(const QStringList& kolonAlanAdlari, const QString& kolon) { return int(kolonAlanAdlari.indexOf(kolon)); }
+
+int GridKolonBul(const GridKolonKaynagi& grid, const QString& kolon) { return GridKolonBul(grid.kolonAlanAdlari(), kolon); }
+
+void ComboDoldur(const QString& tablo, const QString& kolon, QComboBox& combo, const QString& where,
+                 const QVariantList& parametreler)
+{
+    fb::Transaction& tr = kayitliIslem(baglam().genelTr, "genel");
+    QStringList satirlar{QStringLiteral("SELECT %1 FROM %2").arg(kolon, tablo)};
+    if (!where.trimmed().isEmpty())
+        satirlar << QStringLiteral("WHERE ") + where;
+    QStringList ogeler;
+    {
+        fb::Statement st(tr, satirlar.join(QLatin1Char('\n')));
+        if (!parametreler.isEmpty())
+            st.setParams(parametreler);
+        st.execute();
+        while (st.fetch())
+            ogeler << st.value(0).toString();
+    }
+    // Refilling must not look like an edit to what is bound to the combo: an
+    // editable combo keeps its text without a change signal, a list-only one
+    // reports only a real change of its choice.
+    const QString onceki = combo.currentText();
+    {
+        const QSignalBlocker engel(combo);
+        combo.clear();
+        combo.addItems(ogeler);
+        if (combo.isEditable()) {
+            combo.setCurrentIndex(-1);
+            combo.setEditText(onceki);
+        }
+    }
+    if (!combo.isEditable())
+        combo.setCurrentIndex(combo.findText(onceki));
+}
+
+// ---- writing -------------------------------------------------------------------------------------
+
+void KolonGuncelle(const QString& tablo, const QString& kolon, const QString& anahtarKolon, const DatasetBase& ds,
+                   fb::Transaction& tr)
+{
+    for (const QString& ad : {tablo, kolon, anahtarKolon})
+        if (!duzTanimlayici(ad))
+            throw VeriSetiHatasi(QStringLiteral("Kayıt kilidi için geçersiz ad: \"%1\"").arg(ad));
+    const QVariant deger = ds.field(kolon).value();
+    const QVariant anahtar = ds.field(anahtarKolon).value();
+    const QStringList satirlar{QStringLiteral("UPDATE ") + tablo, QStringLiteral("SET"), kolon + QStringLiteral("=?"),
+                               QStringLiteral("WHERE"), anahtarKolon + QStringLiteral("=?")};
+    fb::execSql(tr, satirlar.join(QLatin1Char('\n')), {deger, anahtar});
+}
+
+void SilmeLoguYaz(const QString& tablo, const QString& islem, const QString& kodu, const QString& aciklama)
+{
+    const DmGenelBaglam& b = baglam();
+    if (!b.silmeLogu)
+        throw VeriSetiHatasi(QStringLiteral("Silme logu veri seti tanımlanmamış."));
+    Dataset& ds = *b.silmeLogu;
+    const OturumKimligi kim = b.oturum ? b.oturum() : OturumKimligi{};
+    const QTime simdi = QTime::currentTime();
+    TabloAc(ds, QStringLiteral("DELETE_LOG"), QStringLiteral("BLKODU<0"));
+    try {
+        ds.append();
+        ds.field(QStringLiteral("ISLEM")).setValue(islem);
+        ds.field(QStringLiteral("USERNAME")).setValue(kim.kullanici);
+        ds.field(QStringLiteral("ADI")).setValue(kim.adi);
+        ds.field(QStringLiteral("SOYADI")).setValue(kim.soyadi);
+        ds.field(QStringLiteral("MAKINA_ADI")).setValue(b.makinaAdi ? b.makinaAdi() : QString());
+        ds.field(QStringLiteral("TARIHI")).setValue(QDate::currentDate());
+        ds.field(QStringLiteral("SAATI")).setValue(QTime(simdi.hour(), simdi.minute(), simdi.second()));
+        ds.field(QStringLiteral("KODU")).setValue(kodu);
+        ds.field(QStringLiteral("TABLO")).setValue(tablo);
+        ds.field(QStringLiteral("ACIKLAMA")).setValue(aciklama.trimmed().left(150));
+        ds.post();
+        ds.close();
+    } catch (...) {
+        // The row was not written: do not leave it pending for the next deletion.
+        try {
+            ds.close();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+// ---- small rules ------------------------------------------------------------------------------------
+
+QString SifirDoldur(const QString& deger, const QString& maske)
+{
+    if (maske.isEmpty() || maske[0] < QLatin1Char('0') || maske[0] > QLatin1Char('9'))
+        return deger;
+    const int genislik = maske[0].unicode() - '0';
+    return deger.size() >= genislik ? deger : deger.rightJustified(genislik, QLatin1Char('0'));
+}
+
+QString BakiyeYonu(const QString& borcKelime, const QString& alacakKelime, double borc, double alacak)
+{
+    const double fark = borc - alacak;
+    if (std::fabs(fark) < 0.000005)
+        return QStringLiteral("Sıfır");
+    return fark > 0 ? borcKelime : alacakKelime;
+}
+
+double FiyatSec(int seviye, double f1, double f2, double f3, double f4, double f5)
+{
+    double fiyat = f1;
+    switch (seviye) {
+    case 2:
+        fiyat = f2;
+        break;
+    case 3:
+        fiyat = f3;
+        break;
+    case 4:
+        fiyat = f4;
+        break;
+    case 5:
+        fiyat = f5;
+        break;
+    default:
+        break;
+    }
+    return fiyat == 0 ? f1 : fiyat;
+}
