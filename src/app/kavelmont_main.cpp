@@ -3,9 +3,9 @@
 // main window's frame with the databases it will work on.
 #include "shell/AyarIni.h"
 #include "shell/Baglanti.h"
-#include "shell/Dizinler.h"
+#include "data/Dizinler.h"
 #include "shell/KomutSatiri.h"
-#include "shell/Sabitler.h"
+#include "data/Sabitler.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "Baglanti.h"
 
-#include "Dizinler.h"
-#include "Sabitler.h"
+#include "data/Dizinler.h"
+#include "data/Sabitler.h"
 #include "platform/desktop/DosyaAcici.h"
 #include "platform/desktop/MesajServisi.h"
 

@@ -5,7 +5,7 @@
 // against a local server, and the on-disk-structure check.
 
 #include "AyarIni.h"
-#include "Oturum.h"
+#include "data/Oturum.h"
 #include "platform/firebird/Firebird.h"
 
 #include <QDateTime>

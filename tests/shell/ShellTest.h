@@ -4,7 +4,7 @@
 
 #include "platform/desktop/DosyaAcici.h"
 #include "platform/desktop/MesajServisi.h"
-#include "shell/Dizinler.h"
+#include "data/Dizinler.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ShellTest.h"
 #include "shell/KomutSatiri.h"
-#include "shell/Sabitler.h"
+#include "data/Sabitler.h"
 
 #include <QDir>
 #include <QFileInfo>
