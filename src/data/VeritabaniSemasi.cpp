@@ -192,7 +192,8 @@ QStringList cariHareket()
             kolon("DUZENLEYEN", Metin),
             kolon("DEVIR", Bayrak),
             kolon("PARABIRIMI", metin(10)),
-            kolon("ENTEGRASYON", metin(10)),
+            // "IS_" + the job key: room for keys of eight digits and more.
+            kolon("ENTEGRASYON", metin(20)),
             kolon("BLFTKODU", Cift)};
 }
 

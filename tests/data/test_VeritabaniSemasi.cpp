@@ -154,7 +154,7 @@ CARIHR
   DUZENLEYEN text
   DEVIR text 1
   PARABIRIMI text 10
-  ENTEGRASYON text 10
+  ENTEGRASYON text 20
   BLFTKODU double
 KASAHR
   BLKHKODU double key
@@ -601,16 +601,16 @@ TEST_F(SemaTest, NewDatabaseHoldsNoRowsButTheVerifier)
 }
 
 // Widths are enforced by the server; the job posting link holds "IS_" and a
-// seven-digit job key.
+// job key beyond seven digits.
 TEST_F(SemaTest, TextLongerThanItsColumnIsRefused)
 {
     fb::Transaction tr(dental);
     fb::execSql(tr, QStringLiteral("INSERT INTO CARIHR (BLCHKODU, ENTEGRASYON) VALUES (1, ?)"),
-                {QStringLiteral("IS_9999999")});
+                {QStringLiteral("IS_10000000")});
     try {
         fb::execSql(tr, QStringLiteral("INSERT INTO CARIHR (BLCHKODU, ENTEGRASYON) VALUES (2, ?)"),
-                    {QStringLiteral("IS_10000000")});
-        ADD_FAILURE() << "an eleven-character link was accepted";
+                    {QStringLiteral("IS_123456789012345678")});
+        ADD_FAILURE() << "a 21-character link was accepted";
     } catch (const fb::FbError& e) {
         EXPECT_TRUE(e.has(fb::gds::string_truncation) || e.has(fb::gds::arith_except)) << e.text().toStdString();
     }
