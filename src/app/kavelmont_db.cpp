@@ -1,12 +1,18 @@
 // kavelmont-db: the administrators' database tool.
 //   kavelmont-db create FOLDER [--password P]
+//   kavelmont-db backup DATAFOLDER TARGETFOLDER [--password P] [--server ADDRESS | --embedded] [--overwrite]
+//   kavelmont-db restore INFOFILE [--password P] [--server ADDRESS | --embedded]
 // Exit status 0 on success, 1 when the operation failed, 2 for a usage error.
 
 #include "data/VeritabaniOlustur.h"
 #include "data/VeritabaniSemasi.h"
+#include "maintenance/YedekDosyalari.h"
+#include "maintenance/YedekIslemleri.h"
+#include "platform/firebird/Firebird.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -34,8 +40,10 @@ struct Komut {
 };
 
 int olustur(const QStringList& argumanlar);
+int yedekle(const QStringList& argumanlar);
+int geriYukle(const QStringList& argumanlar);
 
-// Subcommands; backup and restore join here.
+// Subcommands.
 const Komut Komutlar[] = {
     {"create", "create KLASÖR [--password PAROLA]",
      "KLASÖR içinde boş DENTAL.FDB ve DOSYA.FDB veritabanlarını oluşturur (klasör yoksa açılır).\n"
@@ -43,6 +51,21 @@ const Komut Komutlar[] = {
      "                       İlk girişten sonra program içinden değiştirin.\n"
      "    Dosyalardan biri bile varsa hiçbir şey oluşturulmaz.",
      olustur},
+    {"backup", "backup VERİ_KLASÖRÜ HEDEF_KLASÖR [--password PAROLA] [--server ADRES | --embedded] [--overwrite]",
+     "VERİ_KLASÖRÜ içindeki *.FDB veritabanlarını HEDEF_KLASÖR içinde tarihli bir klasöre yedekler\n"
+     "    (DENTAL.FDB -> DENTAL.IBK) ve yedeği VERİ_KLASÖRÜ/BACKUPINF içine kaydeder.\n"
+     "    --password PAROLA  SYSDBA parolası; verilmezse \"masterkey\".\n"
+     "    --server ADRES     Yerel sunucunun servis adresi (\"localhost\" ya da \"localhost/PORT\");\n"
+     "                       verilmezse \"localhost\". Sunucu yanıt vermezse gömülü motor kullanılır.\n"
+     "    --embedded         Sunucuyu denemeden gömülü motoru kullanır.\n"
+     "    --overwrite        Aynı dakikanın yedek klasörü varsa üzerine yazar.",
+     yedekle},
+    {"restore", "restore BİLGİ_DOSYASI [--password PAROLA] [--server ADRES | --embedded]",
+     "BİLGİ_DOSYASI (.IBD) ile aynı klasördeki (orada yoksa dosyanın 5. satırındaki klasördeki)\n"
+     "    *.IBK yedeklerini, dosyanın 4. satırındaki\n"
+     "    klasöre geri yükler. Yerindeki veritabanları silinmez, tarihli adlarla kenara alınır.\n"
+     "    Program açıkken kullanmayın.",
+     geriYukle},
 };
 
 QString yardim()
@@ -112,9 +135,140 @@ int olustur(const QStringList& argumanlar)
     return Basarili;
 }
 
+// Options shared by backup and restore; the rest are the positional arguments.
+struct ServisSecenekleri {
+    QString sifre = VarsayilanSifre;
+    QString sunucu = QStringLiteral("localhost");
+    bool uzerineYaz = false;
+    QStringList konumlar;
+};
+
+// Reads the options; an error text when they are not usable.
+QString secenekleriOku(const QStringList& argumanlar, bool uzerineYazOlabilir, ServisSecenekleri& s)
+{
+    for (qsizetype i = 0; i < argumanlar.size(); ++i) {
+        const QString& a = argumanlar[i];
+        if (a == QLatin1String("--password") || a == QLatin1String("--server")) {
+            if (i + 1 >= argumanlar.size())
+                return QStringLiteral("%1 bir değer bekliyor.").arg(a);
+            (a == QLatin1String("--password") ? s.sifre : s.sunucu) = argumanlar[++i];
+        } else if (a.startsWith(QLatin1String("--password="))) {
+            s.sifre = a.mid(11);
+        } else if (a.startsWith(QLatin1String("--server="))) {
+            s.sunucu = a.mid(9);
+        } else if (a == QLatin1String("--embedded")) {
+            s.sunucu.clear();
+        } else if (uzerineYazOlabilir && a == QLatin1String("--overwrite")) {
+            s.uzerineYaz = true;
+        } else if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
+            return QStringLiteral("Bilinmeyen seçenek: %1").arg(a);
+        } else {
+            s.konumlar << a;
+        }
+    }
+    return {};
+}
+
+YedekAyarlari motorAyarlari(const ServisSecenekleri& s)
+{
+    YedekAyarlari a;
+    a.Params = {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + s.sifre};
+    a.DBUzanti = QStringLiteral("FDB");
+    a.SunucuAdresi = s.sunucu;
+    return a;
+}
+
+int yedekle(const QStringList& argumanlar)
+{
+    if (yardimIstendi(argumanlar)) {
+        yaz(stdout, yardim());
+        return Basarili;
+    }
+    ServisSecenekleri s;
+    const QString hata = secenekleriOku(argumanlar, true, s);
+    if (!hata.isEmpty())
+        return kullanimHatasi(hata);
+    if (s.konumlar.size() != 2)
+        return kullanimHatasi(QStringLiteral("Veri klasörünü ve hedef klasörü verin."));
+    YedekAyarlari a = motorAyarlari(s);
+    a.KaynakDizin = QDir(s.konumlar[0]).absolutePath();
+    a.HedefDizin = s.konumlar[1].trimmed().isEmpty() ? QString() : QDir(s.konumlar[1]).absolutePath();
+    a.YedekBilgiDizini = QDir(a.KaynakDizin).filePath(QStringLiteral("BACKUPINF"));
+    a.UzerineYaz = s.uzerineYaz;
+    if (!QFileInfo(a.KaynakDizin).isDir()) {
+        yaz(stderr, QStringLiteral("Veri klasörü bulunamadı: %1").arg(QDir::toNativeSeparators(a.KaynakDizin)));
+        return Basarisiz;
+    }
+
+    YedeklemeGeriBildirimi gb;
+    gb.durum = [](const QString& m) { yaz(stdout, m); };
+    // No one to ask: a file that fails stops the backup, with the server's words.
+    gb.devamEdilsinMi = [](const QString& hata) {
+        yaz(stderr, hata);
+        return false;
+    };
+    const YedeklemeSonucu r = Yedekle(a, YedekTuru::Manuel, gb);
+    if (!r.basarili()) {
+        if (r.durum == YedeklemeSonucu::Durum::GecersizHedef)
+            yaz(stderr, r.mesaj);
+        else if (r.durum == YedeklemeSonucu::Durum::HedefMevcut)
+            yaz(stderr, QStringLiteral("Bu dakikanın yedek klasörü zaten var; üzerine yazmak için --overwrite verin."));
+        yaz(stderr, QStringLiteral("Yedekleme başarısız oldu."));
+        return Basarisiz;
+    }
+    yaz(stdout, QStringLiteral("Yedek klasörü: %1").arg(QDir::toNativeSeparators(r.klasor)));
+    return Basarili;
+}
+
+int geriYukle(const QStringList& argumanlar)
+{
+    if (yardimIstendi(argumanlar)) {
+        yaz(stdout, yardim());
+        return Basarili;
+    }
+    ServisSecenekleri s;
+    const QString hata = secenekleriOku(argumanlar, false, s);
+    if (!hata.isEmpty())
+        return kullanimHatasi(hata);
+    if (s.konumlar.size() != 1)
+        return kullanimHatasi(QStringLiteral("Geri yüklenecek yedeğin bilgi dosyasını (.IBD) verin."));
+    const QString dosya = QFileInfo(s.konumlar[0]).absoluteFilePath();
+    if (!QFileInfo(dosya).isFile()) {
+        yaz(stderr, QStringLiteral("Geri Yükleme için Hedef bilgi dosyası bulunamadı..."));
+        return Basarisiz;
+    }
+    const std::optional<YedekBilgisi> b = YedekBilgisiOku(dosya);
+    if (!b || b->kaynakDizin.trimmed().isEmpty() || QDir::isRelativePath(b->kaynakDizin.trimmed())) {
+        yaz(stderr, QStringLiteral("%1 geçerli bir yedekleme bilgi dosyası değil.").arg(QDir::toNativeSeparators(dosya)));
+        return Basarisiz;
+    }
+    yaz(stdout, YedekMetni::GeriBasliyor);
+    // The copy next to the backup files, or the one of the information folder
+    // (BACKUPINF), which names the backup folder in its fifth line.
+    QString yedekKlasoru = QFileInfo(dosya).absolutePath();
+    if (DosyaListesi(yedekKlasoru, QStringLiteral("*.IBK")).isEmpty())
+        yedekKlasoru = b->hedefDizin.trimmed();
+    const GeriYuklemeSonucu r = GeriYukle(motorAyarlari(s), yedekKlasoru, b->kaynakDizin.trimmed(),
+                                          [](const QString& m) { yaz(stdout, m); });
+    if (r.dosyaYok) {
+        yaz(stderr, YedekMetni::GeriDosyaYok);
+        return Basarisiz;
+    }
+    if (!r.basarili) {
+        yaz(stderr, QStringLiteral("Geri Yüklemede bir sorun ile karşılaşıldı...\n") + r.hata);
+        yaz(stderr, QStringLiteral("Yerindeki veritabanlarına dokunulmadı."));
+        return Basarisiz;
+    }
+    if (!r.emniyetKopyalari.isEmpty())
+        yaz(stdout, EmniyetKopyalariMesaji(r.emniyetKopyalari).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    return Basarili;
+}
+
 }  // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+int calistir(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList argumanlar = QCoreApplication::arguments();
@@ -128,7 +282,15 @@ int main(int argc, char** argv)
         return Basarili;
     }
     for (const Komut& k : Komutlar)
-        if (komut == QLatin1String(k.ad))
+        if (komut == QLatin1String(k.ad)) {
             return k.calistir(argumanlar);
+        }
     return kullanimHatasi(QStringLiteral("Bilinmeyen komut: %1").arg(komut));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    fb::exitProcess(calistir(argc, argv));
 }

@@ -1,10 +1,10 @@
 #include "data/D_GenelU.h"
 
+#include "data/GenelMesaj.h"
+#include "data/GenelSistem.h"
 #include "data/Oturum.h"
-#include "platform/desktop/MesajServisi.h"
 
 #include <QDate>
-#include <QSysInfo>
 
 #include <algorithm>
 #include <vector>
@@ -130,7 +130,7 @@ TD_Genel::TD_Genel(std::function<OturumKimligi()> oturum, QObject* parent)
       oturum_(std::move(oturum)),
       noktalar_(Dental_Tr)
 {
-    makinaAdi = [] { return QSysInfo::machineHostName(); };
+    makinaAdi = [] { return BilgisayarAdi(); };
     tablolar_ = {&Ayar_Ds,       &Personel_Ds,   &Cari_Ds,          &CariGrup_Ds, &GrupAlt_Ds,
                  &CariHr_Ds,     &CariHrEnt_Ds,  &KasaHr_Ds,        &KasaGrup_Ds, &Renk_Ds,
                  &IslemSabit_Ds, &Islem_Ds,      &IslemDetay_Ds,    &IslemAciklama_Ds, &Fatura_Ds,
@@ -367,10 +367,7 @@ void TD_Genel::kayitSonrasi(TabloVeriSeti& ds)
 void TD_Genel::silmeOncesi(TabloVeriSeti& ds)
 {
     ds.kurallar.silmeKontrol.calistir(ds);
-    if (ds.silmeSorusu &&
-        MesajServisi::aktif().goster(QStringLiteral("Soru"), QStringLiteral("Bu kaydı silmek istediğinizden emin misiniz?"),
-                                     MesajTuru::Soru, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) != QMessageBox::Yes)
+    if (ds.silmeSorusu && OnaySor(1) != QMessageBox::Yes)
         throw SessizIptal();
     // A row being edited keeps its lock when the deletion fails.
     const bool duzenlemede = ds.state() == DatasetBase::State::Edit;

@@ -5,6 +5,7 @@
 #include "platform/text/IniFile.h"
 
 #include <QDir>
+#include <QFile>
 
 const QString AyarIni::Bolum = QStringLiteral("TAnaF");
 
@@ -62,5 +63,8 @@ bool AyarIni::yaz(const QString& yol) const
     ini.setBool(b, QStringLiteral("RaporlarDuzenle"), RaporlarDuzenle);
     ini.setInt(b, QStringLiteral("USTBOSLUK"), USTBOSLUK);
     ini.setInt(b, QStringLiteral("SOLBOSLUK"), SOLBOSLUK);
-    return ini.save();
+    if (!ini.save())
+        return false;
+    // The file keeps passwords (scrambled only): nobody but its owner reads it.
+    return QFile::setPermissions(yol, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

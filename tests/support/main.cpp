@@ -1,6 +1,8 @@
 // One main for every test program: a QApplication (offscreen under CTest) so
 // that window tests and database tests run in the same process model as the
 // program itself.
+#include "platform/firebird/Firebird.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int sonuc;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        sonuc = RUN_ALL_TESTS();
+    }
+    fb::exitProcess(sonuc);
 }

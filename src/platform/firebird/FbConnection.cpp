@@ -6,6 +6,8 @@
 #include <ibase.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace fb {
 
@@ -144,6 +146,12 @@ QString clientVersion()
     char buf[256] = {0};
     isc_get_client_version(buf);
     return QString::fromLatin1(buf);
+}
+
+void exitProcess(int code)
+{
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 Database::Database() = default;

@@ -3,6 +3,8 @@
 
 #include <ibase.h>
 
+#include <QThread>
+
 #include <cstring>
 
 namespace fb {
@@ -236,20 +238,57 @@ void Service::runAction(const QByteArray& spb, const LineCallback& onLine)
     if (!svc_)
         detail::raise(QStringLiteral("Servis yöneticisine bağlı değil."));
     Status st;
-    svc(svc_)->start(&st.w, unsigned(spb.size()), reinterpret_cast<const unsigned char*>(spb.constData()));
-    st.check();
-    for (;;) {
-        unsigned char items[] = {isc_info_svc_line};
-        unsigned char buf[4096] = {0};
-        svc(svc_)->query(&st.w, 0, nullptr, sizeof items, items, sizeof buf, buf);
+    try {
+        svc(svc_)->start(&st.w, unsigned(spb.size()), reinterpret_cast<const unsigned char*>(spb.constData()));
         st.check();
-        if (buf[0] != isc_info_svc_line)
-            break;
-        const int len = readLength(buf + 1);
-        if (len == 0)
-            break;
-        if (onLine)
-            onLine(serviceText(buf + 3, len));
+        for (;;) {
+            unsigned char items[] = {isc_info_svc_line};
+            unsigned char buf[4096] = {0};
+            svc(svc_)->query(&st.w, 0, nullptr, sizeof items, items, sizeof buf, buf);
+            st.check();
+            if (buf[0] != isc_info_svc_line)
+                break;
+            const int len = readLength(buf + 1);
+            if (len == 0)
+                break;
+            if (onLine)
+                onLine(serviceText(buf + 3, len));
+        }
+        waitUntilIdle(false);
+    } catch (...) {
+        // A failed action may still be winding down in the engine; detaching
+        // or exiting under it crashes the embedded engine.
+        waitUntilIdle(true);
+        throw;
+    }
+}
+
+// Actions without output (user management) may still be running when their
+// empty output has been read; the next start would then be refused with
+// "service is currently busy". Ask until the manager reports it is idle; an
+// error the action raised arrives with one of these queries (thrown unless
+// an error is already on its way).
+void Service::waitUntilIdle(bool afterError)
+{
+    int errors = 0;
+    for (int i = 0; i < 6000; ++i) {
+        Status st;
+        unsigned char items[] = {isc_info_svc_running};
+        unsigned char buf[64] = {0};
+        svc(svc_)->query(&st.w, 0, nullptr, sizeof items, items, sizeof buf, buf);
+        if (afterError) {
+            if (st.w.getState() & Firebird::IStatus::STATE_ERRORS) {
+                if (++errors >= 3)
+                    return;
+                QThread::msleep(5);
+                continue;
+            }
+        } else {
+            st.check();
+        }
+        if (buf[0] != isc_info_svc_running || readInt(buf + 1) == 0)
+            return;
+        QThread::msleep(5);
     }
 }
 

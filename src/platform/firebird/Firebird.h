@@ -68,6 +68,12 @@ private:
 // e.g. "LI-V3.0.11.33637 Firebird 3.0".
 QString clientVersion();
 
+// Ends the process without unloading the database engine. The embedded engine
+// finishes a failed service action (a backup of a damaged file) in a thread of
+// its own that outlives the action; unloading the engine at exit under that
+// thread crashes the process. Call it from main() once every object is gone.
+[[noreturn]] void exitProcess(int code);
+
 struct ConnectParams {
     QString database;           // connection string as the program builds it
     QString user;
@@ -258,6 +264,7 @@ public:
 
 private:
     void runAction(const QByteArray& spb, const LineCallback& onLine);
+    void waitUntilIdle(bool afterError);
     void* svc_ = nullptr;  // Firebird::IService*
     QString host_;
 };

@@ -239,6 +239,12 @@ TEST(FirebirdServerTest, UsersAddModifyDelete)
     EXPECT_EQ(find()->lastName, QStringLiteral("Demir"));
     svc.deleteUser(name);
     EXPECT_FALSE(find().has_value());
+    // Actions follow each other on one connection without "service is busy".
+    for (int i = 0; i < 3; ++i) {
+        svc.addUser({name, QStringLiteral("tekrar1"), {}, {}, {}, false});
+        svc.deleteUser(name);
+    }
+    EXPECT_FALSE(find().has_value());
     Database db;
     db.attach(srv.params(file));
     db.drop();

@@ -1,0 +1,92 @@
+#pragma once
+// The account card "Hekim / Cari Kart Kaydı" on the shared account dataset
+// Cari_Ds: the account's fields on three tabs, its photo, its balance per
+// currency, and the record buttons, which follow the account list's order.
+
+#include <QDialog>
+#include <QImage>
+
+#include <functional>
+#include <memory>
+
+class CariFotografi;
+class FieldBinder;
+class MemTable;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QWidget;
+class TD_Genel;
+class TOVRXDBGrid;
+namespace fb {
+class Database;
+}
+
+// The list order of the last account list ("UNVANI DESC"); while set, the card
+// orders the accounts by it. The list clears it after the card closes.
+QString& CariListeSirasi();
+
+// Windows of later parts the card opens for the current account; a button
+// whose window is not installed is disabled.
+extern std::function<void(TD_Genel&)> CariDevirAc;     // "Devir Hareket Girişi"
+extern std::function<void(TD_Genel&)> CariIslemleriAc;  // "İşlem Kayıtları" (OpenKey is set)
+
+class TK_CariF : public QDialog {
+    Q_OBJECT
+public:
+    // dosyaDb: the attachments database for the photo; nullptr disables it.
+    TK_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn = nullptr);
+    ~TK_CariF() override;
+
+    void BakiyeGoster();
+    void DevirHareketGirisi();
+    void IslemKayitlari();
+    void CariBul();
+    void FotografEkle(const QString& yol);
+    void FotografKaldir();
+    void FotografGoster();
+    void Kaydet();
+    // Leaving "Cari Grubu": the group check.
+    void GrupKontrol();
+    // Entering "Alt Grubu": its list is refilled from the group shown.
+    void AltGrupDoldur();
+    // After every move of the account dataset.
+    void kaydirmaSonrasi();
+
+    MemTable& bakiyeTablosu() const { return *bakiye_; }
+    QTabWidget* sekmeler() const { return sekmeler_; }
+    QLabel* fotograf() const { return foto_; }
+    const QImage& gosterilenResim() const { return resim_; }
+
+protected:
+    void showEvent(QShowEvent* olay) override;
+    void closeEvent(QCloseEvent* olay) override;
+    void done(int sonuc) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    QLineEdit* metin(QWidget* sayfa, const char* ad, const QString& alan, int uzunluk);
+    void yeniKayitBasladi();
+    bool cariVar(bool duzenlemeYasak, const QString& duzenlemeMesaji);
+    qint64 anahtar() const;
+
+    TD_Genel& genel_;
+    std::unique_ptr<CariFotografi> fotoDepo_;
+    std::unique_ptr<MemTable> bakiye_;
+    QTabWidget* sekmeler_;
+    QLineEdit* cariKodu_;
+    QLineEdit* unvan_;
+    QComboBox* grup_;
+    QComboBox* altGrup_;
+    QComboBox* fiyat_;
+    FieldBinder* grupBaglayici_ = nullptr;
+    QLabel* ustBilgi_;
+    QWidget* damgalar_;
+    QLabel* foto_;
+    QImage resim_;
+    bool gosterildi_ = false;
+};
+
+// Opens the account card modally (on LocateKey when it is set).
+void CariKartiAc(TD_Genel& genel, fb::Database* dosyaDb);

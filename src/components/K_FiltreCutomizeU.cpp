@@ -1,0 +1,133 @@
+#include "components/K_FiltreCutomizeU.h"
+
+#include "components/OVFormHeader.h"
+#include "components/OvFiltreEdit.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+const char* const Ayiraclar[] = {",", "=", "-", "*", "."};
+
+}  // namespace
+
+TK_FiltreCutomizeF::TK_FiltreCutomizeF(QWidget* ebeveyn, bool sayisal) : QDialog(ebeveyn)
+{
+    OvFormHeader1 = new TOVFormHeader(this);
+    OvFormHeader1->setObjectName(QString::fromLatin1(TOVFormHeader::kDialogBaslikAdi));
+    OvFormHeader1->setTitle(QStringLiteral("Filtre Düzenleme"));
+
+    ComboTYPE = new QComboBox(this);
+    ComboTYPE->setObjectName(QStringLiteral("ComboTYPE"));
+    for (TFilterType tip : FiltreTipleri(sayisal ? TFieldType::ftInteger : TFieldType::FtString))
+        ComboTYPE->addItem(FiltreTipiMetni(tip), int(tip));
+
+    ComboAYIRAC = new QComboBox(this);
+    ComboAYIRAC->setObjectName(QStringLiteral("ComboAYIRAC"));
+    for (const char* a : Ayiraclar)
+        ComboAYIRAC->addItem(QString::fromLatin1(a));
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+
+    auto* not_ = new QLabel(QStringLiteral("Not : Diğer Kriterleri girerken değerler arasına ayıraç karakteri ile "
+                                           "ayırmalısınız. Örnek : Ahmet,Mehmet"),
+                            this);
+    not_->setWordWrap(true);
+
+    Tamam = new QPushButton(QStringLiteral("Tamam"), this);
+    Iptal = new QPushButton(QStringLiteral("İptal"), this);
+    Tamam->setDefault(false);
+    Tamam->setAutoDefault(false);
+    Iptal->setAutoDefault(false);
+    connect(Tamam, &QPushButton::clicked, this, [this] {
+        yaz();
+        accept();
+    });
+    connect(Iptal, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* alanlar = new QFormLayout;
+    alanlar->addRow(QStringLiteral("Karşılaştırma"), ComboTYPE);
+    alanlar->addRow(QStringLiteral("Ayıraç"), ComboAYIRAC);
+    alanlar->addRow(QStringLiteral("Kriter"), Memo1);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch();
+    dugmeler->addWidget(Tamam);
+    dugmeler->addWidget(Iptal);
+    auto* yerlesim = new QVBoxLayout(this);
+    yerlesim->addWidget(OvFormHeader1);
+    yerlesim->addLayout(alanlar);
+    yerlesim->addWidget(not_);
+    yerlesim->addLayout(dugmeler);
+}
+
+TK_FiltreCutomizeF::TK_FiltreCutomizeF(TOvFiltreEdit* edit, QWidget* ebeveyn)
+    : TK_FiltreCutomizeF(ebeveyn, edit->F_FieldType == TFieldType::ftInteger)
+{
+    edit_ = edit;
+    doldur(edit->text(), edit->F_Ayirac, int(edit->F_FilterType));
+}
+
+TK_FiltreCutomizeF::TK_FiltreCutomizeF(TOvFiltreComboBox* combo, QWidget* ebeveyn)
+    : TK_FiltreCutomizeF(ebeveyn, false)
+{
+    combo_ = combo;
+    doldur(combo->currentText(), combo->F_Ayirac, int(combo->F_FilterType));
+}
+
+void TK_FiltreCutomizeF::doldur(const QString& metin, QChar ayirac, int filtreTipi)
+{
+    Memo1->setPlainText(metin);
+    ComboAYIRAC->setCurrentIndex(ComboAYIRAC->findText(QString(ayirac)));
+    ComboTYPE->setCurrentIndex(ComboTYPE->findData(filtreTipi));
+}
+
+void TK_FiltreCutomizeF::yaz()
+{
+    const auto tip = ComboTYPE->currentIndex() < 0 ? TFilterType::ftEsit : TFilterType(ComboTYPE->currentData().toInt());
+    const QChar ayirac = ComboAYIRAC->currentIndex() < 0
+                             ? (edit_ ? edit_->F_Ayirac : combo_ ? combo_->F_Ayirac : QLatin1Char(','))
+                             : ComboAYIRAC->currentText().front();
+    // One value per memo line is the natural way to type a list: each line
+    // break becomes the separator, so the input stays on one line.
+    static const QRegularExpression SatirSonu(QStringLiteral("\r\n|\r|\n"));
+    const QString metin = Memo1->toPlainText().split(SatirSonu).join(ayirac);
+    if (edit_) {
+        edit_->setText(metin);
+        edit_->F_FilterType = tip;
+        edit_->F_Ayirac = ayirac;
+    } else if (combo_) {
+        combo_->setEditText(metin);
+        combo_->F_FilterType = tip;
+        combo_->F_Ayirac = ayirac;
+    }
+}
+
+bool FiltreDuzenle(QWidget* odak, const std::function<void(QDialog&)>& ac)
+{
+    if (!odak)
+        return false;
+    TOvFiltreEdit* edit = qobject_cast<TOvFiltreEdit*>(odak);
+    TOvFiltreComboBox* combo = qobject_cast<TOvFiltreComboBox*>(odak);
+    if (!combo && qobject_cast<QLineEdit*>(odak))
+        combo = qobject_cast<TOvFiltreComboBox*>(odak->parentWidget());
+    if (!(edit && edit->F_Customized) && !(combo && combo->F_Customized))
+        return false;
+    QWidget* pencere = odak->window();
+    std::unique_ptr<TK_FiltreCutomizeF> dialog(edit && edit->F_Customized ? new TK_FiltreCutomizeF(edit, pencere)
+                                                                           : new TK_FiltreCutomizeF(combo, pencere));
+    if (ac)
+        ac(*dialog);
+    else
+        dialog->exec();
+    return true;
+}

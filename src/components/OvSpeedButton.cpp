@@ -1,0 +1,42 @@
+#include "components/OvSpeedButton.h"
+
+#include "components/ResimListesi.h"
+
+TOvSpeedButton::TOvSpeedButton(QWidget* ebeveyn) : QToolButton(ebeveyn)
+{
+    setAutoRaise(true);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TOvSpeedButton::setImageList(ResimListesi* liste)
+{
+    if (imageList_ == liste)
+        return;
+    if (imageList_)
+        disconnect(imageList_, nullptr, this, nullptr);
+    imageList_ = liste;
+    if (imageList_)
+        connect(imageList_, &ResimListesi::degisti, this, &TOvSpeedButton::resmiYenile);
+    resmiYenile();
+}
+
+void TOvSpeedButton::setImageIndex(int sira)
+{
+    imageIndex_ = sira < 0 ? -1 : sira;
+    resmiYenile();
+}
+
+void TOvSpeedButton::resmiYenile()
+{
+    if (!imageList_) {
+        setIcon(QIcon());
+        return;
+    }
+    setIconSize(imageList_->boyut());
+    setIcon(imageList_->resim(imageIndex_));
+}
+
+ResimListesi* TOvSpeedButton::imageList() const
+{
+    return imageList_.data();
+}

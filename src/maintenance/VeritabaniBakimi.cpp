@@ -1,0 +1,102 @@
+#include "maintenance/VeritabaniBakimi.h"
+
+#include "maintenance/YedekDosyalari.h"
+#include "platform/firebird/Firebird.h"
+#include "platform/text/Cp1254.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+QStringList BakimDosyalari(const QString& kokDizin)
+{
+    QStringList yollar;
+    QDirIterator it(kokDizin, {QStringLiteral("*.GDB"), QStringLiteral("*.FDB")},
+                    QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        yollar << it.next();
+    yollar.sort();
+    return yollar;
+}
+
+QString BakimYedekAdi(const QString& veritabani)
+{
+    const QFileInfo f(veritabani);
+    const QString uzanti = f.suffix().compare(QLatin1String("fdb"), Qt::CaseInsensitive) == 0 ? QStringLiteral("FBK")
+                                                                                             : QStringLiteral("GBK");
+    const QString ad = f.fileName();
+    const qsizetype nokta = ad.lastIndexOf(QLatin1Char('.'));
+    return f.path() + QLatin1Char('/') + (nokta > 0 ? ad.left(nokta) : ad) + QLatin1Char('.') + uzanti;
+}
+
+void YeniDosyayiYerlestir(const QString& hedef, const QString& yeni)
+{
+    const QString kenar = BosDosyaAdi(hedef + QStringLiteral(".ESKI"));
+    QFile eski(hedef);
+    if (!eski.rename(kenar))
+        throw std::runtime_error(eski.errorString().toStdString());
+    QFile yeniDosya(yeni);
+    if (!yeniDosya.rename(hedef)) {
+        const QString hata = yeniDosya.errorString();
+        QFile::rename(kenar, hedef);
+        throw std::runtime_error(hata.toStdString());
+    }
+    QFile::remove(kenar);
+}
+
+BakimSonucu VeritabaniBakimiYap(const QString& veritabani, const ServisAyari& servisAyari,
+                                const std::function<void(const QString&)>& durum)
+{
+    static const QString Yedekleniyor = QStringLiteral("Yedekleniyor");
+    static const QString GeriYukleniyor = QStringLiteral("Geri Yukleniyor");
+    auto goster = [&](const QString& satir) {
+        if (durum)
+            durum(satir);
+    };
+
+    BakimSonucu s;
+    // Free names only: a file the user keeps as "DENTAL.FBK" or "DENTAL.FDB2"
+    // is neither overwritten nor deleted.
+    const QString yedek = BosDosyaAdi(BakimYedekAdi(veritabani));
+    const QString ara = BosDosyaAdi(veritabani + QLatin1Char('2'));
+    const QString* adim = &Yedekleniyor;
+    try {
+        YedekServisi servis(servisAyari);
+        servis.yedekle(veritabani, yedek, goster);
+        s.logSatirlari << Yedekleniyor + QStringLiteral(" : ") + QStringLiteral("OK") + QStringLiteral("...");
+        adim = &GeriYukleniyor;
+        servis.geriYukle(yedek, ara, [&](const QString& satir) {
+            goster(satir.contains(QLatin1String("going home")) ? QStringLiteral("Yedek dosyasi kapatiliyor...")
+                                                               : satir);
+        });
+        YeniDosyayiYerlestir(veritabani, ara);
+        QFile::remove(yedek);
+        s.logSatirlari << GeriYukleniyor + QStringLiteral(" : ") + QStringLiteral("OK") + QStringLiteral("...");
+        s.basarili = true;
+    } catch (const std::exception& e) {
+        const auto* f = dynamic_cast<const fb::FbError*>(&e);
+        s.logSatirlari << *adim + QStringLiteral(" : ") + (f ? f->text() : QString::fromUtf8(e.what()));
+        QFile::remove(yedek);
+        QFile::remove(ara);
+    }
+    return s;
+}
+
+bool BakimLoguYaz(const QString& dosya, const QStringList& satirlar)
+{
+    QString metin;
+    for (const QString& s : satirlar)
+        for (const QString& parca : s.split(QLatin1Char('\n')))
+            metin += parca + QStringLiteral("\r\n");
+    if (!QDir().mkpath(QFileInfo(dosya).absolutePath()))
+        return false;
+    QSaveFile f(dosya);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(Cp1254::fromUnicode(metin));
+    return f.commit();
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The files of the backup engine: time stamps and dated backup folders, the
+// ".IBK" backup file names, the ".IBD" information files that record a
+// backup, and the folder listings every step uses. No widgets, no database.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// year + month + day + "_" + hour + minute, every number without leading
+// zeros: 15 March 2024 09:07 gives "2024315_97".
+QString YedekZamanDamgasi(const QDateTime& zaman);
+
+// The files of one folder (no subfolders) whose names match one of the
+// patterns without regard to case, as full paths in ascending text order.
+QStringList DosyaListesi(const QString& klasor, const QStringList& desenler);
+QStringList DosyaListesi(const QString& klasor, const QString& desen);
+
+// The database file name without its last four characters + ".IBK":
+// "DENTAL.FDB" gives "DENTAL.IBK".
+QString YedekDosyaAdi(const QString& veritabaniDosyasi);
+
+// yol itself when nothing exists there, otherwise the first free name with
+// "_2", "_3"... before the file's last extension ("DENTAL.FBK" gives
+// "DENTAL_2.FBK"). Temporary files of the engine take such names so that a
+// file the user keeps under the same name is never touched.
+QString BosDosyaAdi(const QString& yol);
+
+// ---- Information files ------------------------------------------------------
+
+inline const QString ManuelYedekleme = QStringLiteral("Manuel Yedekleme");
+inline const QString OtomatikYedekleme = QStringLiteral("Otomatik Yedekleme");
+
+struct YedekBilgisi {
+    QString tip;          // line 1: "Manuel Yedekleme" / "Otomatik Yedekleme"
+    QString tarih;        // line 2: date in the short date format
+    QString saat;         // line 3: time of writing, "HH:mm:ss"
+    QString kaynakDizin;  // line 4: the folder the databases came from
+    QString hedefDizin;   // line 5: the dated backup folder
+    QString dosya;        // the information file it was read from
+};
+
+// The texts lines 2 and 3 take for a moment.
+QString YedekTarihMetni(const QDate& tarih);
+QString YedekSaatMetni(const QTime& saat);
+
+// "BACKUP_" + the backup folder's own name + ".IBD".
+QString YedekBilgiDosyaAdi(const QString& yedekKlasoru);
+
+// The five lines in code page 1254 with CR LF ends, written whole (a failure
+// leaves no half-written file). False when the file could not be written.
+bool YedekBilgisiYaz(const QString& dosya, const YedekBilgisi& bilgi);
+
+// Lines 1 to 5 of an information file; nothing when the file cannot be read
+// or has fewer than five lines.
+std::optional<YedekBilgisi> YedekBilgisiOku(const QString& dosya);
+
+struct YedekListesi {
+    QList<YedekBilgisi> satirlar;
+    QString hata;  // set when the folder or a file could not be read; satirlar holds what came before
+};
+
+// The restore list: every "*.IBD" of the folder in ascending path order whose
+// backup folder (line 5) still exists. Files with fewer than five lines are
+// skipped, the others still listed.
+YedekListesi YedekListesiOku(const QString& bilgiDizini);
+
+// Deletes every "*.IBD" of the folder; backup files are not touched. Returns
+// the names that could not be deleted.
+QStringList YedekBilgileriniSifirla(const QString& bilgiDizini);
+
+// ---- Dated backup folders ----------------------------------------------------
+
+struct TarihliKlasor {
+    QString yol;      // HedefDizin + "/" + stamp, with "_2", "_3"... when needed
+    bool mevcut = false;  // the folder exists and holds this same backup (same date and minute)
+};
+
+// The folder a backup taken at `zaman` goes into. The stamp alone is not
+// unique (11 January 01:15 and 1 November 11:05 both give "2024111_115"), so
+// a folder that holds a backup of another moment is passed over for the next
+// "_N" name; one of the same minute (or without an information file) is
+// this backup's folder and reported as existing.
+TarihliKlasor TarihliYedekKlasoru(const QString& hedefDizin, const QDateTime& zaman);
+
+// A backup folder setting the engine refuses: empty (it would write to the
+// root of the file system) or relative (it would depend on the working
+// folder). Returns the Turkish message, or an empty text when it is usable.
+QString HedefDizinHatasi(const QString& hedefDizin);

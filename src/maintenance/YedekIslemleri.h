@@ -1,0 +1,93 @@
+#pragma once
+// The steps of a backup and of a restore, without windows: the windows of
+// TOVIBYedek and the administrators' tool run the same code and only differ
+// in how they show the status lines and ask their questions.
+
+#include "maintenance/YedekServisi.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The engine's properties, set by the caller before each operation.
+struct YedekAyarlari {
+    QString KaynakDizin;        // folder (or single file) whose databases are backed up
+    QString HedefDizin;         // backup folder; dated backup folders are made inside it
+    QString YedekBilgiDizini;   // collects a copy of every information file (empty: no copy)
+    bool UzerineYaz = false;    // interactive backup: overwrite an existing dated folder
+    QString Caption;            // caption of the engine's windows
+    QStringList Params;         // "user_name=SYSDBA", "password=..."
+    QString DBUzanti = QStringLiteral("GDB");  // database file extension, without the point
+    // Services manager of the local server; empty = the embedded engine only.
+    QString SunucuAdresi = QStringLiteral("localhost");
+
+    ServisAyari servisAyari() const { return ServisAyariOku(Params, SunucuAdresi); }
+};
+
+// Status texts the operations show.
+namespace YedekMetni {
+inline const QString Basliyor = QStringLiteral("Yedekleme işlemi başlatılıyor ...");
+inline const QString HedefMevcut = QStringLiteral("Hedef Dizin Mevcut...");
+inline const QString DosyaYok = QStringLiteral("Yedeklenecek dosya bulunamadı...");
+inline const QString Tamamlandi = QStringLiteral("Yedekleme işlemi tamamlandı...");
+inline const QString Durduruldu = QStringLiteral("Yedekleme işlemi durduruldu...");
+inline const QString GeriBasliyor = QStringLiteral("Geri Yükleme işlemi başlatılıyor ...");
+inline const QString GeriTamamlandi = QStringLiteral("Geri Yükleme işlemi tamamlandı...");
+inline const QString YedekKapatiliyor = QStringLiteral("Yedek dosyası kapatılıyor...");
+inline const QString GeriDosyaYok = QStringLiteral("Geri Yüklenecek dosya bulunamadı...");
+}  // namespace YedekMetni
+
+// ---- Backup -----------------------------------------------------------------
+
+enum class YedekTuru { Manuel, Otomatik };
+
+struct YedeklemeGeriBildirimi {
+    std::function<void(const QString&)> durum;  // every status line, in order
+    // Interactive backup: one file failed with this text; true = go on with
+    // the next file. Unset: stop at the first failure.
+    std::function<bool(const QString& hata)> devamEdilsinMi;
+};
+
+struct YedeklemeSonucu {
+    enum class Durum { Tamamlandi, EksikKaldi, HedefMevcut, DosyaYok, Durduruldu, Hata, GecersizHedef };
+    Durum durum = Durum::Hata;
+    QString klasor;           // the dated backup folder (the target of a single file)
+    QStringList yedekler;     // backup files written
+    int hataliDosya = 0;      // files that could not be backed up (their ".IBK" removed)
+    QString mesaj;            // the last status text, or the refusal's message
+    bool basarili() const { return durum == Durum::Tamamlandi; }
+};
+
+// Manuel: the interactive backup (refuses an existing dated folder unless
+// UzerineYaz, asks whether to go on after a failed file). Otomatik: the
+// automatic one (a single file as source backs up into HedefDizin itself, an
+// existing folder is reused, the first failure stops). A failed ".IBK" is
+// removed; the information file is written only when at least one file was
+// backed up and the run was not stopped.
+YedeklemeSonucu Yedekle(const YedekAyarlari& ayar, YedekTuru tur, const YedeklemeGeriBildirimi& geriBildirim,
+                        const QDateTime& zaman = QDateTime::currentDateTime());
+
+// ---- Restore ----------------------------------------------------------------
+
+struct GeriYuklemeSonucu {
+    bool basarili = false;
+    bool dosyaYok = false;        // no ".IBK" in the backup folder; nothing touched
+    QString hata;                 // the error text of a failed restore
+    QStringList veritabanlari;    // databases replaced
+    QStringList emniyetKopyalari; // where the databases in place before went
+};
+
+// Restores every "*.IBK" of yedekKlasoru into kaynakDizin (name without its
+// last four characters + "." + DBUzanti). Each backup is first restored into a
+// new file; only when all of them succeeded are the databases in place moved
+// aside under dated safety names ("DENTAL_GERIYUKLEME_ONCESI_20261212_1530.FDB.ESKI")
+// and the new files put in their place. On any error the new files are
+// removed and the databases in place stay untouched.
+GeriYuklemeSonucu GeriYukle(const YedekAyarlari& ayar, const QString& yedekKlasoru, const QString& kaynakDizin,
+                            const std::function<void(const QString&)>& durum,
+                            const QDateTime& zaman = QDateTime::currentDateTime());
+
+// What the user is told about the safety copies of a successful restore.
+QString EmniyetKopyalariMesaji(const QStringList& emniyetKopyalari);

@@ -1,0 +1,138 @@
+#include "maintenance/YedekServisi.h"
+
+#include "platform/firebird/Firebird.h"
+
+#include <QDir>
+
+#include <utility>
+
+namespace {
+
+const QString GomuluMotor = QStringLiteral("Providers=Engine12");
+constexpr int GeriYuklemeSayfaBoyutu = 4096;
+
+}  // namespace
+
+ServisAyari ServisAyariOku(const QStringList& parametreler, const QString& sunucu)
+{
+    ServisAyari a;
+    a.sunucu = sunucu;
+    for (const QString& satir : parametreler) {
+        const qsizetype esit = satir.indexOf(QLatin1Char('='));
+        if (esit < 0)
+            continue;
+        const QString ad = satir.left(esit).trimmed().toLower();
+        const QString deger = satir.mid(esit + 1);
+        if (ad == QLatin1String("user_name"))
+            a.kullanici = deger.trimmed();
+        else if (ad == QLatin1String("password"))
+            a.sifre = deger;
+    }
+    return a;
+}
+
+QStringList ServisParametreleri(const QStringList& baglantiParametreleri)
+{
+    QStringList secilen;
+    for (const QString& satir : baglantiParametreleri) {
+        const QString kucuk = satir.toLower();
+        if (kucuk.contains(QLatin1String("sysdba")) || kucuk.contains(QLatin1String("password")))
+            secilen << satir;
+    }
+    return secilen;
+}
+
+QStringList BaglantiParametreSatirlari(const fb::ConnectParams& baglanti)
+{
+    return {QStringLiteral("user_name=") + baglanti.user, QStringLiteral("password=") + baglanti.password};
+}
+
+YedekServisi::YedekServisi(ServisAyari ayar) : ayar_(std::move(ayar)) {}
+
+YedekServisi::~YedekServisi() = default;
+
+void YedekServisi::baglan(fb::Service& servis)
+{
+    if (!ayar_.sunucu.isEmpty()) {
+        try {
+            servis.attach(ayar_.sunucu, ayar_.kullanici, ayar_.sifre);
+            sunucuda_ = true;
+            return;
+        } catch (const fb::FbError& e) {
+            // Nothing listens: this machine's databases are served by the
+            // embedded engine. Any other error (a wrong password) stands.
+            if (!e.has(fb::gds::network_error))
+                throw;
+        }
+    }
+    servis.attach(QString(), ayar_.kullanici, ayar_.sifre, GomuluMotor);
+    sunucuda_ = false;
+}
+
+void YedekServisi::yedekle(const QString& veritabani, const QString& yedekDosyasi, const SatirGeriBildirimi& satir)
+{
+    fb::Service servis;
+    baglan(servis);
+    servis.backup(veritabani, yedekDosyasi, satir);
+    servis.detach();
+}
+
+void YedekServisi::geriYukle(const QString& yedekDosyasi, const QString& veritabani, const SatirGeriBildirimi& satir)
+{
+    fb::Service servis;
+    baglan(servis);
+    // A backup file that ends too early is not always reported as an error:
+    // the service takes the end for the end of a volume and stops quietly,
+    // leaving a database without the rest of the data. Only a restore that
+    // reached its last step counts.
+    bool sonaUlasti = false;
+    servis.restore(
+        yedekDosyasi, veritabani, false,
+        [&](const QString& s) {
+            if (s.contains(QLatin1String("going home")))
+                sonaUlasti = true;
+            if (satir)
+                satir(s);
+        },
+        GeriYuklemeSayfaBoyutu);
+    servis.detach();
+    if (!sonaUlasti)
+        throw fb::FbError(QStringLiteral("Yedek dosyası eksik ya da bozuk, geri yükleme tamamlanamadı: %1")
+                              .arg(QDir::toNativeSeparators(yedekDosyasi)),
+                          {});
+}
+
+int YedekServisi::digerBaglantiSayisi(const QString& veritabani)
+{
+    {
+        fb::Service servis;  // decides which engine serves the file
+        baglan(servis);
+        servis.detach();
+    }
+    fb::ConnectParams p;
+    p.database = sunucuda_ ? ayar_.sunucu + QLatin1Char(':') + veritabani : veritabani;
+    p.user = ayar_.kullanici;
+    p.password = ayar_.sifre;
+    if (!sunucuda_)
+        p.config = GomuluMotor;
+    fb::Database db;
+    try {
+        db.attach(p);
+    } catch (const fb::FbError&) {
+        return 0;
+    }
+    int sayi = 0;
+    {
+        fb::TransactionParams tp;
+        tp.readOnly = true;
+        fb::Transaction tr(db, tp);
+        tr.start();
+        sayi = fb::scalar(tr, QStringLiteral("select count(*) from mon$attachments\n"
+                                             "where mon$attachment_id <> current_connection\n"
+                                             "and mon$system_flag = 0"))
+                   .toInt();
+        tr.commit();
+    }
+    db.detach();
+    return sayi;
+}

@@ -1,0 +1,84 @@
+#include "Baslangic.h"
+
+#include "Baglanti.h"
+#include "KavelmontUygulamasi.h"
+#include "SplashU.h"
+#include "data/AyarKurallari.h"
+#include "data/D_GenelU.h"
+#include "data/K_PrgAyarU.h"
+#include "data/Oturum.h"
+#include "data/Sabitler.h"
+#include "jobs/D_ResimU.h"
+
+#include <QApplication>
+
+int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereYap)
+{
+    if (!IstemciKontrol())
+        return 1;
+    QApplication::setApplicationName(UygulamaBasligi());
+    QApplication::setApplicationDisplayName(UygulamaBasligi());
+
+    ProgramModulleri moduller;
+    moduller.komut = KomutSatiriOku(QApplication::arguments());
+
+    auto splash = std::make_unique<TSplashF>();
+    if (!moduller.komut.splashYok)
+        splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    // The settings rules must be in place before the data module is made.
+    AyarVeNumaralamaKurallariniEkle();
+    TD_Genel genel;
+    TD_Resim resim;
+    moduller.genel = &genel;
+    moduller.resim = &resim;
+    if (auto* kavelmont = dynamic_cast<KavelmontUygulamasi*>(&uygulama))
+        kavelmont->hataYakalayici().genelAta(&genel);
+
+    std::unique_ptr<QWidget> ana = anaPencereYap(moduller);
+    splash.reset();
+    ana->show();
+    const int sonuc = QApplication::exec();
+    ana.reset();
+    if (auto* kavelmont = dynamic_cast<KavelmontUygulamasi*>(&uygulama))
+        kavelmont->hataYakalayici().genelAta(nullptr);
+    return sonuc;
+}
+
+void WMAPPStatup(const BaslangicAdimlari& adimlar, const KomutSatiri& komut)
+{
+    if (komut.geriYuklemeModu)
+        GeriYuklemeModu() = true;
+    const GirisSonucu giris = adimlar.girisAc();
+    // Only a login that was accepted for the restore leads to it: a refused
+    // attempt followed by "Vazgeç" must not.
+    if (GeriYuklemeModu() && giris == GirisSonucu::GeriYukleme && AktifOturum().OturumYetkili && adimlar.geriYukle)
+        adimlar.geriYukle();
+    if (!adimlar.veritabaniBagli() || GeriYuklemeModu()) {
+        adimlar.anaPencereyiKapat();
+        return;
+    }
+    if (AktifOturum().OturumKullanici == QLatin1String("Yetkili") && adimlar.otoYedekKontrol)
+        adimlar.otoYedekKontrol();
+    if (adimlar.notlariYukle)
+        adimlar.notlariYukle();
+    BaslangicBekliyor() = false;
+}
+
+GirisCevresi ProgramGirisCevresi(ProgramModulleri& moduller, QWidget* anaPencere,
+                                 std::function<void(const OturumAcilisi&)> oturumAcildi)
+{
+    GirisCevresi c;
+    c.genel = moduller.genel;
+    c.resim = moduller.resim;
+    c.ayarVarsayilan = [anaPencere](TD_Genel& g) {
+        AyarVarsayilan(g, [anaPencere](TD_Genel& gg) {
+            TK_PrgAyarF ayar(gg, anaPencere);
+            ayar.exec();
+        });
+    };
+    c.oturumAcildi = std::move(oturumAcildi);
+    return c;
+}

@@ -1,0 +1,215 @@
+#include "K_PasswordU.h"
+
+#include "AyarIni.h"
+#include "K_IBAyarU.h"
+#include "K_YardimU.h"
+#include "components/OVFormHeader.h"
+#include "data/D_GenelU.h"
+#include "jobs/D_ResimU.h"
+#include "platform/dataset/Exceptions.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+QPointer<TK_PasswordF> TK_PasswordF::acik_;
+
+namespace {
+
+// Keeps the cursor where the user typed when a filter changes the text.
+void suzulmusYaz(QLineEdit* alan, const QString& yazilan, const QString& suzulmus)
+{
+    if (suzulmus == yazilan)
+        return;
+    const int imlec = alan->cursorPosition() - int(yazilan.size() - suzulmus.size());
+    alan->setText(suzulmus);
+    alan->setCursorPosition(qBound(0, imlec, int(suzulmus.size())));
+}
+
+}  // namespace
+
+TK_PasswordF::TK_PasswordF(GirisCevresi& cevre, QWidget* parent) : QDialog(parent), cevre_(cevre)
+{
+    setWindowTitle(QStringLiteral("Kullanıcı giriş"));
+    auto* baslik = new TOVFormHeader(this);
+    baslik->setObjectName(QLatin1String(TOVFormHeader::kDialogBaslikAdi));
+    baslik->setTitle(QStringLiteral("Kullanıcı Girişi"));
+
+    auto* istem = new QLabel(QStringLiteral("Kullanıcı adı ve şifrenizi giriniz"), this);
+    EditUser = new QLineEdit(this);
+    EditUser->setMaxLength(GirisAlanUzunlugu);
+    EditPass = new QLineEdit(this);
+    EditPass->setMaxLength(GirisAlanUzunlugu);
+    EditPass->setEchoMode(QLineEdit::Password);
+    HatirlaCheck = new QCheckBox(QStringLiteral("Şifremi hatırla"), this);
+
+    TamamBtn = new QPushButton(QStringLiteral("Tamam"), this);
+    VazgecBtn = new QPushButton(QStringLiteral("Vazgeç"), this);
+    YardimBtn = new QPushButton(QStringLiteral("?"), this);
+    NetworkBtn = new QPushButton(QStringLiteral("..."), this);
+    NetworkBtn->setToolTip(QStringLiteral("Network Ayarları"));
+    NetworkBtn->setFixedWidth(28);
+    YardimBtn->setFixedWidth(28);
+    for (QPushButton* b : {TamamBtn, VazgecBtn, YardimBtn, NetworkBtn})
+        b->setAutoDefault(false);
+
+    auto* alanlar = new QGridLayout;
+    alanlar->addWidget(new QLabel(QStringLiteral("Kullanıcı Adı : "), this), 0, 0);
+    alanlar->addWidget(EditUser, 0, 1);
+    alanlar->addWidget(new QLabel(QStringLiteral("Parola : "), this), 1, 0);
+    alanlar->addWidget(EditPass, 1, 1);
+    alanlar->addWidget(HatirlaCheck, 2, 1);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(NetworkBtn);
+    dugmeler->addWidget(YardimBtn);
+    dugmeler->addStretch();
+    dugmeler->addWidget(TamamBtn);
+    dugmeler->addWidget(VazgecBtn);
+
+    auto* ana = new QVBoxLayout(this);
+    ana->setContentsMargins(0, 0, 0, 8);
+    ana->addWidget(baslik);
+    auto* govde = new QVBoxLayout;
+    govde->setContentsMargins(12, 6, 12, 0);
+    govde->addWidget(istem);
+    govde->addLayout(alanlar);
+    govde->addLayout(dugmeler);
+    ana->addLayout(govde);
+    resize(360, 200);
+
+    OtomatikGiris = new QTimer(this);
+    OtomatikGiris->setInterval(500);
+    OtomatikGiris->setSingleShot(true);
+    connect(OtomatikGiris, &QTimer::timeout, this, [this] {
+        OtomatikGiris->stop();
+        TamamBtn->click();
+    });
+
+    // Typed and pasted text alike pass the filters.
+    connect(EditUser, &QLineEdit::textEdited, this,
+            [this](const QString& t) { suzulmusYaz(EditUser, t, KullaniciAdiSuz(t)); });
+    connect(EditPass, &QLineEdit::textEdited, this,
+            [this](const QString& t) { suzulmusYaz(EditPass, t, ParolaSuz(t)); });
+    connect(EditUser, &QLineEdit::returnPressed, this, [this] { EditPass->setFocus(); });
+    connect(EditPass, &QLineEdit::returnPressed, TamamBtn, &QPushButton::click);
+    HatirlaCheck->installEventFilter(this);
+
+    connect(TamamBtn, &QPushButton::clicked, this, &TK_PasswordF::Button1Click);
+    connect(VazgecBtn, &QPushButton::clicked, this, &TK_PasswordF::vazgec);
+    connect(NetworkBtn, &QPushButton::clicked, this, &TK_PasswordF::networkAyarlari);
+    connect(YardimBtn, &QPushButton::clicked, this, [this] {
+        TK_YardimF yardim(this);
+        yardim.exec();
+    });
+}
+
+TK_PasswordF::~TK_PasswordF() = default;
+
+TK_PasswordF* TK_PasswordF::acik()
+{
+    return acik_;
+}
+
+void TK_PasswordF::gosterimAdimlari()
+{
+    const GirisGorunumu g = GirisGosterimi(AyarIni::oku(), EditPass->text(), HatirlaCheck->isChecked());
+    EditUser->setText(g.kullanici);
+    EditUser->setEnabled(g.kullaniciEtkin);
+    HatirlaCheck->setChecked(g.hatirla);
+    EditPass->setText(g.sifre);
+    (g.sifreyeOdaklan ? EditPass : EditUser)->setFocus();
+}
+
+void TK_PasswordF::networkAyarlari()
+{
+    TK_IBAyarF ayar(this);
+    if (ayar.exec() == TK_IBAyarF::ProgramiKapat) {
+        vazgec();
+        return;
+    }
+    if (AyarIni::oku().ServerClient)
+        EditUser->clear();
+    gosterimAdimlari();
+}
+
+void TK_PasswordF::showEvent(QShowEvent* olay)
+{
+    acik_ = this;
+    gosterimAdimlari();
+    QDialog::showEvent(olay);
+    // Only the first showing at start: a remembered password that the server
+    // refuses must not be tried again and again.
+    if (HatirlaCheck->isChecked() && !EditPass->text().isEmpty() && BaslangicBekliyor())
+        OtomatikGiris->start();
+}
+
+bool TK_PasswordF::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == HatirlaCheck && olay->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent*>(olay)->key();
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            TamamBtn->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(nesne, olay);
+}
+
+void TK_PasswordF::Button1Click()
+{
+    OtomatikGiris->stop();
+    GirisSonucu sonuc;
+    try {
+        sonuc = GirisYap(cevre_, EditUser->text(), EditPass->text(), HatirlaCheck->isChecked());
+    } catch (...) {
+        // The application's error handler explains it (and for an unreachable
+        // server opens the network settings); the window stays for a new try.
+        arayuzHatasiBildir(std::current_exception());
+        return;
+    }
+    if (sonuc != GirisSonucu::AcikKalsin)
+        bitir(sonuc);
+}
+
+void TK_PasswordF::vazgec()
+{
+    OtomatikGiris->stop();
+    if (cevre_.genel)
+        cevre_.genel->Dental_DBKes();
+    if (cevre_.resim)
+        cevre_.resim->Dosya_DBKes();
+    bitir(GirisSonucu::ProgramBitsin);
+}
+
+void TK_PasswordF::bitir(GirisSonucu sonuc)
+{
+    sonuc_ = sonuc;
+    girisTamam_ = true;
+    if (sonuc == GirisSonucu::ProgramBitsin && programiKapat)
+        programiKapat();
+    if (sonuc == GirisSonucu::ProgramBitsin)
+        done(QDialog::Rejected);
+    else
+        done(QDialog::Accepted);
+}
+
+void TK_PasswordF::reject()
+{
+    // Esc and the close box: only once the login is over.
+    if (girisTamam_)
+        QDialog::reject();
+}
+
+GirisSonucu GirisAc(GirisCevresi& cevre, QWidget* anaPencere, const std::function<void()>& programiKapat)
+{
+    TK_PasswordF giris(cevre, anaPencere);
+    giris.programiKapat = programiKapat;
+    giris.exec();
+    return giris.sonuc();
+}

@@ -1,0 +1,193 @@
+// The account windows offscreen on real databases.
+#include "CariFixture.h"
+
+#include "accounts/A_CariAraU.h"
+#include "accounts/F_CariU.h"
+#include "accounts/K_CariU.h"
+#include "accounts/K_GrupU.h"
+#include "components/OvDurumCubugu.h"
+#include "data/AktarimAnahtarlari.h"
+#include "data/Dizinler.h"
+#include "data/Oturum.h"
+#include "platform/dataset/MemTable.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+class CariPencereTest : public CariTest {
+protected:
+    CariPencereTest()
+    {
+        ProgramDiziniAyarla(program.path());
+        dosyaDb.attach(lab.dosya());
+        arayuzHataIsleyiciAta([this](std::exception_ptr h) {
+            try {
+                std::rethrow_exception(h);
+            } catch (const std::exception& e) {
+                hatalar << QString::fromUtf8(e.what());
+            }
+        });
+        cariYaz(1, QStringLiteral("C1"), QStringLiteral("Ali Diş"), QStringLiteral("Ali"));
+        cariYaz(2, QStringLiteral("C2"), QStringLiteral("Zeynep O'Brien"), QStringLiteral("Zeynep"));
+        cariYaz(3, QStringLiteral("C3"), QStringLiteral("Mehmet %10"), QStringLiteral("Işıl"));
+    }
+    ~CariPencereTest() override
+    {
+        arayuzHataIsleyiciAta(nullptr);
+        ProgramDiziniAyarla(QString());
+    }
+    QTemporaryDir program;
+    fb::Database dosyaDb;
+    QStringList hatalar;
+};
+
+// Opened from a list sorted by trade name descending, the card stands on the
+// handed key and its next record follows that order; a new account is saved
+// with its code; the photo is replaced only once the new one is stored.
+TEST_F(CariPencereTest, KartSiralamaKayitVeFotograf)
+{
+    uretec(QStringLiteral("CARI_GEN"), 100);
+    LocateKey = 3;
+    CariListeSirasi() = QStringLiteral("UNVANI DESC");
+    TK_CariF kart(*genel, &dosyaDb);
+    kart.show();
+    TabloVeriSeti& c = genel->Cari_Ds;
+    EXPECT_EQ(LocateKey, -1);
+    EXPECT_EQ(c.field(QStringLiteral("CARIKODU")).asString(), QStringLiteral("C3"));
+    c.next();
+    EXPECT_EQ(c.field(QStringLiteral("CARIKODU")).asString(), QStringLiteral("C1"));
+    CariListeSirasi().clear();
+
+    // Photo: a bitmap goes in, a broken bitmap leaves it in place, removing asks.
+    QImage resim(50, 40, QImage::Format_RGB32);
+    resim.fill(Qt::blue);
+    ASSERT_TRUE(resim.save(program.filePath("logo.bmp"), "BMP"));
+    QFile bozuk(program.filePath("bozuk.bmp"));
+    ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write("not a bitmap");
+    bozuk.close();
+    kart.FotografEkle(program.filePath("logo.bmp"));
+    EXPECT_EQ(kart.gosterilenResim().size(), QSize(50, 40));
+    kart.FotografEkle(program.filePath("bozuk.bmp"));
+    EXPECT_EQ(hatalar.size(), 1);
+    EXPECT_EQ(kart.gosterilenResim().size(), QSize(50, 40));
+    kart.FotografEkle(program.filePath("logo.bmp"));
+    fb::Transaction tr(dosyaDb);
+    EXPECT_EQ(fb::scalar(tr, QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BAGKODU='CARI_1'")).toInt(), 1);
+    tr.commit();
+    c.prior();
+    EXPECT_TRUE(kart.gosterilenResim().isNull());
+    c.next();
+    EXPECT_FALSE(kart.gosterilenResim().isNull());
+    mesajlar.cevapEkle(QMessageBox::Yes);
+    kart.FotografKaldir();
+    EXPECT_TRUE(kart.gosterilenResim().isNull());
+
+    // Balance before saving a new account is refused; a new account is saved.
+    c.append();
+    EXPECT_FALSE(kart.findChild<QLineEdit*>(QStringLiteral("CariKodu"))->isReadOnly());
+    kart.BakiyeGoster();
+    EXPECT_EQ(mesajlar.metinler().last(), QStringLiteral("Öncelikle kaydı tamamlayınız..."));
+    c.field(QStringLiteral("UNVANI")).setValue(QStringLiteral("Yeni Klinik"));
+    c.field(QStringLiteral("CARIKODU")).setValue(QStringLiteral("YK-1"));
+    kart.Kaydet();
+    EXPECT_TRUE(kart.findChild<QLineEdit*>(QStringLiteral("CariKodu"))->isReadOnly());
+    EXPECT_EQ(sayi(QStringLiteral("CARI"), QStringLiteral("CARIKODU='YK-1'")), 1);
+    hareketYaz(1, int(c.field(QStringLiteral("BLCRKODU")).asLargeInt()), yerelPara(), 10, 4);
+    kart.BakiyeGoster();
+    ASSERT_EQ(kart.bakiyeTablosu().recordCount(), 1);
+    EXPECT_EQ(kart.bakiyeTablosu().field(QStringLiteral("BTR")).asString(), QStringLiteral("Borç"));
+    EXPECT_TRUE(hatalar.size() == 1) << hatalar.join('\n').toStdString();
+}
+
+// The search window: apostrophes and percent signs are looked for as typed;
+// the chosen field is remembered until "..." forgets it.
+TEST_F(CariPencereTest, AramaPenceresi)
+{
+    {
+        TA_CariAraF ara(*genel);
+        ara.show();
+        EXPECT_EQ(ara.durumCubugu()->panelMetni(1), QStringLiteral("3"));
+        ara.alanlar()->button(2)->setChecked(true);  // "Adı"
+        ara.aramaMetni()->setText(QStringLiteral("ışı"));
+        ara.Filtrele();
+        EXPECT_EQ(ara.durumCubugu()->panelMetni(1), QStringLiteral("1"));
+        ara.alanlar()->button(1)->setChecked(true);
+        for (const auto& [metin, adet] : {std::pair{"o'b", "1"}, {"%1", "1"}, {"%", "1"}, {"'", "1"}, {"x'", "0"}}) {
+            ara.aramaMetni()->setText(QString::fromUtf8(metin));
+            ara.Filtrele();
+            EXPECT_EQ(ara.durumCubugu()->panelMetni(1), QLatin1String(adet)) << metin;
+        }
+        ara.alanlar()->button(3)->setChecked(true);
+        ara.Tamam();
+        EXPECT_FALSE(CariSecildi);
+    }
+    EXPECT_TRUE(QFile::exists(TA_CariAraF::ayarDosyasi()));
+    {
+        TA_CariAraF ara(*genel);
+        EXPECT_EQ(ara.alanlar()->checkedId(), 3);
+        ara.Varsayilan();
+        EXPECT_FALSE(QFile::exists(TA_CariAraF::ayarDosyasi()));
+    }
+    EXPECT_FALSE(QFile::exists(TA_CariAraF::ayarDosyasi()));
+    genel->CariAra_Q.close();
+}
+
+// The list: Turkish filters, the count, the sort choice kept per window, and
+// the list order handed to the card.
+TEST_F(CariPencereTest, ListePenceresi)
+{
+    AktifOturum().OturumYetkili = true;
+    {
+        TF_CariF liste(*genel, &dosyaDb);
+        liste.show();
+        liste.Hepsi();
+        EXPECT_EQ(liste.kayitSayisiMetni(), QStringLiteral("3"));
+        static_cast<QLineEdit*>(liste.filtre(QStringLiteral("Unvani")))->setText(QStringLiteral("o'brien"));
+        liste.Filtrele();
+        EXPECT_EQ(liste.kayitSayisiMetni(), QStringLiteral("1"));
+        liste.Temizle();
+        static_cast<QLineEdit*>(liste.filtre(QStringLiteral("Adi")))->setText(QStringLiteral("ışıl"));
+        liste.siralama()->setCurrentIndex(4);
+        liste.ters()->setChecked(true);
+        liste.Filtrele();
+        EXPECT_EQ(liste.kayitSayisiMetni(), QStringLiteral("1"));
+        EXPECT_EQ(CariListeSirasi(), QStringLiteral("UNVANI DESC"));
+        liste.Temizle();
+        liste.Filtrele();
+        EXPECT_EQ(liste.liste().field(QStringLiteral("CARIKODU")).asString(), QStringLiteral("C2"));
+    }
+    {
+        TF_CariF liste(*genel, &dosyaDb);
+        liste.show();
+        EXPECT_EQ(liste.siralama()->currentIndex(), 4);
+        EXPECT_TRUE(liste.ters()->isChecked());
+    }
+    AktifOturum().OturumYetkili = false;
+    CariListeSirasi().clear();
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+}
+
+// The group window starts a pending group and counts the groups.
+TEST_F(CariPencereTest, GrupPenceresi)
+{
+    TK_GrupF grup(*genel, GrupTablosu::Cari, QStringLiteral("İZMİR"));
+    grup.show();
+    ASSERT_EQ(grup.veriSeti().state(), DatasetBase::State::Insert);
+    EXPECT_EQ(grup.veriSeti().field(QStringLiteral("GRUP_ADI")).asString(), QStringLiteral("İZMİR"));
+    grup.veriSeti().post();
+    EXPECT_EQ(grup.grupSayisiMetni(), QStringLiteral("1"));
+    EXPECT_FALSE(grup.altGrupDugmesi()->isHidden());
+    TK_GrupF kasa(*genel, GrupTablosu::Kasa);
+    kasa.show();
+    EXPECT_TRUE(kasa.altGrupDugmesi()->isHidden());
+    EXPECT_EQ(kasa.grupSayisiMetni(), QStringLiteral("0"));
+}

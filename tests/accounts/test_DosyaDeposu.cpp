@@ -1,0 +1,108 @@
+// Files stored in the attachments database: the bytes' format and a picture's
+// round trip through DOSYA.FDB.
+#include "data/DosyaDeposu.h"
+#include "platform/dataset/Dataset.h"
+#include "support/LabVeritabani.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+namespace {
+
+QByteArray zlibAc(const QByteArray& akis, qsizetype boyut)
+{
+    QByteArray cikti(boyut, '\0');
+    uLongf n = uLongf(boyut);
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(cikti.data()), &n, reinterpret_cast<const Bytef*>(akis.constData()),
+                         uLong(akis.size())),
+              Z_OK);
+    cikti.resize(qsizetype(n));
+    return cikti;
+}
+
+}  // namespace
+
+// One bare zlib stream at the default level: header 78 9C, the Adler-32 of
+// the file at the end (big-endian), readable by any zlib.
+TEST(DosyaDeposu, AkisBicimi)
+{
+    QByteArray veri;
+    for (int i = 0; i < 5000; ++i)
+        veri += char(i * 7 % 251);
+    const QByteArray akis = DosyaSikistir(veri);
+    ASSERT_GT(akis.size(), 6);
+    EXPECT_EQ(quint8(akis[0]), 0x78);
+    EXPECT_EQ(quint8(akis[1]), 0x9C);
+    const uLong adler = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(veri.constData()), uInt(veri.size()));
+    const QByteArray son = akis.right(4);
+    EXPECT_EQ((quint32(quint8(son[0])) << 24 | quint32(quint8(son[1])) << 16 | quint32(quint8(son[2])) << 8 |
+               quint32(quint8(son[3]))),
+              quint32(adler));
+    EXPECT_EQ(zlibAc(akis, veri.size()), veri);
+    EXPECT_EQ(DosyaCoz(akis), veri);
+    EXPECT_EQ(DosyaCoz(DosyaSikistir({})), QByteArray());
+
+    // A plain bitmap (a stock picture) or a cut stream is not a stored file.
+    EXPECT_THROW(DosyaCoz(QByteArray("BM\x10\x00\x00\x00", 6)), VeriSetiHatasi);
+    EXPECT_THROW(DosyaCoz(akis.left(akis.size() / 2)), VeriSetiHatasi);
+
+    for (const auto& [ad, resim] : {std::pair{"a.jpg", true}, {"A.BMP", true}, {"x.gif", true}, {"b.jpeg", false},
+                                    {"c.png", false}, {"rapor.pdf", false}})
+        EXPECT_EQ(ResimMi(QLatin1String(ad)), resim) << ad;
+}
+
+// A bitmap goes in as a JPEG named ".jpg" and comes back as a picture; any
+// other file keeps its name and bytes. An unreadable file leaves no row.
+TEST(DosyaDeposu, VeritabaniGidisDonus)
+{
+    kvtest::LabVeritabani lab;
+    QTemporaryDir klasor;
+    QImage resim(40, 30, QImage::Format_RGB32);
+    resim.fill(QColor(200, 30, 30));
+    ASSERT_TRUE(resim.save(klasor.filePath("tarama.bmp"), "BMP"));
+    QFile pdf(klasor.filePath("rapor.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    const QByteArray pdfBaytlari("%PDF-1.4\n% Gülüş'ün raporu\n");
+    pdf.write(pdfBaytlari);
+    pdf.close();
+
+    fb::Database db;
+    db.attach(lab.dosya());
+    fb::Transaction tr(db);
+    Dataset dosya(tr);
+    dosya.sql() = {QStringLiteral("SELECT * FROM DOSYA"), QStringLiteral("ORDER BY BLKODU")};
+    dosya.setUpdateTable(QStringLiteral("DOSYA"), {QStringLiteral("BLKODU")});
+    dosya.setGeneratorLink(QStringLiteral("BLKODU"), QStringLiteral("DOSYA_GEN"), Dataset::GeneratorWhen::OnPost);
+    dosya.open();
+    DosyaKaydet(klasor.filePath("tarama.bmp"), QStringLiteral("CARI_17"), dosya.field(QStringLiteral("FILEDATA")), true);
+    DosyaKaydet(klasor.filePath("rapor.pdf"), QString(), dosya.field(QStringLiteral("FILEDATA")), true);
+    EXPECT_THROW(DosyaKaydet(klasor.filePath("yok.jpg"), QStringLiteral("CARI_17"),
+                             dosya.field(QStringLiteral("FILEDATA")), true),
+                 VeriSetiHatasi);
+    EXPECT_EQ(dosya.state(), DatasetBase::State::Browse);
+    tr.commit();
+    // Nothing was left beside the user's file.
+    EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files).size(), 2);
+
+    fb::Transaction oku(db);
+    fb::Statement st(oku, QStringLiteral("SELECT DOSYAADI, BAGKODU, FILEDATA FROM DOSYA ORDER BY BLKODU"));
+    st.execute();
+    ASSERT_TRUE(st.fetch());
+    EXPECT_EQ(st.value(0).toString(), QStringLiteral("tarama.jpg"));
+    EXPECT_EQ(st.value(1).toString(), QStringLiteral("CARI_17"));
+    const QByteArray jpeg = DosyaCoz(st.value(2).toByteArray());
+    EXPECT_TRUE(jpeg.startsWith("\xFF\xD8"));
+    const QImage geri = KayitliResim(st.value(0).toString(), st.value(2).toByteArray());
+    EXPECT_EQ(geri.size(), QSize(40, 30));
+    ASSERT_TRUE(st.fetch());
+    EXPECT_EQ(st.value(0).toString(), QStringLiteral("rapor.pdf"));
+    EXPECT_TRUE(st.isNull(1));
+    EXPECT_EQ(DosyaCoz(st.value(2).toByteArray()), pdfBaytlari);
+    EXPECT_TRUE(KayitliResim(QStringLiteral("rapor.pdf"), st.value(2).toByteArray()).isNull());
+    EXPECT_FALSE(st.fetch());
+}

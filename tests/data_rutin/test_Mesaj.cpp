@@ -1,0 +1,126 @@
+// The standard boxes and the card-close question, answered from a script.
+#include "data/Genel.h"
+#include "data/Sabitler.h"
+#include "platform/dataset/MemTable.h"
+#include "platform/desktop/MesajServisi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MesajTest : public ::testing::Test {
+protected:
+    KayitliMesajServisi mesajlar;
+    GeciciMesajServisi kurulu{mesajlar};
+};
+
+// A card's dataset with one saved row.
+struct Kart {
+    MemTable t;
+    Kart()
+    {
+        t.addField(QStringLiteral("ADI"), FieldType::String, 20);
+        t.open();
+        t.append();
+        t.field(QStringLiteral("ADI")).setValue(QStringLiteral("Ayşe"));
+        t.post();
+    }
+    QString adi() const { return t.field(QStringLiteral("ADI")).asString(); }
+};
+
+}  // namespace
+
+TEST_F(MesajTest, KutularinBasligiDugmeleriVeSecimi)
+{
+    BilgiMesaji(QStringLiteral("Kayıt bulunamadı"));
+    mesajlar.cevapEkle(QMessageBox::No);
+    EXPECT_EQ(OnaySor(1), QMessageBox::No);
+    mesajlar.cevapEkle(QMessageBox::Cancel);
+    EXPECT_EQ(OnaySor(2), QMessageBox::Cancel);
+    mesajlar.cevapEkle(QMessageBox::Yes);
+    EXPECT_EQ(OnaySor(3), QMessageBox::Yes);
+    mesajlar.cevapEkle(QMessageBox::Yes);
+    EXPECT_EQ(SoruMesaji(QStringLiteral("Devam?"), SeciliDugme::Ikinci), QMessageBox::Yes);
+    mesajlar.cevapEkle(QMessageBox::No);
+    EXPECT_EQ(SoruMesaji(QStringLiteral("Devam?")), QMessageBox::No);
+
+    const auto& m = mesajlar.mesajlar();
+    ASSERT_EQ(m.size(), 6);
+    EXPECT_EQ(m[0].baslik, UygulamaBasligi() + QStringLiteral(" - Bilgi"));
+    EXPECT_EQ(m[0].tur, MesajTuru::Bilgi);
+    EXPECT_EQ(m[0].dugmeler, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+    struct Beklenen {
+        const char* metin;
+        QMessageBox::StandardButtons dugmeler;
+        QMessageBox::StandardButton varsayilan;
+    };
+    const Beklenen sorular[] = {
+        {"Bu kaydı silmek istediğinizden emin misiniz?", QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+        {"Kart üzerindeki değişiklikleri kaydetmek ister misiniz?",
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes},
+        {"Hekimi değiştirmek istiyormusunuz ?", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
+        {"Devam?", QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+        {"Devam?", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const KayitliMesaj& s = m[i + 1];
+        EXPECT_EQ(s.baslik, QStringLiteral("Soru")) << i;
+        EXPECT_EQ(s.tur, MesajTuru::Soru) << i;
+        EXPECT_EQ(s.metin, QString::fromUtf8(sorular[i].metin)) << i;
+        EXPECT_EQ(s.dugmeler, sorular[i].dugmeler) << i;
+        EXPECT_EQ(s.varsayilan, sorular[i].varsayilan) << i;
+    }
+    EXPECT_THROW(OnaySor(4), std::invalid_argument);
+}
+
+TEST_F(MesajTest, UyariDurYalnizcaKosuldaSoylerVeSessizceReddeder)
+{
+    EXPECT_NO_THROW(UyariDur(false, QStringLiteral("Tutar giriniz")));
+    EXPECT_TRUE(mesajlar.mesajlar().isEmpty());
+    EXPECT_THROW(UyariDur(true, QStringLiteral("Tutar giriniz")), SessizIptal);
+    ASSERT_EQ(mesajlar.metinler(), QStringList{QStringLiteral("Tutar giriniz")});
+    EXPECT_EQ(mesajlar.mesajlar()[0].baslik, UygulamaBasligi() + QStringLiteral(" - Bilgi"));
+}
+
+TEST_F(MesajTest, KartKapatSorCevabaGoreKaydederVazgecerYaDaKartiTutar)
+{
+    struct Vaka {
+        QMessageBox::StandardButton cevap;
+        bool devam;
+        const char* kalanAd;
+        bool duzenlemede;
+    };
+    const Vaka vakalar[] = {
+        {QMessageBox::Yes, true, "Fatma", false},
+        {QMessageBox::No, true, "Ayşe", false},
+        {QMessageBox::Cancel, false, "Fatma", true},
+    };
+    for (const auto& v : vakalar) {
+        Kart k;
+        k.t.edit();
+        k.t.field(QStringLiteral("ADI")).setValue(QStringLiteral("Fatma"));
+        mesajlar.cevapEkle(v.cevap);
+        EXPECT_EQ(KartKapatSor(k.t), v.devam) << v.cevap;
+        EXPECT_EQ(k.adi(), QString::fromUtf8(v.kalanAd)) << v.cevap;
+        EXPECT_EQ(k.t.isEditing(), v.duzenlemede) << v.cevap;
+        EXPECT_EQ(mesajlar.mesajlar().size(), 1);
+        mesajlar.temizle();
+    }
+
+    // Not being edited: no question at all.
+    Kart k;
+    EXPECT_TRUE(KartKapatSor(k.t));
+    EXPECT_TRUE(mesajlar.mesajlar().isEmpty());
+}
+
+TEST_F(MesajTest, KartKapatSorKayitKuraliReddedinceKartAcikKalir)
+{
+    Kart k;
+    k.t.beforePost = [](DatasetBase&) { UyariDur(true, QStringLiteral("Adı boş olamaz")); };
+    k.t.append();
+    mesajlar.cevapEkle(QMessageBox::Yes);
+    EXPECT_THROW(KartKapatSor(k.t), SessizIptal);
+    EXPECT_TRUE(k.t.isEditing());
+    EXPECT_EQ(mesajlar.metinler().last(), QStringLiteral("Adı boş olamaz"));
+}

@@ -1,0 +1,238 @@
+// Backups and restores through the embedded engine and through the test server.
+#include "BakimTest.h"
+#include "support/FbTest.h"
+#include "support/LabVeritabani.h"
+#include "maintenance/YedekDosyalari.h"
+#include "maintenance/YedekIslemleri.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kvtest;
+
+namespace {
+
+const QDateTime Zaman(QDate(2024, 3, 15), QTime(9, 7));
+
+QStringList adlar(const QString& klasor, const QString& desen = QStringLiteral("*"))
+{
+    return QDir(klasor).entryList({desen}, QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+TEST(YedekIslemleri, EmbeddedBackupThenRestoreBringsTheDataBackAndKeepsTheOldFiles)
+{
+    LabVeritabani lab;
+    QTemporaryDir t;
+    denemeSatiriEkle(lab.dental(), QStringLiteral("İlk çalışma ğüşöç"));
+    const QStringList once = parmakIzi(lab.dental());
+    const QString bilgiDizini = t.filePath(QStringLiteral("BACKUPINF"));
+    const YedekAyarlari a = motorAyarlari(lab.klasor(), t.filePath(QStringLiteral("Yedek")), bilgiDizini, {}, {});
+
+    QStringList durumlar;
+    const YedeklemeSonucu y = Yedekle(a, YedekTuru::Otomatik, {[&](const QString& m) { durumlar << m; }, {}}, Zaman);
+    ASSERT_TRUE(y.basarili()) << y.mesaj.toStdString();
+    EXPECT_EQ(y.klasor, t.filePath(QStringLiteral("Yedek/2024315_97")));
+    EXPECT_EQ(adlar(y.klasor), (QStringList{QStringLiteral("BACKUP_2024315_97.IBD"), QStringLiteral("DENTAL.IBK"),
+                                            QStringLiteral("DOSYA.IBK")}));
+    EXPECT_GT(durumlar.size(), 10);  // the service's lines
+    EXPECT_EQ(durumlar.last(), YedekMetni::Tamamlandi);
+    const auto bilgi = YedekBilgisiOku(bilgiDizini + QStringLiteral("/BACKUP_2024315_97.IBD"));
+    ASSERT_TRUE(bilgi);
+    EXPECT_EQ(bilgi->tip, OtomatikYedekleme);
+    EXPECT_EQ(bilgi->kaynakDizin, lab.klasor());
+    EXPECT_EQ(bilgi->hedefDizin, y.klasor);
+
+    denemeSatiriEkle(lab.dental(), QStringLiteral("yedekten sonra"));
+    durumlar.clear();
+    const GeriYuklemeSonucu g = GeriYukle(a, y.klasor, lab.klasor(), [&](const QString& m) { durumlar << m; }, Zaman);
+    ASSERT_TRUE(g.basarili) << g.hata.toStdString();
+    EXPECT_EQ(parmakIzi(lab.dental()), once);
+    EXPECT_TRUE(durumlar.contains(YedekMetni::YedekKapatiliyor));
+    EXPECT_EQ(durumlar.last(), YedekMetni::GeriTamamlandi);
+    ASSERT_EQ(g.emniyetKopyalari.size(), 2);
+    EXPECT_EQ(QFileInfo(g.emniyetKopyalari[0]).fileName(), QStringLiteral("DENTAL_GERIYUKLEME_ONCESI_20240315_0907.FDB.ESKI"));
+    EXPECT_TRUE(parmakIzi(embedded(g.emniyetKopyalari[0])).contains(QStringLiteral("1=yedekten sonra")));
+    // Only the two databases answer to "*.FDB": a later backup takes no safety copy along.
+    EXPECT_EQ(adlar(lab.klasor(), QStringLiteral("*.FDB")), (QStringList{QStringLiteral("DENTAL.FDB"), QStringLiteral("DOSYA.FDB")}));
+    EXPECT_TRUE(adlar(lab.klasor(), QStringLiteral("*.YENI*")).isEmpty());
+}
+
+TEST(YedekIslemleri, SecondManualBackupOfTheSameMinuteNeedsOverwrite)
+{
+    LabVeritabani lab;
+    QTemporaryDir t;
+    YedekAyarlari a = motorAyarlari(lab.klasor(), t.filePath(QStringLiteral("Yedek")),
+                                    t.filePath(QStringLiteral("BACKUPINF")), {}, {});
+    const YedeklemeSonucu ilk = Yedekle(a, YedekTuru::Manuel, {}, Zaman);
+    ASSERT_TRUE(ilk.basarili()) << ilk.mesaj.toStdString();
+    const QByteArray ilkYedek = dosyaBaytlari(ilk.klasor + QStringLiteral("/DENTAL.IBK"));
+
+    denemeSatiriEkle(lab.dental(), QStringLiteral("ikinci yedekte olacak"));
+    const YedeklemeSonucu ret = Yedekle(a, YedekTuru::Manuel, {}, Zaman);
+    EXPECT_EQ(ret.durum, YedeklemeSonucu::Durum::HedefMevcut);
+    EXPECT_EQ(ret.mesaj, YedekMetni::HedefMevcut);
+    EXPECT_EQ(dosyaBaytlari(ilk.klasor + QStringLiteral("/DENTAL.IBK")), ilkYedek);
+
+    a.UzerineYaz = true;
+    const YedeklemeSonucu ikinci = Yedekle(a, YedekTuru::Manuel, {}, Zaman);
+    ASSERT_TRUE(ikinci.basarili()) << ikinci.mesaj.toStdString();
+    EXPECT_EQ(ikinci.klasor, ilk.klasor);
+    // The overwritten backup holds the new row: restore it into an empty folder.
+    QTemporaryDir bos;
+    const GeriYuklemeSonucu g = GeriYukle(a, ikinci.klasor, bos.path(), {});
+    ASSERT_TRUE(g.basarili) << g.hata.toStdString();
+    EXPECT_TRUE(g.emniyetKopyalari.isEmpty());
+    EXPECT_TRUE(parmakIzi(embedded(bos.filePath(QStringLiteral("DENTAL.FDB"))))
+                    .contains(QStringLiteral("0=ikinci yedekte olacak")));
+}
+
+TEST(YedekIslemleri, FailedFileIsRemovedCountedAndNotRecordedAsDone)
+{
+    LabVeritabani lab;
+    QTemporaryDir t;
+    dosyaYaz(lab.klasor() + QStringLiteral("/BOZUK.FDB"), QByteArray(8192, 'x'));
+    const QString bilgiDizini = t.filePath(QStringLiteral("BACKUPINF"));
+    const YedekAyarlari a = motorAyarlari(lab.klasor(), t.filePath(QStringLiteral("Yedek")), bilgiDizini, {}, {});
+
+    // Interactive, going on after the failure: the two good files are kept and recorded.
+    QStringList sorulan;
+    const YedeklemeSonucu m = Yedekle(
+        a, YedekTuru::Manuel, {{}, [&](const QString& hata) {
+                                   sorulan << hata;
+                                   return true;
+                               }},
+        Zaman);
+    EXPECT_EQ(m.durum, YedeklemeSonucu::Durum::EksikKaldi);
+    EXPECT_EQ(m.hataliDosya, 1);
+    EXPECT_EQ(sorulan.size(), 1);
+    EXPECT_EQ(m.mesaj, QStringLiteral("Yedekleme işlemi tamamlanamadı: 1 dosya yedeklenemedi..."));
+    EXPECT_EQ(adlar(m.klasor, QStringLiteral("*.IBK")), (QStringList{QStringLiteral("DENTAL.IBK"), QStringLiteral("DOSYA.IBK")}));
+    EXPECT_EQ(adlar(bilgiDizini).size(), 1);
+
+    // Interactive, answered No: stopped, nothing recorded.
+    const YedeklemeSonucu hayir = Yedekle(a, YedekTuru::Manuel, {{}, [](const QString&) { return false; }}, Zaman.addDays(2));
+    EXPECT_EQ(hayir.durum, YedeklemeSonucu::Durum::Durduruldu);
+    EXPECT_EQ(hayir.mesaj, YedekMetni::Durduruldu);
+    EXPECT_EQ(adlar(bilgiDizini).size(), 1);
+
+    // Automatic: the first failure stops the run, nothing more is recorded.
+    const YedeklemeSonucu o = Yedekle(a, YedekTuru::Otomatik, {}, Zaman.addDays(1));
+    EXPECT_FALSE(o.basarili());
+    EXPECT_EQ(o.durum, YedeklemeSonucu::Durum::Durduruldu);
+    EXPECT_TRUE(adlar(o.klasor, QStringLiteral("BOZUK*")).isEmpty());
+    EXPECT_EQ(adlar(bilgiDizini).size(), 1);
+}
+
+// ---- Through the test server ---------------------------------------------------
+
+namespace {
+
+// The two lab databases copied into a folder the server may open.
+struct SunucuVerisi {
+    explicit SunucuVerisi(const TestServer& srv) : dir(srv.dataDir + QStringLiteral("/hd-XXXXXX"))
+    {
+        data = dir.filePath(QStringLiteral("Data"));
+        QDir().mkpath(data);
+        denemeSatiriEkle(lab.dental(), QStringLiteral("sunucudaki satır"));
+        for (const QString& ad : {QStringLiteral("DENTAL.FDB"), QStringLiteral("DOSYA.FDB")})
+            QFile::copy(lab.klasor() + QLatin1Char('/') + ad, data + QLatin1Char('/') + ad);
+    }
+    LabVeritabani lab;
+    QTemporaryDir dir;
+    QString data;
+};
+
+}  // namespace
+
+TEST(YedekIslemleriSunucu, BackupWritesBothBackupsAndGbakRestoresTheSameData)
+{
+    KV_REQUIRE_TEST_SERVER(srv);
+    SunucuVerisi v(srv);
+    const QString bilgiDizini = v.data + QStringLiteral("/BACKUPINF");
+    const YedekAyarlari a = motorAyarlari(v.data, v.dir.filePath(QStringLiteral("Yedek")), bilgiDizini, srv.host,
+                                          srv.password);
+    const YedeklemeSonucu y = Yedekle(a, YedekTuru::Manuel, {}, Zaman);
+    ASSERT_TRUE(y.basarili()) << y.mesaj.toStdString();
+    EXPECT_EQ(adlar(y.klasor, QStringLiteral("*.IBK")), (QStringList{QStringLiteral("DENTAL.IBK"), QStringLiteral("DOSYA.IBK")}));
+    const QString ibd = QStringLiteral("/BACKUP_2024315_97.IBD");
+    EXPECT_EQ(dosyaBaytlari(y.klasor + ibd), dosyaBaytlari(bilgiDizini + ibd));
+    EXPECT_TRUE(dosyaBaytlari(y.klasor + ibd).startsWith("Manuel Yedekleme\r\n"));
+
+    const QString gbak = gbakYolu();
+    ASSERT_FALSE(gbak.isEmpty()) << "gbak is not installed";
+    QTemporaryDir geri;
+    for (const QString& ad : {QStringLiteral("DENTAL"), QStringLiteral("DOSYA")}) {
+        const QString hedef = geri.filePath(ad + QStringLiteral(".FDB"));
+        QProcess p;
+        p.start(gbak, {QStringLiteral("-c"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                       y.klasor + QLatin1Char('/') + ad + QStringLiteral(".IBK"), hedef});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        EXPECT_EQ(parmakIzi(embedded(hedef)), parmakIzi(srv.params(v.data + QLatin1Char('/') + ad + QStringLiteral(".FDB"))))
+            << ad.toStdString();
+    }
+}
+
+TEST(YedekIslemleriSunucu, RestoreReplacesLiveDataButABadBackupLeavesTheFilesAlone)
+{
+    KV_REQUIRE_TEST_SERVER(srv);
+    SunucuVerisi v(srv);
+    const QString dental = v.data + QStringLiteral("/DENTAL.FDB");
+    const QString dosya = v.data + QStringLiteral("/DOSYA.FDB");
+    const YedekAyarlari a = motorAyarlari(v.data, v.dir.filePath(QStringLiteral("Yedek")),
+                                          v.data + QStringLiteral("/BACKUPINF"), srv.host, srv.password);
+    const YedeklemeSonucu y = Yedekle(a, YedekTuru::Manuel, {}, Zaman);
+    ASSERT_TRUE(y.basarili()) << y.mesaj.toStdString();
+    const QStringList yedektekiVeri = parmakIzi(srv.params(dental));
+
+    // Bad backups: the second file truncated or not a backup at all. The first
+    // one restores fine, so a half-done restore would show.
+    const QByteArray iyiDosyaYedegi = dosyaBaytlari(y.klasor + QStringLiteral("/DOSYA.IBK"));
+    const QByteArray bozuklar[] = {iyiDosyaYedegi.left(iyiDosyaYedegi.size() / 2), QByteArray(40000, '\x5a')};
+    for (const QByteArray& bozuk : bozuklar) {
+        const QString kotu = v.dir.filePath(QStringLiteral("Kotu"));
+        QDir(kotu).removeRecursively();
+        QDir().mkpath(kotu);
+        QFile::copy(y.klasor + QStringLiteral("/DENTAL.IBK"), kotu + QStringLiteral("/DENTAL.IBK"));
+        dosyaYaz(kotu + QStringLiteral("/DOSYA.IBK"), bozuk);
+        const QByteArray dentalOnce = dosyaBaytlari(dental);
+        const QByteArray dosyaOnce = dosyaBaytlari(dosya);
+        const GeriYuklemeSonucu g = GeriYukle(a, kotu, v.data, {});
+        EXPECT_FALSE(g.basarili);
+        EXPECT_FALSE(g.hata.isEmpty());
+        EXPECT_TRUE(dosyaBaytlari(dental) == dentalOnce);
+        EXPECT_TRUE(dosyaBaytlari(dosya) == dosyaOnce);
+        EXPECT_EQ(adlar(v.data), (QStringList{QStringLiteral("DENTAL.FDB"), QStringLiteral("DOSYA.FDB")}));
+    }
+
+    denemeSatiriEkle(srv.params(dental), QStringLiteral("yedekten sonra"));
+    ASSERT_NE(parmakIzi(srv.params(dental)), yedektekiVeri);
+    const GeriYuklemeSonucu g = GeriYukle(a, y.klasor, v.data, {});
+    ASSERT_TRUE(g.basarili) << g.hata.toStdString();
+    EXPECT_EQ(parmakIzi(srv.params(dental)), yedektekiVeri);
+    EXPECT_EQ(g.emniyetKopyalari.size(), 2);
+}
+
+TEST(YedekIslemleriSunucu, RestoreRefusesADatabaseInUse)
+{
+    KV_REQUIRE_TEST_SERVER(srv);
+    SunucuVerisi v(srv);
+    const QString dental = v.data + QStringLiteral("/DENTAL.FDB");
+    const YedekAyarlari a = motorAyarlari(v.data, v.dir.filePath(QStringLiteral("Yedek")),
+                                          v.data + QStringLiteral("/BACKUPINF"), srv.host, srv.password);
+    const YedeklemeSonucu y = Yedekle(a, YedekTuru::Manuel, {}, Zaman);
+    ASSERT_TRUE(y.basarili()) << y.mesaj.toStdString();
+
+    fb::Database baskaIstasyon;
+    baskaIstasyon.attach(srv.params(dental));
+    const GeriYuklemeSonucu g = GeriYukle(a, y.klasor, v.data, {});
+    EXPECT_FALSE(g.basarili);
+    EXPECT_TRUE(g.hata.contains(QStringLiteral("başka kullanıcılar"))) << g.hata.toStdString();
+    EXPECT_EQ(adlar(v.data), (QStringList{QStringLiteral("DENTAL.FDB"), QStringLiteral("DOSYA.FDB")}));
+    baskaIstasyon.detach();
+}

@@ -1,0 +1,84 @@
+// kavelmont-db backup and restore, run as the program.
+#include "BakimTest.h"
+#include "maintenance/YedekDosyalari.h"
+#include "support/FbTest.h"
+#include "support/LabVeritabani.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kvtest;
+
+namespace {
+
+struct Calisma {
+    int cikis;
+    QString cikti;
+    QString hata;
+};
+
+Calisma calistir(const QStringList& argumanlar)
+{
+    QProcess p;
+    p.start(QStringLiteral(KAVELMONT_DB_PROGRAM), argumanlar);
+    p.waitForFinished(180000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+}  // namespace
+
+TEST(KavelmontDbYedek, BackupThenRestoreThroughTheEmbeddedEngine)
+{
+    LabVeritabani lab;
+    QTemporaryDir t;
+    denemeSatiriEkle(lab.dental(), QStringLiteral("komut satırından"));
+    const QStringList once = parmakIzi(lab.dental());
+
+    const Calisma y = calistir({QStringLiteral("backup"), lab.klasor(), t.filePath(QStringLiteral("Yedek")),
+                                QStringLiteral("--embedded")});
+    ASSERT_EQ(y.cikis, 0) << y.hata.toStdString();
+    EXPECT_TRUE(y.cikti.contains(YedekMetni::Tamamlandi));
+    const QStringList bilgiler = DosyaListesi(lab.klasor() + QStringLiteral("/BACKUPINF"), QStringLiteral("*.IBD"));
+    ASSERT_EQ(bilgiler.size(), 1);
+    const auto bilgi = YedekBilgisiOku(bilgiler[0]);
+    ASSERT_TRUE(bilgi);
+    EXPECT_EQ(DosyaListesi(bilgi->hedefDizin, QStringLiteral("*.IBK")).size(), 2);
+
+    denemeSatiriEkle(lab.dental(), QStringLiteral("sonradan"));
+    const Calisma g = calistir({QStringLiteral("restore"), bilgiler[0], QStringLiteral("--embedded")});
+    ASSERT_EQ(g.cikis, 0) << g.hata.toStdString();
+    EXPECT_TRUE(g.cikti.contains(QStringLiteral("DENTAL_GERIYUKLEME_ONCESI_"))) << g.cikti.toStdString();
+    EXPECT_EQ(parmakIzi(lab.dental()), once);
+}
+
+TEST(KavelmontDbYedek, FailuresEndWithAMessageAndNonZeroStatus)
+{
+    QTemporaryDir t;
+    const QString data = t.filePath(QStringLiteral("Data"));
+    QDir().mkpath(data);
+    dosyaYaz(data + QStringLiteral("/DENTAL.FDB"), QByteArray(8192, 'x'));
+    const struct {
+        QStringList argumanlar;
+        int cikis;
+        const char* mesaj;
+    } durumlar[] = {
+        {{QStringLiteral("backup"), data}, 2, "hedef klasörü verin"},
+        {{QStringLiteral("backup"), data, QString(), QStringLiteral("--embedded")}, 1, "Yedekleme dizini belirtilmemiş"},
+        {{QStringLiteral("backup"), data, t.filePath(QStringLiteral("Yedek")), QStringLiteral("--embedded")}, 1,
+         "Yedekleme başarısız oldu"},
+        {{QStringLiteral("backup"), t.filePath(QStringLiteral("yok")), t.filePath(QStringLiteral("Yedek"))}, 1,
+         "Veri klasörü bulunamadı"},
+        {{QStringLiteral("restore"), t.filePath(QStringLiteral("yok.IBD"))}, 1, "Hedef bilgi dosyası bulunamadı"},
+        {{QStringLiteral("restore"), QStringLiteral("--bilinmeyen")}, 2, "Bilinmeyen seçenek"},
+    };
+    for (const auto& d : durumlar) {
+        const Calisma c = calistir(d.argumanlar);
+        EXPECT_EQ(c.cikis, d.cikis) << d.argumanlar.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(c.hata.contains(QString::fromUtf8(d.mesaj))) << c.hata.toStdString();
+    }
+    // The failed backup left no backup file behind.
+    EXPECT_TRUE(DosyaListesi(t.filePath(QStringLiteral("Yedek")), QStringLiteral("*")).isEmpty());
+}

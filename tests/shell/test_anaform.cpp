@@ -1,0 +1,426 @@
+// The main window driven offscreen: the menu tree, icon panel and tool bar,
+// staff sessions, the tool bar's arrangement across a reset and a restart,
+// the automatic backup, and a whole session through the real login.
+
+#include "GirisFixture.h"
+#include "components/OVOzelLabel.h"
+#include "components/OVOzelMenu.h"
+#include "components/OvWinButton.h"
+#include "data/Sabitler.h"
+#include "maintenance/OVIBYedek.h"
+#include "shell/AnaFormU.h"
+#include "shell/AnaMenu.h"
+#include "shell/AracCubugu.h"
+#include "shell/K_PasswordU.h"
+#include "shell/OtoYedekKurali.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QStringList DortYardimDugmesi{QStringLiteral("Yardim1_SP"), QStringLiteral("Hakkinda1_SP"),
+                                    QStringLiteral("WebSitesi1_SP"), QStringLiteral("Kapat1_SP")};
+
+OturumAcilisi yetkiliAcilis()
+{
+    return {QStringLiteral("Server - Yetkili"), true, IniDizini() + QStringLiteral("Speed_YETKILI.Ini")};
+}
+
+OturumAcilisi personelAcilis()
+{
+    return {QStringLiteral("Client - AYŞE KAYA"), false, IniDizini() + QStringLiteral("Speed_AYSE.Ini")};
+}
+
+// Runs `is` on the first top-level window of type T once the event loop runs
+// (a modal window opened next).
+template <class T>
+void pencereGelince(std::function<void(T*)> is)
+{
+    QTimer::singleShot(0, [is = std::move(is)] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<T*>(w); p && p->isVisible()) {
+                is(p);
+                return;
+            }
+        ADD_FAILURE() << "no window";
+    });
+}
+
+void surukle(QWidget* dugme, QPoint fark)
+{
+    const QPointF bas(10, 10);
+    QMouseEvent basma(QEvent::MouseButtonPress, bas, dugme->mapToGlobal(bas), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(dugme, &basma);
+    const QPointF son = bas + fark;
+    QMouseEvent hareket(QEvent::MouseMove, son, dugme->mapToGlobal(son), Qt::NoButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(dugme, &hareket);
+    QMouseEvent birakma(QEvent::MouseButtonRelease, son, dugme->mapToGlobal(son), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(dugme, &birakma);
+}
+
+}  // namespace
+
+class AnaPencereTest : public GirisTest {
+protected:
+    void SetUp() override
+    {
+        GirisTest::SetUp();
+        moduller.genel = genel.get();
+        moduller.resim = resim.get();
+        // A run that has passed its start: moves of tool bar buttons are saved.
+        BaslangicBekliyor() = false;
+    }
+    void TearDown() override
+    {
+        ana.reset();
+        GirisTest::TearDown();
+    }
+
+    TAnaF& yeniAnaPencere()
+    {
+        ana = std::make_unique<TAnaF>(moduller, false);
+        ana->show();
+        return *ana;
+    }
+
+    ProgramModulleri moduller;
+    std::unique_ptr<TAnaF> ana;
+};
+
+TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
+{
+    TAnaF& a = yeniAnaPencere();
+    EXPECT_EQ(a.windowTitle(), AnaPencereBasligi());
+    EXPECT_EQ(a.Label1->text(), QStringLiteral("Oturum Kapalı"));
+
+    ASSERT_EQ(a.TreeView1->topLevelItemCount(), AnaMenuTanimi().size());
+    EXPECT_EQ(a.TreeView1->topLevelItem(7)->text(0), QStringLiteral("Yetkili Kişi"));
+    EXPECT_EQ(a.TreeView1->currentItem(), a.TreeView1->topLevelItem(0));
+    EXPECT_EQ(a.BaslikLabel->text(), QStringLiteral("     Hekim / Cari"));
+    // Cards in the first column, the "Raporlar" sub-menu in the second.
+    EXPECT_EQ(a.OVOzelMenu1->ilkSutunSayisi(), 5);
+    EXPECT_EQ(a.OVOzelMenu1->ikinciSutunSayisi(), 6);
+    EXPECT_EQ(a.OVOzelMenu1->girisler().at(5)->caption(), QStringLiteral("İşlem Arama"));
+
+    a.TreeView1->setCurrentItem(a.TreeView1->topLevelItem(10));
+    EXPECT_EQ(a.BaslikLabel->text(), QStringLiteral("     Yardım"));
+    QStringList yardim;
+    for (const TOVOzelLabel* g : a.OVOzelMenu1->girisler())
+        yardim << g->caption();
+    EXPECT_TRUE(yardim.contains(QStringLiteral("Hakkında")));
+    EXPECT_TRUE(yardim.contains(QStringLiteral("Kapat")));
+
+    // Windows of later work are on the menu, disabled; what works is enabled.
+    for (const char* ad : {"HekimCariKartKaydi1", "IslemArama1", "PersonelKayit1", "Hakkinda1", "YeniNotEkle1"})
+        EXPECT_FALSE(a.eylem(QString::fromLatin1(ad))->isEnabled()) << ad;
+    for (const QString& ad : {AnaMenuAdi::GenelAyarlar, AnaMenuAdi::Yedekleme, AnaMenuAdi::TekSms, AnaMenuAdi::Kapat})
+        EXPECT_TRUE(a.eylem(ad)->isEnabled()) << ad.toStdString();
+    EXPECT_EQ(a.eylem(AnaMenuAdi::Kapat)->shortcut(), QKeySequence(Qt::Key_Escape));
+
+    // Items that hand over to files and programs that are not there say so.
+    a.eylem(AnaMenuAdi::Yardim)->trigger();
+    a.eylem(AnaMenuAdi::SmsHesabi)->trigger();
+    ASSERT_EQ(mesajlar.metinler().size(), 2);
+    EXPECT_EQ(mesajlar.metinler()[0], ProgramDizini() + QStringLiteral("yardim.chm dosyası bulunamadı...\r\n"
+                                                                        "Yetkili satıcınızla irtibat kurunuz..."));
+    EXPECT_TRUE(mesajlar.metinler()[1].startsWith(QStringLiteral("SmsGecit.exe programı bulunamadı.")));
+
+    // FormAyar: the caption, the header pictures, the menu icon.
+    QWidget pencere;
+    auto* baslik1 = new QLabel(&pencere);
+    baslik1->setObjectName(QStringLiteral("ImageBASLIK1"));
+    auto* baslik4 = new QLabel(&pencere);
+    baslik4->setObjectName(QStringLiteral("ImageBASLIK4"));
+    auto* ust = new QLabel(&pencere);
+    ust->setObjectName(QStringLiteral("ImageTOP"));
+    a.FormAyar(&pencere, a.eylem(AnaMenuAdi::Yedekleme)->property("ImageIndex").toInt());
+    EXPECT_EQ(pencere.windowTitle(), AnaPencereBasligi());
+    EXPECT_FALSE(baslik1->pixmap().isNull());
+    EXPECT_FALSE(baslik4->pixmap().isNull());
+    EXPECT_EQ(ust->pixmap().toImage(), a.eylem(AnaMenuAdi::Yedekleme)->icon().pixmap(32, 32).toImage());
+
+    // "Kapat": Cancel keeps the program, OK closes the window.
+    mesajlar.cevapEkle(QMessageBox::Cancel);
+    a.ProgramiKapat();
+    EXPECT_TRUE(a.isVisible());
+    mesajlar.cevapEkle(QMessageBox::Ok);
+    a.ProgramiKapat();
+    EXPECT_FALSE(a.isVisible());
+    EXPECT_EQ(mesajlar.mesajlar().last().baslik, QStringLiteral("Soru"));
+    EXPECT_EQ(mesajlar.mesajlar().last().metin, QStringLiteral("Programı kapatmak istediğinizden emin misiniz?"));
+}
+
+TEST_F(AnaPencereTest, PersonelOturumundaYetkiliOgeleriYok)
+{
+    TAnaF& a = yeniAnaPencere();
+    const QStringList yetkiliDugmeler{QStringLiteral("PersonelKayit1_SP"), QStringLiteral("GenelAyarlar1_SP"),
+                                      QStringLiteral("SifreDegistirme1_SP"), QStringLiteral("Yedekleme1_SP")};
+
+    a.oturumAcildi(personelAcilis());
+    EXPECT_EQ(a.Label1->text(), QStringLiteral("Client - AYŞE KAYA"));
+    for (const QString& ad : YetkiliMenuAdlari())
+        EXPECT_FALSE(a.eylem(ad)->isVisible()) << ad.toStdString();
+    for (const QString& ad : yetkiliDugmeler)
+        EXPECT_EQ(a.SpeedBar1->dugme(ad), nullptr) << ad.toStdString();
+    EXPECT_NE(a.SpeedBar1->dugme(QStringLiteral("CariGruplari1_SP")), nullptr);
+    // The customisation dialog cannot offer them either.
+    for (const AracBolumu& b : a.SpeedBar1->bolumler())
+        for (const AracDugmesi& d : b.dugmeler)
+            EXPECT_FALSE(yetkiliDugmeler.contains(d.ad)) << d.ad.toStdString();
+    EXPECT_EQ(a.SpeedBar1->gorunenDugmeler(), DortYardimDugmesi);
+
+    a.oturumAcildi(yetkiliAcilis());
+    for (const QString& ad : YetkiliMenuAdlari())
+        EXPECT_TRUE(a.eylem(ad)->isVisible()) << ad.toStdString();
+    for (const QString& ad : yetkiliDugmeler)
+        EXPECT_NE(a.SpeedBar1->dugme(ad), nullptr) << ad.toStdString();
+}
+
+TEST_F(AnaPencereTest, AracCubuguDuzeniSaklanirSifirlanir)
+{
+    const QString dosya = yetkiliAcilis().aracCubuguDosyasi;
+    {
+        TAnaF& a = yeniAnaPencere();
+        a.oturumAcildi(yetkiliAcilis());
+        EXPECT_EQ(a.SpeedBar1->gorunenDugmeler(), DortYardimDugmesi);
+        EXPECT_EQ(a.SpeedBar1->dugme(QStringLiteral("Hakkinda1_SP"))->pos(), QPoint(2, 69));
+        ASSERT_TRUE(QFile::exists(dosya));
+
+        // Customised: "Yedekleme" shown, "Hakkında" taken off, "Kapat" dragged down.
+        pencereGelince<TAracCubuguDuzenleF>([](TAracCubuguDuzenleF* f) {
+            f->Bolumler->setCurrentRow(7);
+            ASSERT_EQ(f->Bolumler->currentItem()->text(), QStringLiteral("Yetkili Kişi"));
+            for (int i = 0; i < f->Dugmeler->count(); ++i)
+                if (f->Dugmeler->item(i)->text() == QStringLiteral("Yedekleme"))
+                    f->Dugmeler->item(i)->setCheckState(Qt::Checked);
+            f->Bolumler->setCurrentRow(10);
+            for (int i = 0; i < f->Dugmeler->count(); ++i)
+                if (f->Dugmeler->item(i)->text() == QStringLiteral("Hakkında"))
+                    f->Dugmeler->item(i)->setCheckState(Qt::Unchecked);
+            f->accept();
+        });
+        a.eylem(AnaMenuAdi::AracCubuguDuzenle)->trigger();
+        QToolButton* kapat = a.SpeedBar1->dugme(QStringLiteral("Kapat1_SP"));
+        int tiklama = 0;
+        QObject::connect(kapat, &QToolButton::clicked, [&] { ++tiklama; });
+        surukle(kapat, QPoint(0, 150));
+        EXPECT_EQ(tiklama, 0);  // a drag is no click
+        EXPECT_EQ(kapat->pos(), QPoint(2, 349));
+    }
+    // A restart reads the arrangement back.
+    TAnaF& a = yeniAnaPencere();
+    a.oturumAcildi(yetkiliAcilis());
+    EXPECT_EQ(a.SpeedBar1->gorunenDugmeler(),
+              (QStringList{QStringLiteral("Yardim1_SP"), QStringLiteral("WebSitesi1_SP"),
+                           QStringLiteral("Yedekleme1_SP"), QStringLiteral("Kapat1_SP")}));
+    EXPECT_EQ(a.SpeedBar1->dugme(QStringLiteral("Kapat1_SP"))->pos(), QPoint(2, 349));
+    EXPECT_TRUE(a.SpeedBar1->dugme(QStringLiteral("Yedekleme1_SP"))->isVisible());
+    EXPECT_FALSE(a.SpeedBar1->dugme(QStringLiteral("Hakkinda1_SP"))->isVisible());
+
+    // Reset: "No" keeps everything; "Yes" deletes the file, and the next login
+    // shows only the four help buttons.
+    mesajlar.cevapEkle(QMessageBox::No);
+    a.eylem(AnaMenuAdi::AracCubuguSifirla)->trigger();
+    EXPECT_EQ(a.SpeedBar1->gorunenDugmeler().size(), 4);
+    EXPECT_TRUE(a.SpeedBar1->gorunenDugmeler().contains(QStringLiteral("Yedekleme1_SP")));
+    ASSERT_EQ(mesajlar.mesajlar().size(), 1);
+    EXPECT_EQ(mesajlar.mesajlar()[0].metin, QStringLiteral("Araç çubuğu sıfırlanacak. Devam etmek istiyor musunuz"));
+    EXPECT_EQ(mesajlar.mesajlar()[0].varsayilan, QMessageBox::No);
+
+    mesajlar.cevapEkle(QMessageBox::Yes);
+    a.SpeedBar1->SifirlaEylemi->trigger();
+    EXPECT_EQ(a.SpeedBar1->gorunenDugmeler(), DortYardimDugmesi);
+    a.oturumAcildi(yetkiliAcilis());
+    EXPECT_EQ(a.SpeedBar1->gorunenDugmeler(), DortYardimDugmesi);
+    EXPECT_EQ(a.SpeedBar1->dugme(QStringLiteral("Kapat1_SP"))->pos(), QPoint(2, 199));
+}
+
+TEST_F(AnaPencereTest, OtomatikYedekVeGeriYukleme)
+{
+    AyarIni ayar;
+    ayar.OTOYEDEK = true;
+    ayar.YEDEKTURU = 1;
+    ayar.YEDEKDIZIN = kok() + QStringLiteral("yedek");
+    ayar.APWD = QStringLiteral("gizli");
+    ASSERT_TRUE(ayar.yaz());
+    AktifOturum().OturumSifre = QStringLiteral("oturum");
+
+    TAnaF& a = yeniAnaPencere();
+    QList<YedekAyarlari> otomatik;
+    bool basarili = true;
+    a.otoYedekMotoru = [&](TOVIBYedek& y) {
+        otomatik << y;
+        return basarili;
+    };
+    const QDate bugun = QDate::currentDate();
+    auto kayitYaz = [&](int gunOnce) {
+        ASSERT_TRUE(YedekKaydiYaz(YedekKaydiDosyasi(), YedekKaydiTarihi(bugun.addDays(-gunOnce)), QStringLiteral("10:00:00")));
+    };
+
+    kayitYaz(6);
+    a.OtoYedekKontrolu();
+    EXPECT_TRUE(otomatik.isEmpty());
+
+    kayitYaz(7);
+    basarili = false;
+    a.OtoYedekKontrolu();
+    ASSERT_EQ(otomatik.size(), 1);
+    EXPECT_EQ(SonYedekTarihiOku(YedekKaydiDosyasi()), YedekKaydiTarihi(bugun.addDays(-7)));
+
+    basarili = true;
+    a.OtoYedekKontrolu();
+    ASSERT_EQ(otomatik.size(), 2);
+    EXPECT_EQ(SonYedekTarihiOku(YedekKaydiDosyasi()), YedekKaydiTarihi(bugun));
+    const YedekAyarlari& y = otomatik.last();
+    EXPECT_EQ(y.KaynakDizin, ProgramDizini() + QStringLiteral("Data"));
+    EXPECT_EQ(y.HedefDizin, ayar.YEDEKDIZIN);
+    EXPECT_EQ(y.YedekBilgiDizini, DataDizini() + QStringLiteral("BACKUPINF"));
+    EXPECT_EQ(y.Caption, AnaPencereBasligi());
+    EXPECT_EQ(y.Params, (QStringList{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=gizli")}));
+    EXPECT_EQ(y.DBUzanti, QStringLiteral("FDB"));
+
+    // The manual backup uses the session's password.
+    QStringList elle;
+    a.yedekMotoru = [&](TOVIBYedek& m) { elle = m.Params; };
+    a.eylem(AnaMenuAdi::Yedekleme)->trigger();
+    EXPECT_EQ(elle, (QStringList{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=oturum")}));
+
+    // A restore that asks for it closes the session and opens the login.
+    int girisler = 0;
+    a.girisAcici = [&] {
+        ++girisler;
+        return GirisSonucu::ProgramBitsin;
+    };
+    a.geriYuklemeMotoru = [](TOVIBYedek&) { return false; };
+    a.eylem(AnaMenuAdi::GeriYukleme)->trigger();
+    EXPECT_EQ(girisler, 0);
+    a.geriYuklemeMotoru = [](TOVIBYedek&) { return true; };
+    a.eylem(AnaMenuAdi::GeriYukleme)->trigger();
+    EXPECT_EQ(girisler, 1);
+    EXPECT_FALSE(a.isVisible());  // nothing connected after the login: the program ends
+}
+
+TEST_F(AnaPencereTest, GercekGirisleOturum)
+{
+    // A laboratory whose settings were saved once.
+    ASSERT_EQ(GirisYap(cevre, QStringLiteral("Yetkili"), kvtest::LabVeritabani::yetkiliSifre(), false),
+              GirisSonucu::Tamam);
+    genel->Dental_DBKes();
+    resim->Dosya_DBKes();
+
+    TAnaF& a = yeniAnaPencere();
+    EXPECT_TRUE(a.TicariUnvanLabel->text().isEmpty());
+    pencereGelince<TK_PasswordF>([](TK_PasswordF* giris) {
+        giris->EditPass->setText(kvtest::LabVeritabani::yetkiliSifre());
+        giris->TamamBtn->click();
+    });
+    a.OturumuKapatClick();
+    ASSERT_TRUE(genel->Dental_DB.isAttached()) << sonHata().toStdString();
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_EQ(a.Label1->text(), QStringLiteral("Server - Yetkili"));
+    EXPECT_EQ(a.aracCubuguDosyasi(), IniDizini() + QStringLiteral("Speed_YETKILI.Ini"));
+    EXPECT_EQ(a.SpeedBar1->gorunenDugmeler(), DortYardimDugmesi);
+    EXPECT_EQ(a.TicariUnvanLabel->text(), QStringLiteral("Gülüş Diş Laboratuvarı"));
+    EXPECT_EQ(a.OvRaporGetDataSet(QStringLiteral("AYAR")), &genel->Ayar_Ds);
+
+    // The header follows the settings row while it is edited.
+    genel->Ayar_Ds.edit();
+    genel->Ayar_Ds.field(QStringLiteral("TICARIUNVAN")).setValue(QStringLiteral("Yeni Ünvan"));
+    EXPECT_EQ(a.TicariUnvanLabel->text(), QStringLiteral("Yeni Ünvan"));
+    genel->Ayar_Ds.cancel();
+    EXPECT_EQ(a.TicariUnvanLabel->text(), QStringLiteral("Gülüş Diş Laboratuvarı"));
+
+    // A picture of the window for whoever wants to look at it.
+    a.resize(1100, 720);
+    a.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/anaform.png"));
+
+    // "Oturumu Kapat", then "Vazgeç" at the login: the program ends.
+    pencereGelince<TK_PasswordF>([](TK_PasswordF* giris) { giris->VazgecBtn->click(); });
+    QTest::mouseClick(a.OturumuKapatBtn, Qt::LeftButton);
+    EXPECT_FALSE(genel->Dental_DB.isAttached());
+    EXPECT_FALSE(resim->Dosya_DB.isAttached());
+    EXPECT_EQ(a.Label1->text(), QStringLiteral("Oturum Kapalı"));
+    EXPECT_FALSE(a.isVisible());
+}
+
+TEST_F(AnaPencereTest, EskiYapidakiVeritabaniBakimaGider)
+{
+    ASSERT_EQ(GirisYap(cevre, QStringLiteral("Yetkili"), kvtest::LabVeritabani::yetkiliSifre(), false),
+              GirisSonucu::Tamam);
+    genel->Dental_DBKes();
+    resim->Dosya_DBKes();
+
+    TAnaF& a = yeniAnaPencere();
+    a.odsDurumu = [](TD_Genel&) { return OdsDurumu::YedektenGeriYuklenmeli; };
+    QStringList bakim;
+    a.bakimMotoru = [&](const QString& kok, const QString& log, const QStringList& parametreler) {
+        EXPECT_FALSE(genel->Dental_DB.isAttached());
+        bakim << kok << log << parametreler;
+    };
+    int girisler = 0;
+    a.girisAcici = [&] {
+        ++girisler;
+        return GirisSonucu::ProgramBitsin;
+    };
+
+    // The authorised user: told, both databases closed, the maintenance run,
+    // the attempt given up without another word.
+    EXPECT_THROW(GirisYap(cevre, QStringLiteral("Yetkili"), kvtest::LabVeritabani::yetkiliSifre(), false), SessizIptal);
+    EXPECT_FALSE(genel->Dental_DB.isAttached());
+    EXPECT_FALSE(resim->Dosya_DB.isAttached());
+    ASSERT_GE(bakim.size(), 3);
+    EXPECT_EQ(bakim[0], DataDizini());
+    EXPECT_EQ(bakim[1], DataDizini() + QStringLiteral("DBRepair.Log"));
+    EXPECT_TRUE(bakim.contains(QStringLiteral("password=masterkey"))) << bakim.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(mesajlar.metinler().size(), 1);
+    EXPECT_TRUE(mesajlar.metinler()[0].contains(QStringLiteral("Şimdi veritabanı bakım sistemi çalışacaktır.")));
+    // Outside the login window the session is closed afterwards.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(girisler, 1);
+
+    // A staff session is only told to log in as the authorised user.
+    bakim.clear();
+    mesajlar.temizle();
+    AktifOturum().OturumYetkili = false;
+    fb::ConnectParams p;
+    p.database = DataDizini() + QStringLiteral("DENTAL.FDB");
+    p.user = QStringLiteral("SYSDBA");
+    p.config = QStringLiteral("Providers=Engine12");
+    EXPECT_THROW(genel->Dental_DBBaglan(p), SessizIptal);
+    EXPECT_TRUE(bakim.isEmpty());
+    ASSERT_EQ(mesajlar.metinler().size(), 1);
+    EXPECT_TRUE(mesajlar.metinler()[0].contains(QStringLiteral("olarak oturum açınız.")));
+    EXPECT_FALSE(genel->Dental_DB.isAttached());
+}
+
+TEST_F(AnaPencereTest, IlkGosterimdeGirisAcilir)
+{
+    ana = std::make_unique<TAnaF>(moduller);
+    int girisler = 0;
+    ana->girisAcici = [&] {
+        ++girisler;
+        return GirisSonucu::ProgramBitsin;
+    };
+    ana->show();
+    EXPECT_EQ(girisler, 0);  // posted: it runs once the window is on screen
+    QCoreApplication::processEvents();
+    EXPECT_EQ(girisler, 1);
+    EXPECT_FALSE(ana->isVisible());  // nothing connected: the program ends
+    ana->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(girisler, 1);
+}

@@ -1,0 +1,151 @@
+// Logins through a real database server: a client installation whose staff
+// member is a server user, and the wrong password the server refuses.
+
+#include "GirisFixture.h"
+#include "data/Sabitler.h"
+#include "shell/HataYakalayici.h"
+#include "shell/K_PasswordU.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class BosPencereler : public HataPencereleri {
+public:
+    bool girisPenceresiAcik() const override { return true; }
+    void agAyarlariniAc() override {}
+    void girisiYenile() override {}
+    void anaPencereyiKapat() override {}
+};
+
+}  // namespace
+
+class SunucuGirisTest : public GirisTest {
+protected:
+    // The laboratory's databases in the server's folder, with a settings row of
+    // version `surum`, a staff member AYŞE KAYA and a server user for her.
+    void hazirla(const kvtest::TestServer& srv, const QString& surum)
+    {
+        klasor = srv.dataDir + QStringLiteral("/giris_%1_%2").arg(QCoreApplication::applicationPid()).arg(++sayac);
+        QDir(klasor).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(klasor));
+        for (const QString& ad : {QStringLiteral("DENTAL.FDB"), QStringLiteral("DOSYA.FDB")})
+            ASSERT_TRUE(QFile::copy(lab.klasor() + QLatin1Char('/') + ad, klasor + QLatin1Char('/') + ad));
+        kullanici = QStringLiteral("KVGIRIS%1").arg(QCoreApplication::applicationPid());
+        {
+            fb::Database db;
+            db.attach(srv.params(klasor + QStringLiteral("/DENTAL.FDB")));
+            fb::Transaction tr(db);
+            tr.start();
+            fb::execSql(tr, QStringLiteral("INSERT INTO AYAR (BLAYARKODU, PROG_SURUM, TICARIUNVAN) VALUES (1, ?, ?)"),
+                        {surum, QStringLiteral("Gülüş")});
+            fb::execSql(tr, QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) VALUES (1, ?, ?, ?)"),
+                        {QStringLiteral("AYŞE"), QStringLiteral("KAYA"), kullanici});
+            for (const char* tablo : {"AYAR", "PERSONEL"})
+                fb::execSql(tr, QStringLiteral("GRANT SELECT ON %1 TO \"%2\"").arg(QLatin1String(tablo), kullanici));
+            tr.commit();
+            db.detach();
+        }
+        fb::Service s;
+        s.attach(srv.host, QStringLiteral("SYSDBA"), srv.password);
+        try {
+            s.deleteUser(kullanici);
+        } catch (const fb::FbError&) {
+        }
+        fb::UserInfo u;
+        u.userName = kullanici;
+        u.password = QStringLiteral("gizli1");
+        s.addUser(u);
+        s.detach();
+        sunucu = srv;
+
+        AyarIni ayar;
+        ayar.ServerClient = false;
+        ayar.ServerAdi = srv.host;
+        ayar.DBYolu = klasor;
+        ayar.USERNAME = kullanici;
+        ASSERT_TRUE(ayar.yaz());
+    }
+    void TearDown() override
+    {
+        genel->Dental_DBKes();
+        resim->Dosya_DBKes();
+        if (sunucu.available) {
+            fb::Service s;
+            s.attach(sunucu.host, QStringLiteral("SYSDBA"), sunucu.password);
+            try {
+                s.deleteUser(kullanici);
+            } catch (const fb::FbError&) {
+            }
+            s.detach();
+            QDir(klasor).removeRecursively();
+        }
+        GirisTest::TearDown();
+    }
+
+    void girisYap(TK_PasswordF& w, const QString& sifre)
+    {
+        w.EditPass->clear();
+        QTest::keyClicks(w.EditPass, sifre);
+        QTest::mouseClick(w.TamamBtn, Qt::LeftButton);
+    }
+
+    kvtest::TestServer sunucu;
+    QString klasor;
+    QString kullanici;
+    int sayac = 0;
+};
+
+TEST_F(SunucuGirisTest, PersonelOturumuVeYanlisParola)
+{
+    KV_REQUIRE_TEST_SERVER(srv);
+    hazirla(srv, ProgSurum);
+    HataYakalayici yakalayici;
+    BosPencereler pencereler;
+    yakalayici.genelAta(genel.get());
+    yakalayici.pencerelerAta(&pencereler);
+    yakalayici.pencereSirasiAta([] { return QList<QWidget*>{}; });
+    arayuzHataIsleyiciAta([&](std::exception_ptr e) { yakalayici.AppEventsException(e); });
+
+    TK_PasswordF giris(cevre);
+    giris.show();
+    EXPECT_EQ(giris.EditUser->text(), kullanici);
+    EXPECT_TRUE(giris.EditUser->isEnabled());
+
+    girisYap(giris, QStringLiteral("yanlis"));
+    ASSERT_EQ(mesajlar.metinler().size(), 1);
+    EXPECT_TRUE(mesajlar.metinler().first().contains(QStringLiteral("Geçersiz kullanıcı adı veya parolası...")))
+        << mesajlar.metinler().first().toStdString();
+    EXPECT_TRUE(giris.isVisible());
+
+    girisYap(giris, QStringLiteral("gizli1"));
+    ASSERT_EQ(giris.sonuc(), GirisSonucu::Tamam) << mesajlar.metinler().join('\n').toStdString();
+    const Oturum& o = AktifOturum();
+    EXPECT_FALSE(o.OturumYetkili);
+    EXPECT_EQ(o.OturumKullanici, kullanici);
+    EXPECT_EQ(o.OturumAdi, QStringLiteral("AYŞE"));
+    EXPECT_EQ(o.OturumSoyadi, QStringLiteral("KAYA"));
+    ASSERT_TRUE(acilis.has_value());
+    EXPECT_EQ(acilis->etiket, QStringLiteral("Client - AYŞE KAYA"));
+    EXPECT_FALSE(acilis->yetkili);
+    EXPECT_EQ(acilis->aracCubuguDosyasi, IniDizini() + QStringLiteral("Speed_") + kullanici + QStringLiteral(".Ini"));
+    // A staff login never writes the administrator's password.
+    EXPECT_TRUE(AyarIni::oku().APWD.isEmpty());
+}
+
+TEST_F(SunucuGirisTest, PersonelSurumUyusmazligindaGirisAcikKalir)
+{
+    KV_REQUIRE_TEST_SERVER(srv);
+    hazirla(srv, QStringLiteral("s9.99.99"));
+    TK_PasswordF giris(cevre);
+    giris.show();
+    girisYap(giris, QStringLiteral("gizli1"));
+    EXPECT_TRUE(giris.isVisible());
+    EXPECT_TRUE(hatalar.empty()) << sonHata().toStdString();
+    ASSERT_EQ(mesajlar.metinler().size(), 1);
+    EXPECT_EQ(mesajlar.metinler().first(), SurumUyumsuzMesaji(QStringLiteral("s9.99.99"), ProgSurum, false));
+    EXPECT_FALSE(acilis.has_value());
+}
