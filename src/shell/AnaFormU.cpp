@@ -1,5 +1,8 @@
 #include "shell/AnaFormU.h"
 
+#include "accounts/F_CariU.h"
+#include "accounts/K_CariU.h"
+#include "accounts/K_GrupU.h"
 #include "components/GridMenusu.h"
 #include "components/MenuEtiketi.h"
 #include "components/OVOzelMenu.h"
@@ -28,6 +31,7 @@
 #include "shell/KavelmontUygulamasi.h"
 #include "shell/OtoYedekKurali.h"
 #include "shell/SmsGecit.h"
+#include "staff/K_PersonelU.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -158,6 +162,10 @@ TAnaF::TAnaF(ProgramModulleri& moduller, bool baslangicMesaji, QWidget* ebeveyn)
       baslikResimleri_(baslikResimleriYap())
 {
     aktifAnaPencere = this;
+    // The account list offers its rows to the reports while it is open.
+    CariRaporVeriKaydet = [this](const QString& ad, QObject* sahip, TRaporVerileri::VeriSaglayici veri) {
+        raporVerileri_.veriKaydet(ad, sahip, std::move(veri));
+    };
     setObjectName(QStringLiteral("AnaF"));
     setWindowTitle(AnaPencereBasligi());
     MenuResimleri = new ResimListesi(QSize(32, 32), this);
@@ -370,6 +378,11 @@ void TAnaF::eylemleriBagla()
     bagla(A::AracCubuguDuzenle, [this] { aracCubuguDuzenle(); });
     bagla(A::AracCubuguSifirla, [this] { aracCubuguSifirla(); });
     bagla(A::GenelAyarlar, [this] { AyarPenceresiAc(*moduller_.genel, this); });
+    bagla(A::PersonelKayit, [this] { PersonelKartiAc(*moduller_.genel, moduller_.resim->Dosya_DB, this); });
+    bagla(A::CariKartKaydi, [this] { CariKartiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
+    bagla(A::CariKartArama, [this] { CariListesiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
+    bagla(A::CariGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Cari); });
+    bagla(A::KasaGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Kasa); });
     bagla(A::SifreDegistirme, [this] { sifreDegistir(); });
     bagla(A::Yedekleme, [this] { yedekle(); });
     bagla(A::GeriYukleme, [this] { geriYukle(); });

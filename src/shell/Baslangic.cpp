@@ -3,12 +3,14 @@
 #include "Baglanti.h"
 #include "KavelmontUygulamasi.h"
 #include "SplashU.h"
+#include "accounts/CariKurallari.h"
 #include "data/AyarKurallari.h"
 #include "data/D_GenelU.h"
 #include "data/K_PrgAyarU.h"
 #include "data/Oturum.h"
 #include "data/Sabitler.h"
 #include "jobs/D_ResimU.h"
+#include "staff/PersonelKurallari.h"
 
 #include <QApplication>
 
@@ -28,8 +30,10 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     splash->repaint();
     QApplication::processEvents();
 
-    // The settings rules must be in place before the data module is made.
+    // The subsystems' table rules must be in place before the data module is made.
     AyarVeNumaralamaKurallariniEkle();
+    CariKurallariniEkle();
+    PersonelKurallariniEkle();
     TD_Genel genel;
     TD_Resim resim;
     moduller.genel = &genel;

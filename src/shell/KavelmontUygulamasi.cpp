@@ -2,6 +2,10 @@
 
 #include "platform/dataset/Exceptions.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 bool OlayHatasiniYakala(const std::function<bool()>& teslim,
                         const std::function<void(std::exception_ptr)>& isleyici)
 {
@@ -17,6 +21,14 @@ bool OlayHatasiniYakala(const std::function<bool()>& teslim,
 
 KavelmontUygulamasi::KavelmontUygulamasi(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // A Turkish program whatever the machine's locale: dates read 12.12.2026
+    // and the desktop's own buttons say "Evet" / "Hayır". Amounts keep the
+    // program's own patterns (SayiDesen), which do not follow the locale.
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    auto* ceviri = new QTranslator(this);
+    if (ceviri->load(QLocale(QLocale::Turkish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(ceviri);
     arayuzHataIsleyiciAta([this](std::exception_ptr hata) { yakalayici_.AppEventsException(hata); });
 }
 

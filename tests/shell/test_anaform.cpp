@@ -125,9 +125,10 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     EXPECT_TRUE(yardim.contains(QStringLiteral("Kapat")));
 
     // Windows of later work are on the menu, disabled; what works is enabled.
-    for (const char* ad : {"HekimCariKartKaydi1", "IslemArama1", "PersonelKayit1", "Hakkinda1", "YeniNotEkle1"})
+    for (const char* ad : {"IslemArama1", "Hakkinda1", "YeniNotEkle1"})
         EXPECT_FALSE(a.eylem(QString::fromLatin1(ad))->isEnabled()) << ad;
-    for (const QString& ad : {AnaMenuAdi::GenelAyarlar, AnaMenuAdi::Yedekleme, AnaMenuAdi::TekSms, AnaMenuAdi::Kapat})
+    for (const QString& ad : {AnaMenuAdi::GenelAyarlar, AnaMenuAdi::Yedekleme, AnaMenuAdi::TekSms, AnaMenuAdi::Kapat,
+                              AnaMenuAdi::CariKartKaydi, AnaMenuAdi::CariKartArama, AnaMenuAdi::PersonelKayit})
         EXPECT_TRUE(a.eylem(ad)->isEnabled()) << ad.toStdString();
     EXPECT_EQ(a.eylem(AnaMenuAdi::Kapat)->shortcut(), QKeySequence(Qt::Key_Escape));
 
