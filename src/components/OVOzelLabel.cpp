@@ -17,6 +17,10 @@ TOVOzelLabel::TOVOzelLabel(QAction* oge, const QString& caption, const QPixmap& 
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     resize(sizeHint());
+    // An item that cannot be used now (a window not available in this
+    // session) is shown grey, and follows the item when that changes.
+    if (oge)
+        connect(oge, &QAction::changed, this, qOverload<>(&QWidget::update));
 }
 
 QAction* TOVOzelLabel::menuItem() const
@@ -65,7 +69,9 @@ void TOVOzelLabel::paintEvent(QPaintEvent*)
     if (secili_)
         p.fillRect(alan.adjusted(-kKenar, -kKenar, kKenar, kKenar), seciliRenk_);
     p.setFont(secili_ ? seciliYazi_ : yazi_);
-    p.setPen(secili_ ? seciliYaziRengi_ : renk_);
+    const QAction* a = menuItem();
+    const QColor yaziRengi = a && !a->isEnabled() ? palette().color(QPalette::Disabled, QPalette::WindowText) : renk_;
+    p.setPen(secili_ ? seciliYaziRengi_ : yaziRengi);
     p.drawText(alan, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, caption_);
 }
 

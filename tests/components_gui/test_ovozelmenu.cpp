@@ -214,3 +214,19 @@ TEST(TOVOzelMenu, SeciliGirisRenkleri)
     m.setSecili(99);  // out of range: no selection
     EXPECT_EQ(m.secili(), 0);
 }
+
+// An item that cannot be used is drawn grey instead of in its column's colour,
+// and follows the item.
+TEST(TOVOzelMenu, KullanilamayanGirisGri)
+{
+    OrnekMenu om;
+    TOVOzelMenu m;
+    m.MenuOlustur(&om.ust);
+    TOVOzelLabel* giris = m.girisler().at(0);
+    const QImage acik = Goruntu(*giris);
+    giris->menuItem()->setEnabled(false);
+    const QImage kapali = Goruntu(*giris);
+    EXPECT_NE(acik, kapali);
+    giris->menuItem()->setEnabled(true);
+    EXPECT_EQ(Goruntu(*giris), acik);
+}
