@@ -2,13 +2,11 @@
 
 #include "maintenance/YedekDosyalari.h"
 #include "platform/firebird/Firebird.h"
-#include "platform/text/Cp1254.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -88,15 +86,5 @@ BakimSonucu VeritabaniBakimiYap(const QString& veritabani, const ServisAyari& se
 
 bool BakimLoguYaz(const QString& dosya, const QStringList& satirlar)
 {
-    QString metin;
-    for (const QString& s : satirlar)
-        for (const QString& parca : s.split(QLatin1Char('\n')))
-            metin += parca + QStringLiteral("\r\n");
-    if (!QDir().mkpath(QFileInfo(dosya).absolutePath()))
-        return false;
-    QSaveFile f(dosya);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(Cp1254::fromUnicode(metin));
-    return f.commit();
+    return Cp1254SatirlariYaz(dosya, satirlar);
 }

@@ -65,10 +65,12 @@ QString YedekBilgiDosyaAdi(const QString& yedekKlasoru)
     return QStringLiteral("BACKUP_") + QFileInfo(yedekKlasoru).fileName() + QStringLiteral(".IBD");
 }
 
-bool YedekBilgisiYaz(const QString& dosya, const YedekBilgisi& b)
+bool Cp1254SatirlariYaz(const QString& dosya, const QStringList& satirlar)
 {
-    const QString crlf = QStringLiteral("\r\n");
-    const QString metin = b.tip + crlf + b.tarih + crlf + b.saat + crlf + b.kaynakDizin + crlf + b.hedefDizin + crlf;
+    QString metin;
+    for (const QString& s : satirlar)
+        for (const QString& parca : s.split(QLatin1Char('\n')))
+            metin += parca + QStringLiteral("\r\n");
     if (!QDir().mkpath(QFileInfo(dosya).absolutePath()))
         return false;
     QSaveFile f(dosya);
@@ -76,6 +78,11 @@ bool YedekBilgisiYaz(const QString& dosya, const YedekBilgisi& b)
         return false;
     f.write(Cp1254::fromUnicode(metin));
     return f.commit();
+}
+
+bool YedekBilgisiYaz(const QString& dosya, const YedekBilgisi& b)
+{
+    return Cp1254SatirlariYaz(dosya, {b.tip, b.tarih, b.saat, b.kaynakDizin, b.hedefDizin});
 }
 
 namespace {

@@ -50,6 +50,11 @@ QString YedekSaatMetni(const QTime& saat);
 // "BACKUP_" + the backup folder's own name + ".IBD".
 QString YedekBilgiDosyaAdi(const QString& yedekKlasoru);
 
+// Lines (a line holding line feeds gives several) in code page 1254 with CR LF
+// ends, written whole: a failure leaves no half-written file. False when the
+// file could not be written.
+bool Cp1254SatirlariYaz(const QString& dosya, const QStringList& satirlar);
+
 // The five lines in code page 1254 with CR LF ends, written whole (a failure
 // leaves no half-written file). False when the file could not be written.
 bool YedekBilgisiYaz(const QString& dosya, const YedekBilgisi& bilgi);
