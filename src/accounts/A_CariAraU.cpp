@@ -2,13 +2,13 @@
 
 #include "accounts/CariSorgulari.h"
 #include "accounts/PencereYardimcisi.h"
+#include "components/Dizinler.h"
 #include "components/DmGenelU.h"
 #include "components/GridYerlesim.h"
 #include "components/OVFormHeader.h"
 #include "components/OVRXDBGrid.h"
 #include "components/OvDurumCubugu.h"
 #include "data/D_GenelU.h"
-#include "data/Dizinler.h"
 #include "data/GenelPencere.h"
 #include "platform/text/IniFile.h"
 

@@ -6,8 +6,8 @@
 #include "GridYerlesim.h"
 #include "OVRXDBGrid.h"
 
-#include "data/Dizinler.h"
-#include "data/Sabitler.h"
+#include "components/Dizinler.h"
+#include "components/Sabitler.h"
 #include "platform/dataset/DatasetBase.h"
 #include "platform/desktop/MesajServisi.h"
 #include "platform/text/Cp1254.h"

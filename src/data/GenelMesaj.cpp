@@ -1,6 +1,6 @@
 #include "data/GenelMesaj.h"
 
-#include "data/Sabitler.h"
+#include "components/Sabitler.h"
 #include "platform/dataset/DatasetBase.h"
 #include "platform/desktop/MesajServisi.h"
 

@@ -1,9 +1,9 @@
 #include "data/GenelPencere.h"
 
+#include "components/Dizinler.h"
 #include "components/OVFormHeader.h"
-#include "data/Dizinler.h"
+#include "components/Sabitler.h"
 #include "data/GenelSistem.h"
-#include "data/Sabitler.h"
 
 #include <QAction>
 #include <QActionGroup>

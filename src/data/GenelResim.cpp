@@ -1,8 +1,8 @@
 #include "data/GenelResim.h"
 
+#include "components/Sabitler.h"
 #include "data/GenelMesaj.h"
 #include "data/GenelPencere.h"
-#include "data/Sabitler.h"
 
 #include <QDialog>
 #include <QFileInfo>

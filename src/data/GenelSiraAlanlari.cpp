@@ -1,8 +1,8 @@
 #include "data/GenelSiraAlanlari.h"
 
-#include "data/Dizinler.h"
-#include "data/GenelKayitDosyasi.h"
+#include "components/Dizinler.h"
 #include "data/GenelGrid.h"
+#include "data/GenelKayitDosyasi.h"
 #include "platform/dataset/DatasetBase.h"
 #include "platform/dataset/Query.h"
 

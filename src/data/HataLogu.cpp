@@ -1,6 +1,6 @@
 #include "data/HataLogu.h"
 
-#include "data/Dizinler.h"
+#include "components/Dizinler.h"
 #include "platform/text/Cp1254.h"
 
 #include <QDir>

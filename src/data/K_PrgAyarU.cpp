@@ -1,9 +1,9 @@
 #include "data/K_PrgAyarU.h"
 
+#include "components/Dizinler.h"
 #include "components/OVFormHeader.h"
 #include "components/OvWinButton.h"
 #include "data/D_GenelU.h"
-#include "data/Dizinler.h"
 #include "data/GenelMesaj.h"
 #include "data/GenelPencere.h"
 #include "data/K_OtoNoU.h"

@@ -1,7 +1,7 @@
 #include "Baglanti.h"
 
-#include "data/Dizinler.h"
-#include "data/Sabitler.h"
+#include "components/Dizinler.h"
+#include "components/Sabitler.h"
 #include "platform/desktop/DosyaAcici.h"
 #include "platform/desktop/MesajServisi.h"
 

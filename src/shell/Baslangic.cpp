@@ -4,11 +4,11 @@
 #include "KavelmontUygulamasi.h"
 #include "SplashU.h"
 #include "accounts/CariKurallari.h"
+#include "components/Sabitler.h"
 #include "data/AyarKurallari.h"
 #include "data/D_GenelU.h"
 #include "data/K_PrgAyarU.h"
 #include "data/Oturum.h"
-#include "data/Sabitler.h"
 #include "jobs/D_ResimU.h"
 #include "staff/PersonelKurallari.h"
 

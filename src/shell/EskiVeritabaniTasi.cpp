@@ -1,8 +1,8 @@
 // Legacy database files: "*.GDB" of the data folder become "*.FDB".
 #include "Baglanti.h"
 
-#include "data/Dizinler.h"
-#include "data/Sabitler.h"
+#include "components/Dizinler.h"
+#include "components/Sabitler.h"
 #include "platform/desktop/DosyaAcici.h"
 #include "platform/desktop/MesajServisi.h"
 #include "platform/text/Cp1254.h"

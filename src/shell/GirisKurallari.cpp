@@ -1,11 +1,11 @@
 #include "GirisKurallari.h"
 
 #include "Baglanti.h"
+#include "components/Dizinler.h"
+#include "components/Sabitler.h"
 #include "data/D_GenelU.h"
-#include "data/Dizinler.h"
 #include "data/GenelMesaj.h"
 #include "data/Oturum.h"
-#include "data/Sabitler.h"
 #include "data/UpdateKontrol.h"
 #include "data/YetkiliSifre.h"
 #include "jobs/D_ResimU.h"

@@ -1,7 +1,7 @@
 #include "HataKurallari.h"
 
+#include "components/Sabitler.h"
 #include "data/D_GenelU.h"
-#include "data/Sabitler.h"
 #include "platform/dataset/Exceptions.h"
 #include "platform/firebird/Firebird.h"
 

@@ -1,10 +1,10 @@
 #include "K_IBAyarU.h"
 
 #include "AyarIni.h"
+#include "components/Dizinler.h"
 #include "components/OVFormHeader.h"
-#include "data/Dizinler.h"
+#include "components/Sabitler.h"
 #include "data/GenelMesaj.h"
-#include "data/Sabitler.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 
 #include "GirisKurallari.h"
 #include "components/OVFormHeader.h"
+#include "components/Sabitler.h"
 #include "data/GenelMesaj.h"
 #include "data/Oturum.h"
-#include "data/Sabitler.h"
 #include "platform/dataset/Exceptions.h"
 
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "SplashU.h"
 
-#include "data/Sabitler.h"
+#include "components/Sabitler.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -5,9 +5,9 @@
 #include "accounts/F_CariU.h"
 #include "accounts/K_CariU.h"
 #include "accounts/K_GrupU.h"
+#include "components/Dizinler.h"
 #include "components/OvDurumCubugu.h"
 #include "data/AktarimAnahtarlari.h"
-#include "data/Dizinler.h"
 #include "data/Oturum.h"
 #include "platform/dataset/MemTable.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A list window with one grid over a memory table, in a program folder of its own.
 
+#include "components/Dizinler.h"
 #include "components/OVRXDBGrid.h"
-#include "data/Dizinler.h"
 #include "platform/dataset/MemTable.h"
 
 #include <QTemporaryDir>

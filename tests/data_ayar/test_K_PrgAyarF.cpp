@@ -2,9 +2,9 @@
 // questions, values saved, the backup page's Ayar.Ini.
 #include "AyarFixture.h"
 
+#include "components/Dizinler.h"
 #include "components/OVFormHeader.h"
 #include "components/OvWinButton.h"
-#include "data/Dizinler.h"
 #include "data/K_OtoNoU.h"
 #include "data/K_PrgAyarU.h"
 #include "data/ParaFormati.h"

@@ -1,6 +1,6 @@
 // The standard boxes and the card-close question, answered from a script.
+#include "components/Sabitler.h"
 #include "data/Genel.h"
-#include "data/Sabitler.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/desktop/MesajServisi.h"
 

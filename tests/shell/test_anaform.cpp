@@ -6,7 +6,7 @@
 #include "components/OVOzelLabel.h"
 #include "components/OVOzelMenu.h"
 #include "components/OvWinButton.h"
-#include "data/Sabitler.h"
+#include "components/Sabitler.h"
 #include "maintenance/OVIBYedek.h"
 #include "shell/AnaFormU.h"
 #include "shell/AnaMenu.h"

@@ -1,6 +1,6 @@
 #include "ShellTest.h"
+#include "components/Sabitler.h"
 #include "shell/KomutSatiri.h"
-#include "data/Sabitler.h"
 
 #include <QDir>
 #include <QFileInfo>
