@@ -1,7 +1,6 @@
 #include "accounts/A_CariAraU.h"
 
 #include "accounts/CariSorgulari.h"
-#include "accounts/PencereYardimcisi.h"
 #include "components/Dizinler.h"
 #include "components/DmGenelU.h"
 #include "components/GridYerlesim.h"

@@ -3,7 +3,6 @@
 #include "accounts/A_CariAraU.h"
 #include "accounts/CariSorgulari.h"
 #include "accounts/K_CariU.h"
-#include "accounts/PencereYardimcisi.h"
 #include "components/DmGenelU.h"
 #include "components/GridYerlesim.h"
 #include "components/OVFormHeader.h"

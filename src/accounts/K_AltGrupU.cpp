@@ -1,10 +1,11 @@
 #include "accounts/K_AltGrupU.h"
 
 #include "accounts/CariSorgulari.h"
-#include "accounts/PencereYardimcisi.h"
+#include "components/KartGezgini.h"
 #include "components/OVFormHeader.h"
 #include "components/OVRXDBGrid.h"
 #include "data/D_GenelU.h"
+#include "data/GenelMesaj.h"
 #include "platform/dataset/Binders.h"
 #include "platform/text/TurkceMetin.h"
 
@@ -49,7 +50,8 @@ TK_AltGrupF::TK_AltGrupF(TD_Genel& genel, QWidget* ebeveyn) : QDialog(ebeveyn), 
     grid_->setColumns({TOvGridKolon(QStringLiteral("GRUP_ADI"), QStringLiteral("Grup Adi"), 200)});
     kok->addWidget(grid_);
     auto* dugmeler = new QHBoxLayout;
-    KayitDugmeleriEkle(*this, *dugmeler, ds);
+    dugmeler->addWidget(new TKartGezgini(ds, this));
+    dugmeler->addStretch();
     kok->addLayout(dugmeler);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QDialog::close);

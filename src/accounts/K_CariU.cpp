@@ -6,8 +6,8 @@
 #include "accounts/CariKurallari.h"
 #include "accounts/CariSorgulari.h"
 #include "accounts/K_GrupU.h"
-#include "accounts/PencereYardimcisi.h"
 #include "components/DmGenelU.h"
+#include "components/KartGezgini.h"
 #include "components/OVFormHeader.h"
 #include "components/OVRXDBGrid.h"
 #include "data/AktarimAnahtarlari.h"
@@ -262,7 +262,10 @@ TK_CariF::TK_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
     sekmeler_->addTab(bakiyeSayfa, QStringLiteral("Bakiye"));
 
     auto* dugmeler = new QHBoxLayout;
-    KayitDugmeleriEkle(*this, *dugmeler, ds, [this] { Kaydet(); });
+    auto* gezgin = new TKartGezgini(ds, this);
+    gezgin->setEylem(TKartGezgini::Kaydet, [this] { Kaydet(); });
+    dugmeler->addWidget(gezgin);
+    dugmeler->addStretch();
     auto* ara = new QPushButton(QStringLiteral("Hekim / Cari Ara"), this);
     ara->setObjectName(QStringLiteral("CariAra"));
     ara->setShortcut(Qt::Key_F5);

@@ -1,8 +1,8 @@
 #include "accounts/K_GrupU.h"
 
 #include "accounts/K_AltGrupU.h"
-#include "accounts/PencereYardimcisi.h"
 #include "components/DmGenelU.h"
+#include "components/KartGezgini.h"
 #include "components/OVFormHeader.h"
 #include "components/OVRXDBGrid.h"
 #include "components/OvDurumCubugu.h"
@@ -57,10 +57,13 @@ TK_GrupF::TK_GrupF(TD_Genel& genel, GrupTablosu tablo, const QString& bekleyenAd
     kok->addWidget(grid_);
 
     auto* dugmeler = new QHBoxLayout;
-    KayitDugmeleriEkle(*this, *dugmeler, ds_, [this] {
+    auto* gezgin = new TKartGezgini(ds_, this);
+    gezgin->setEylem(TKartGezgini::Kaydet, [this] {
         ds_.post();
         sayiGuncelle();
     });
+    dugmeler->addWidget(gezgin);
+    dugmeler->addStretch();
     altGrup_ = new QPushButton(QStringLiteral("Alt Grup Ekle"), this);
     altGrup_->setObjectName(QStringLiteral("AltGrupEkle"));
     connect(altGrup_, &QPushButton::clicked, this, [this] { IslemYap([this] { AltGrupEkle(); }); });

@@ -2,6 +2,7 @@
 
 #include "components/Sabitler.h"
 #include "platform/dataset/DatasetBase.h"
+#include "platform/dataset/Exceptions.h"
 #include "platform/desktop/MesajServisi.h"
 
 #include <stdexcept>
@@ -63,4 +64,11 @@ bool KartKapatSor(DatasetBase& ds)
     default:
         return false;
     }
+}
+
+bool KartKapatilabilir(DatasetBase& ds)
+{
+    bool kapat = false;
+    IslemYap([&] { kapat = KartKapatSor(ds); });
+    return kapat;
 }

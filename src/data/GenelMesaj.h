@@ -33,3 +33,7 @@ void UyariDur(bool kosul, const QString& metin);
 // cancels the changes; both return true. Cancel returns false: the card stays
 // open. A dataset that is not being edited returns true without a question.
 bool KartKapatSor(DatasetBase& ds);
+
+// KartKapatSor for a window's close handler, which must not throw: the
+// question's refusals and errors are reported here. False keeps the window open.
+bool KartKapatilabilir(DatasetBase& ds);

@@ -1,5 +1,6 @@
 #include "staff/K_PersonelU.h"
 
+#include "components/KartGezgini.h"
 #include "components/OVFormHeader.h"
 #include "components/OVRXDBGrid.h"
 #include "components/OvBitBtn.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -276,37 +276,15 @@ void TK_PersonelF::arayuzuKur()
 
 void TK_PersonelF::dugmeleriKur()
 {
-    auto dugme = [this](const char* ad, const QString& baslik, const QString& ipucu, const QKeySequence& tus,
-                        std::function<void()> adim) {
-        auto* b = new QPushButton(baslik, this);
-        b->setObjectName(QLatin1String(ad));
-        b->setAutoDefault(false);
-        b->setToolTip(ipucu + QStringLiteral(" (") + tus.toString(QKeySequence::NativeText) + QStringLiteral(")"));
-        connect(b, &QPushButton::clicked, this, std::move(adim));
-        auto* k = new QShortcut(tus, this);
-        connect(k, &QShortcut::activated, b, [b] {
-            if (b->isEnabled())
-                b->click();
-        });
-        return b;
-    };
-    TabloVeriSeti* ds = &genel_.Personel_Ds;
-    IlkBtn = dugme("IlkBtn", QStringLiteral("|<"), QStringLiteral("İlk kayıt"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
-                   [this, ds] { gez([ds] { ds->first(); }); });
-    OncekiBtn = dugme("OncekiBtn", QStringLiteral("<"), QStringLiteral("Önceki kayıt"), QKeySequence(Qt::Key_PageUp),
-                      [this, ds] { gez([ds] { ds->prior(); }); });
-    SonrakiBtn = dugme("SonrakiBtn", QStringLiteral(">"), QStringLiteral("Sonraki kayıt"),
-                       QKeySequence(Qt::Key_PageDown), [this, ds] { gez([ds] { ds->next(); }); });
-    SonBtn = dugme("SonBtn", QStringLiteral(">|"), QStringLiteral("Son kayıt"),
-                   QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this, ds] { gez([ds] { ds->last(); }); });
-    YeniBtn = dugme("YeniBtn", QStringLiteral("Yeni"), QStringLiteral("Yeni kayıt"), QKeySequence(Qt::CTRL | Qt::Key_F2),
-                    [this] { yeni(); });
-    SilBtn = dugme("SilBtn", QStringLiteral("Sil"), QStringLiteral("Kaydı sil"), QKeySequence(Qt::CTRL | Qt::Key_F3),
-                   [this] { sil(); });
-    KaydetBtn = dugme("KaydetBtn", QStringLiteral("Kaydet"), QStringLiteral("Kaydet"),
-                      QKeySequence(Qt::ALT | Qt::Key_F2), [this] { kaydet(); });
-    VazgecBtn = dugme("VazgecBtn", QStringLiteral("Vazgeç"), QStringLiteral("Değişikliklerden vazgeç"),
-                      QKeySequence(Qt::Key_F3), [this] { vazgec(); });
+    Gezgin = new TKartGezgini(genel_.Personel_Ds, this,
+                              {TKartGezgini::Ilk, TKartGezgini::Onceki, TKartGezgini::Sonraki, TKartGezgini::Son,
+                               TKartGezgini::Yeni, TKartGezgini::Sil, TKartGezgini::Kaydet, TKartGezgini::Vazgec});
+    // A new row starts on the first page, in the first name.
+    Gezgin->setEylem(TKartGezgini::Yeni, [this] {
+        genel_.Personel_Ds.append();
+        Sayfalar->setCurrentWidget(GenelSayfa);
+        AdEdit->setFocus();
+    });
     KapatBtn = new QPushButton(QStringLiteral("Kapat"), this);
     KapatBtn->setObjectName(QStringLiteral("KapatBtn"));
     KapatBtn->setAutoDefault(false);
@@ -316,8 +294,7 @@ void TK_PersonelF::dugmeleriKur()
 
     auto* satir = new QHBoxLayout;
     satir->setContentsMargins(8, 4, 8, 0);
-    for (QPushButton* b : {IlkBtn, OncekiBtn, SonrakiBtn, SonBtn, YeniBtn, SilBtn, KaydetBtn, VazgecBtn})
-        satir->addWidget(b);
+    satir->addWidget(Gezgin);
     satir->addStretch();
     satir->addWidget(KapatBtn);
     static_cast<QVBoxLayout*>(layout())->addLayout(satir);
@@ -349,9 +326,6 @@ void TK_PersonelF::durumGoster()
     const bool duzenleniyor = ds.isEditing();
     // The user name is the server user's: it is chosen once, with the new row.
     KullaniciEdit->setEnabled(ds.state() == DatasetBase::State::Insert);
-    KaydetBtn->setEnabled(duzenleniyor);
-    VazgecBtn->setEnabled(duzenleniyor);
-    SilBtn->setEnabled(ds.isOpen() && !ds.isEmpty());
     if (!duzenleniyor) {
         ParolaEdit->clear();
         satirGoster();
@@ -360,46 +334,9 @@ void TK_PersonelF::durumGoster()
 
 // ---- steps ----------------------------------------------------------------------------------------
 
-void TK_PersonelF::gez(const std::function<void()>& adim)
-{
-    try {
-        adim();
-    } catch (...) {
-        arayuzHatasiBildir(std::current_exception());
-    }
-}
-
-void TK_PersonelF::yeni()
-{
-    gez([this] {
-        genel_.Personel_Ds.append();
-        Sayfalar->setCurrentWidget(GenelSayfa);
-        AdEdit->setFocus();
-    });
-}
-
-void TK_PersonelF::kaydet()
-{
-    gez([this] { genel_.Personel_Ds.post(); });
-}
-
-void TK_PersonelF::vazgec()
-{
-    gez([this] { genel_.Personel_Ds.cancel(); });
-}
-
-void TK_PersonelF::sil()
-{
-    gez([this] {
-        TabloVeriSeti& ds = genel_.Personel_Ds;
-        if (ds.isOpen() && !ds.isEmpty())
-            ds.remove();
-    });
-}
-
 void TK_PersonelF::yetkileriDuzenle()
 {
-    gez([this] {
+    IslemYap([this] {
         kurallar_.YetkileriDuzenle();
         MData->first();
     });
@@ -416,7 +353,7 @@ void TK_PersonelF::yetkiDegistir(int kolon)
             k = &y;
     if (!k)
         return;
-    gez([this, k] {
+    IslemYap([this, k] {
         TabloVeriSeti& ds = genel_.Personel_Ds;
         if (!ds.isOpen() || (ds.isEmpty() && !ds.isEditing()))
             return;

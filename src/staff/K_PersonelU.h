@@ -18,6 +18,7 @@ class QPushButton;
 class QTabWidget;
 class QUrl;
 class TD_Genel;
+class TKartGezgini;
 class TOVFormHeader;
 class TOVRXDBGrid;
 class TOvBitBtn;
@@ -66,15 +67,8 @@ public:
     QLineEdit* KullaniciEdit;  // USERNAME: typed only while a new row is added
     QLineEdit* ParolaEdit;     // a new password; empty leaves it unchanged
     QLabel* NotEtiketi;
-    // The navigator.
-    QPushButton* IlkBtn;
-    QPushButton* OncekiBtn;
-    QPushButton* SonrakiBtn;
-    QPushButton* SonBtn;
-    QPushButton* YeniBtn;
-    QPushButton* SilBtn;
-    QPushButton* KaydetBtn;
-    QPushButton* VazgecBtn;
+    // The navigator: movement, new, delete, save and cancel of the staff row.
+    TKartGezgini* Gezgin;
     QPushButton* KapatBtn;
 
     // The rights grid's memory table: one row "Veritabanı" / "TUMU".
@@ -83,11 +77,7 @@ public:
     // Opens the desktop's mail program for an address (replaced in tests).
     std::function<bool(const QUrl&)> mailAc;
 
-    // Steps the buttons and keys run.
-    void yeni();
-    void kaydet();
-    void vazgec();
-    void sil();
+    // Steps the buttons run.
     void yetkileriDuzenle();
     void mailYaz();
     // A click on a cell of the rights grid (grid column).
@@ -98,7 +88,6 @@ private:
     void dugmeleriKur();
     void satirGoster();
     void durumGoster();
-    void gez(const std::function<void()>& adim);
 
     TD_Genel& genel_;
     PersonelKurallari& kurallar_;

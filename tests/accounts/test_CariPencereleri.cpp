@@ -98,7 +98,11 @@ TEST_F(CariPencereTest, KartSiralamaKayitVeFotograf)
     EXPECT_EQ(mesajlar.metinler().last(), QStringLiteral("Öncelikle kaydı tamamlayınız..."));
     c.field(QStringLiteral("UNVANI")).setValue(QStringLiteral("Yeni Klinik"));
     c.field(QStringLiteral("CARIKODU")).setValue(QStringLiteral("YK-1"));
-    kart.Kaydet();
+    // Saved through the card's navigator, which runs the card's own save.
+    auto* kaydet = kart.findChild<QAbstractButton*>(QStringLiteral("KaydetBtn"));
+    ASSERT_TRUE(kaydet && kaydet->isEnabled());
+    kaydet->click();
+    EXPECT_FALSE(kaydet->isEnabled());
     EXPECT_TRUE(kart.findChild<QLineEdit*>(QStringLiteral("CariKodu"))->isReadOnly());
     EXPECT_EQ(sayi(QStringLiteral("CARI"), QStringLiteral("CARIKODU='YK-1'")), 1);
     hareketYaz(1, int(c.field(QStringLiteral("BLCRKODU")).asLargeInt()), yerelPara(), 10, 4);
@@ -183,7 +187,10 @@ TEST_F(CariPencereTest, GrupPenceresi)
     grup.show();
     ASSERT_EQ(grup.veriSeti().state(), DatasetBase::State::Insert);
     EXPECT_EQ(grup.veriSeti().field(QStringLiteral("GRUP_ADI")).asString(), QStringLiteral("İZMİR"));
-    grup.veriSeti().post();
+    auto* kaydet = grup.findChild<QAbstractButton*>(QStringLiteral("KaydetBtn"));
+    ASSERT_TRUE(kaydet && kaydet->isEnabled());
+    kaydet->click();
+    EXPECT_EQ(grup.veriSeti().state(), DatasetBase::State::Browse);
     EXPECT_EQ(grup.grupSayisiMetni(), QStringLiteral("1"));
     EXPECT_FALSE(grup.altGrupDugmesi()->isHidden());
     TK_GrupF kasa(*genel, GrupTablosu::Kasa);

@@ -1,6 +1,7 @@
 // The staff card driven like a user, offscreen, against the test server.
 #include "PersonelFixture.h"
 
+#include "components/KartGezgini.h"
 #include "components/OVRXDBGrid.h"
 #include "components/OvBitBtn.h"
 #include "platform/dataset/MemTable.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 
 namespace {
@@ -26,6 +28,13 @@ void tusla(QWidget* w, const QString& metin)
         QKeyEvent birak(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(w, &birak);
     }
+}
+
+QToolButton* dugme(TK_PersonelF& f, TKartGezgini::Dugme d)
+{
+    QToolButton* b = f.Gezgin->dugme(d);
+    EXPECT_TRUE(b && b->isEnabled()) << TKartGezgini::nesneAdi(d).toStdString();
+    return b;
 }
 
 void hucreTikla(TOVRXDBGrid* grid, int kolon)
@@ -57,7 +66,7 @@ TEST_F(PersonelTest, KartIleKaydetYetkiDuzenleSil)
 
     // A new row opens on "Genel Bilgiler"; the user name can be typed now only.
     f.Sayfalar->setCurrentIndex(2);
-    f.YeniBtn->click();
+    dugme(f, TKartGezgini::Yeni)->click();
     EXPECT_EQ(f.Sayfalar->currentIndex(), 0);
     EXPECT_TRUE(f.KullaniciEdit->isEnabled());
     tusla(f.AdEdit, QStringLiteral("Ayşe"));
@@ -75,7 +84,7 @@ TEST_F(PersonelTest, KartIleKaydetYetkiDuzenleSil)
     EXPECT_EQ(f.YetkiGrid->hucreParametreleri(0, 1, false).yaziRengi, QColor(Qt::red));
     EXPECT_EQ(f.YetkiGrid->hucreParametreleri(0, 3, false).yaziRengi, QColor(Qt::blue));
 
-    f.KaydetBtn->click();
+    dugme(f, TKartGezgini::Kaydet)->click();
     ASSERT_TRUE(mesajlar.metinler().isEmpty()) << mesajlar.metinler().join(QStringLiteral("|")).toStdString();
     EXPECT_FALSE(genel->Personel_Ds.isEditing());
     EXPECT_FALSE(f.KullaniciEdit->isEnabled());
@@ -93,7 +102,7 @@ TEST_F(PersonelTest, KartIleKaydetYetkiDuzenleSil)
     f.YetkiDuzenleBtn->click();
     EXPECT_EQ(haklar(u).value(QStringLiteral("CARI")), QStringLiteral("DIS"));
     EXPECT_EQ(deger(QStringLiteral("SELECT G_DELETE FROM PERSONEL")).toString(), QStringLiteral("0"));
-    f.VazgecBtn->click();
+    dugme(f, TKartGezgini::Vazgec)->click();
     EXPECT_FALSE(f.MData->field(QStringLiteral("DELETE")).asBool());
     EXPECT_TRUE(f.MData->field(QStringLiteral("INSERT")).asBool());
 
@@ -112,11 +121,11 @@ TEST_F(PersonelTest, KartIleKaydetYetkiDuzenleSil)
     f.show();
     mesajlar.temizle();
     mesajlar.cevapEkle(QMessageBox::No);
-    f.SilBtn->click();
+    dugme(f, TKartGezgini::Sil)->click();
     EXPECT_EQ(mesajlar.metinler(), QStringList{QStringLiteral("Bu kaydı silmek istediğinizden emin misiniz?")});
     EXPECT_TRUE(sunucuKullanicilari().contains(u));
     mesajlar.cevapEkle(QMessageBox::Yes);
-    f.SilBtn->click();
+    dugme(f, TKartGezgini::Sil)->click();
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PERSONEL")).toInt(), 0);
     EXPECT_FALSE(sunucuKullanicilari().contains(u));
     EXPECT_FALSE(girebilir(u, QStringLiteral("sifre9")));
@@ -137,7 +146,7 @@ TEST_F(PersonelTest, KartMailYazVeReddedilenKayit)
     EXPECT_EQ(mesajlar.metinler(), QStringList{QStringLiteral("Mail adresi boş olduğu için E-mail atılamaz")});
     EXPECT_TRUE(acilan.isEmpty());
 
-    f.YeniBtn->click();
+    dugme(f, TKartGezgini::Yeni)->click();
     tusla(f.EMailEdit, QStringLiteral("ayse@lab.com"));
     f.MailYazBtn->click();
     EXPECT_EQ(acilan, QList<QUrl>{QUrl(QStringLiteral("mailto:ayse@lab.com"))});
@@ -153,7 +162,7 @@ TEST_F(PersonelTest, KartMailYazVeReddedilenKayit)
     EXPECT_EQ(f.KullaniciEdit->text(), QStringLiteral("SYSDBA"));
     tusla(f.ParolaEdit, QStringLiteral("x1"));
     const QStringList onceki = sunucuKullanicilari();
-    f.KaydetBtn->click();
+    dugme(f, TKartGezgini::Kaydet)->click();
     ASSERT_EQ(mesajlar.metinler().size(), 1);
     EXPECT_TRUE(mesajlar.metinler()[0].startsWith(QStringLiteral("SYSDBA veritabanı yöneticisinin")));
     EXPECT_EQ(genel->Personel_Ds.state(), DatasetBase::State::Insert);
@@ -161,7 +170,7 @@ TEST_F(PersonelTest, KartMailYazVeReddedilenKayit)
     EXPECT_EQ(f.ParolaEdit->text(), QStringLiteral("x1"));
     EXPECT_EQ(sunucuKullanicilari(), onceki);
     EXPECT_TRUE(girebilir(QStringLiteral("SYSDBA"), sunucu.password));
-    f.VazgecBtn->click();
+    dugme(f, TKartGezgini::Vazgec)->click();
     EXPECT_TRUE(f.ParolaEdit->text().isEmpty());
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PERSONEL")).toInt(), 0);
 }

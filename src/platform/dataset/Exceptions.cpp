@@ -34,3 +34,15 @@ void arayuzHatasiBildir(std::exception_ptr hata)
         qWarning("bilinmeyen hata");
     }
 }
+
+bool IslemYap(const std::function<void()>& islem)
+{
+    try {
+        islem();
+        return true;
+    } catch (const SessizIptal&) {
+    } catch (...) {
+        arayuzHatasiBildir(std::current_exception());
+    }
+    return false;
+}

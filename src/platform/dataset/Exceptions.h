@@ -44,3 +44,7 @@ private:
 using ArayuzHataIsleyici = std::function<void(std::exception_ptr)>;
 void arayuzHataIsleyiciAta(ArayuzHataIsleyici isleyici);
 void arayuzHatasiBildir(std::exception_ptr hata);
+
+// Runs a user's action from a slot: a silent refusal ends it quietly, any other
+// error goes to arayuzHatasiBildir. True when the action ran to the end.
+bool IslemYap(const std::function<void()>& islem);
