@@ -4,6 +4,7 @@
 #include "accounts/CariSorgulari.h"
 #include "accounts/K_CariU.h"
 #include "components/DmGenelU.h"
+#include "components/GridMenusu.h"
 #include "components/GridYerlesim.h"
 #include "components/OVFormHeader.h"
 #include "components/OVRXDBGrid.h"
@@ -158,10 +159,8 @@ TF_CariF::TF_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
             // The bulk e-mail window comes with the messaging subsystem.
             b->setEnabled(false);
         } else if (is == QLatin1String("Tablo")) {
-            connect(b, &QPushButton::clicked, this, [this, b] {
-                if (grid_->popupMenu())
-                    grid_->popupMenu()->popup(b->mapToGlobal(QPoint(0, b->height())));
-            });
+            connect(b, &QPushButton::clicked, this,
+                    [this, b] { grid_->popupAc(b->mapToGlobal(QPoint(0, b->height()))); });
         } else {
             b->setShortcut(Qt::Key_F4);
             b->setEnabled(bool(CariListeYazdir));
@@ -177,6 +176,7 @@ TF_CariF::TF_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
     grid_ = new TOVRXDBGrid(this);
     grid_->setObjectName(QStringLiteral("Grid"));
     grid_->setReadOnly(true);
+    grid_->setPopupMenu(PopupGrid());
     auto kolon = [](const char* alan, const char* baslik, bool gorunur = true) {
         TOvGridKolon k(QLatin1String(alan), QString::fromUtf8(baslik), 90);
         k.gorunur = gorunur;

@@ -191,3 +191,10 @@ QString GridAlanAktar(TOVRXDBGrid& grid, const GridMetinSorucu& sor)
     }
     return yol;
 }
+
+namespace {
+QPointer<TOvGridMenusu> ortakMenu;
+}
+
+TOvGridMenusu* PopupGrid() { return ortakMenu.data(); }
+void PopupGridAta(TOvGridMenusu* menu) { ortakMenu = menu; }

@@ -47,6 +47,11 @@ private:
     QPointer<QObject> kontrol_;
 };
 
+// The main window's grid menu, which every list window gives its grid; null
+// while there is no main window (tests, tools).
+TOvGridMenusu* PopupGrid();
+void PopupGridAta(TOvGridMenusu* menu);
+
 // "ALAN AKTAR": one line per field of the grid's dataset, in the form of the
 // report designer's field lists, into TEMP/<dataset display name>.txt. Asks
 // for the four names and before replacing a file. The file written; empty

@@ -578,13 +578,20 @@ void TOVRXDBGrid::veriSetiSatiriDegisti(int satir)
     scrollTo(hedef);
 }
 
+bool TOVRXDBGrid::popupAc(const QPoint& konum)
+{
+    if (!menu_)
+        return false;
+    menu_->setProperty(kPopupKontrolu, QVariant::fromValue<QObject*>(this));
+    menu_->popup(konum);
+    return true;
+}
+
 void TOVRXDBGrid::contextMenuEvent(QContextMenuEvent* olay)
 {
-    if (!menu_) {
+    if (!popupAc(olay->globalPos())) {
         QTableView::contextMenuEvent(olay);
         return;
     }
-    menu_->setProperty(kPopupKontrolu, QVariant::fromValue<QObject*>(this));
-    menu_->popup(olay->globalPos());
     olay->accept();
 }

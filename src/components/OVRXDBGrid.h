@@ -109,6 +109,9 @@ public:
     static constexpr const char* kPopupKontrolu = "kvPopupKontrolu";
     QMenu* popupMenu() const;
     void setPopupMenu(QMenu* menu);
+    // Opens the pop-up menu at a global position as if the grid had been
+    // right-clicked there (a window's "Tablo" button). False without a menu.
+    bool popupAc(const QPoint& konum);
 
     // Row colouring: called for every cell drawn.
     CellParamsOlayi OnGetCellParams;

@@ -278,6 +278,7 @@ TAnaF::TAnaF(ProgramModulleri& moduller, bool baslangicMesaji, QWidget* ebeveyn)
     }
     PopupGrid = new TOvGridMenusu(this);
     PopupGrid->setObjectName(QStringLiteral("PopupGrid"));
+    PopupGridAta(PopupGrid);
 
     girisAcici = [this] { return GirisAc(cevre_, this, [this] { close(); }); };
     otoYedekMotoru = [this](TOVIBYedek& y) { return y.OtoYedek(this); };
@@ -307,6 +308,8 @@ TAnaF::~TAnaF()
         moduller_.genel->Dental_DBAfterConnect = nullptr;
     if (aktifAnaPencere == this)
         aktifAnaPencere = nullptr;
+    if (::PopupGrid() == PopupGrid)
+        PopupGridAta(nullptr);
 }
 
 TAnaF* TAnaF::aktif() { return aktifAnaPencere; }

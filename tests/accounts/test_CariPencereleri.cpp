@@ -6,6 +6,8 @@
 #include "accounts/K_CariU.h"
 #include "accounts/K_GrupU.h"
 #include "components/Dizinler.h"
+#include "components/GridMenusu.h"
+#include "components/OVRXDBGrid.h"
 #include "components/OvDurumCubugu.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/Oturum.h"
@@ -170,10 +172,18 @@ TEST_F(CariPencereTest, ListePenceresi)
         EXPECT_EQ(liste.liste().field(QStringLiteral("CARIKODU")).asString(), QStringLiteral("C2"));
     }
     {
+        // The main window's grid menu: "Tablo" opens it on the list's grid.
+        TOvGridMenusu menu;
+        PopupGridAta(&menu);
         TF_CariF liste(*genel, &dosyaDb);
         liste.show();
         EXPECT_EQ(liste.siralama()->currentIndex(), 4);
         EXPECT_TRUE(liste.ters()->isChecked());
+        liste.findChild<QPushButton*>(QStringLiteral("Tablo"))->click();
+        EXPECT_TRUE(menu.isVisible());
+        EXPECT_EQ(menu.grid(), liste.findChild<TOVRXDBGrid*>(QStringLiteral("Grid")));
+        menu.hide();
+        PopupGridAta(nullptr);
     }
     AktifOturum().OturumYetkili = false;
     CariListeSirasi().clear();
