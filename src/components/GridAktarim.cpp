@@ -199,12 +199,15 @@ void klasoruHazirla(const QString& tabanYol)
         throw GridAktarimHatasi(klasor + QStringLiteral(" klasörü oluşturulamadı."));
 }
 
-void ac(const QString& yol)
+void acildiMi(bool acildi, const QString& yol)
 {
-    if (!DosyaAcici::aktif().ac(yol))
+    if (!acildi)
         throw GridAktarimHatasi(yol + QStringLiteral(" dosyası yazıldı, ancak açılamadı: bu dosya türünü açacak "
                                                      "bir program bulunamadı."));
 }
+
+void ac(const QString& yol) { acildiMi(DosyaAcici::aktif().ac(yol), yol); }
+void tabloIleAc(const QString& yol) { acildiMi(DosyaAcici::aktif().tabloIleAc(yol), yol); }
 
 QString htmlHucresi(const QString& deger, Qt::Alignment hiza)
 {
@@ -271,7 +274,7 @@ QString GridExcelAktar(TOVRXDBGrid& grid, const QString& tabanYol)
         const QString yol = tabanYol + QString::number(n) + QStringLiteral(".txt");
         if (acikTutuluyor(yol) || !yaz(yol, icerik))
             continue;
-        ac(yol);
+        tabloIleAc(yol);
         return yol;
     }
     throw GridAktarimHatasi(tabanYol + QStringLiteral("1.txt ve sonraki dosyaların hiçbiri yazılamadı."));

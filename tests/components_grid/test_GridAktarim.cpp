@@ -65,7 +65,9 @@ TEST_F(AktarimFixture, TextFileHoldsOneCleanCellPerVisibleColumn)
 
     const QString yol = GridExcelAktar(*grid, taban);
     EXPECT_EQ(yol, taban + QStringLiteral("1.txt"));
-    EXPECT_EQ(acici.acilanlar, QStringList{yol});
+    // A spreadsheet, not the text editor the desktop associates with ".txt".
+    EXPECT_EQ(acici.tabloIleAcilanlar, QStringList{yol});
+    EXPECT_TRUE(acici.acilanlar.isEmpty());
     const QStringList beklenen{
         QStringLiteral("No\tAdı\tTutar\tOnay\tNotu"),
         QStringLiteral("1\tŞükrü Çağlayan\t") + tutar(1234.5) + QStringLiteral("\t1\tilk ikinci üçüncü dördüncü tırnak "),
@@ -101,9 +103,11 @@ TEST_F(AktarimFixture, EmptyOrClosedDataset)
     EXPECT_EQ(html.last(), QStringLiteral("</TABLE> </BODY> </HTML>"));
     tablo.close();
     acici.acilanlar.clear();
+    acici.tabloIleAcilanlar.clear();
     EXPECT_TRUE(GridExcelAktar(*grid, taban).isEmpty());
     EXPECT_TRUE(GridHtmlAktar(*grid, taban).isEmpty());
     EXPECT_TRUE(acici.acilanlar.isEmpty());
+    EXPECT_TRUE(acici.tabloIleAcilanlar.isEmpty());
 }
 
 TEST_F(AktarimFixture, FailureRestoresTheDatasetAndRemovesTheProgressBar)

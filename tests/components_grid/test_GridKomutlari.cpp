@@ -148,8 +148,8 @@ TEST_F(GridFixture, MenuCommandsActOnTheGridTheyWereOpenedOn)
     EXPECT_EQ(grid->kolonBul("NO"), 2);
     menu.excelAktar->trigger();
     menu.htmlAktar->trigger();
-    EXPECT_EQ(acici.acilanlar, (QStringList{TempDizini() + QStringLiteral("Temp1.txt"),
-                                            TempDizini() + QStringLiteral("Temp.html")}));
+    EXPECT_EQ(acici.tabloIleAcilanlar, QStringList{TempDizini() + QStringLiteral("Temp1.txt")});
+    EXPECT_EQ(acici.acilanlar, QStringList{TempDizini() + QStringLiteral("Temp.html")});
 
     // A failed export goes to the error handler.
     QStringList hatalar;

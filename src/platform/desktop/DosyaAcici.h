@@ -11,6 +11,10 @@ public:
     virtual ~DosyaAcici();
     // False when the desktop has no program for the file (or the file is missing).
     virtual bool ac(const QString& yol) = 0;
+    // A tab-separated text file in the spreadsheet program. The desktop's
+    // association for ".txt" is a text editor, so a spreadsheet found on the
+    // machine comes first; without one the file opens like any other.
+    virtual bool tabloIleAc(const QString& yol) { return ac(yol); }
 
     static DosyaAcici& aktif();
     // Installs an opener (not owned; nullptr = the desktop's) and returns the previous one.
@@ -21,6 +25,7 @@ public:
 class MasaustuDosyaAcici : public DosyaAcici {
 public:
     bool ac(const QString& yol) override;
+    bool tabloIleAc(const QString& yol) override;
 };
 
 class GeciciDosyaAcici {
@@ -42,6 +47,12 @@ public:
         acilanlar.append(yol);
         return sonuc;
     }
+    bool tabloIleAc(const QString& yol) override
+    {
+        tabloIleAcilanlar.append(yol);
+        return sonuc;
+    }
     QStringList acilanlar;
+    QStringList tabloIleAcilanlar;
     bool sonuc = true;
 };
