@@ -142,6 +142,10 @@ void TOVOzelMenu::MenuOlustur(QAction* ustMenu)
 void TOVOzelMenu::girisEkle(QAction* oge, bool raporSutunu)
 {
     QPixmap simge = oge->icon().isNull() ? QPixmap() : oge->icon().pixmap(iconSize_);
+    // An icon drawn only in a smaller size is brought up to the column's size,
+    // so the entries line up.
+    if (!simge.isNull() && simge.deviceIndependentSize().toSize().width() < iconSize_.width())
+        simge = simge.scaled(iconSize_ * simge.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (simge.isNull())
         simge = raporSutunu ? raporGlpyh_ : menuGlpyh_;
     auto* giris = new TOVOzelLabel(oge, KisayolsuzMetin(oge->text()), simge,

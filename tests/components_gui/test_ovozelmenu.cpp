@@ -230,3 +230,15 @@ TEST(TOVOzelMenu, KullanilamayanGirisGri)
     giris->menuItem()->setEnabled(true);
     EXPECT_EQ(Goruntu(*giris), acik);
 }
+
+// An icon drawn only small is shown in the column's size, so entries line up.
+TEST(TOVOzelMenu, KucukSimgeSutunBoyunda)
+{
+    QMenu ust{QStringLiteral("Yetkili Kişi")};
+    ust.addAction(DuzSimge(Qt::blue, {16, 16}), QStringLiteral("Personel Kayıt"));
+    TOVOzelMenu m;
+    m.setIconSize({32, 32});
+    m.MenuOlustur(&ust);
+    ASSERT_EQ(m.girisler().size(), 1);
+    EXPECT_EQ(m.girisler().at(0)->simge().deviceIndependentSize().toSize(), QSize(32, 32));
+}
