@@ -84,8 +84,12 @@ TK_CariF::TK_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
     auto* damga = new QFormLayout(damgalar_);
     auto* kaydeden = metin(damgalar_, "Kaydeden", QStringLiteral("KAYDEDEN"), 20);
     auto* duzenleyen = metin(damgalar_, "Duzenleyen", QStringLiteral("DUZENLEYEN"), 20);
-    kaydeden->setReadOnly(true);
-    duzenleyen->setReadOnly(true);
+    // The stamps are shown, never typed: they take no focus, so the card opens
+    // and Tab moves through the fields the user fills.
+    for (QLineEdit* damgaAlani : {kaydeden, duzenleyen}) {
+        damgaAlani->setReadOnly(true);
+        damgaAlani->setFocusPolicy(Qt::NoFocus);
+    }
     damga->addRow(QStringLiteral("Kaydeden"), kaydeden);
     damga->addRow(QStringLiteral("Düzenleyen"), duzenleyen);
     ust->addWidget(damgalar_);
