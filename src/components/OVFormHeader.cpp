@@ -70,14 +70,8 @@ void TOVFormHeader::setEndColor(const QColor& renk)
 
 void TOVFormHeader::setImageList(ResimListesi* liste)
 {
-    if (imageList_ == liste)
-        return;
-    if (imageList_)
-        disconnect(imageList_, nullptr, this, nullptr);
-    imageList_ = liste;
-    if (imageList_)
-        connect(imageList_, &ResimListesi::degisti, this, qOverload<>(&QWidget::update));
-    update();
+    if (ResimListesi::izle(imageList_, liste, this, [this] { update(); }))
+        update();
 }
 
 void TOVFormHeader::setImageIndex(int sira)

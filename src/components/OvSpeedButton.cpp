@@ -10,14 +10,8 @@ TOvSpeedButton::TOvSpeedButton(QWidget* ebeveyn) : QToolButton(ebeveyn)
 
 void TOvSpeedButton::setImageList(ResimListesi* liste)
 {
-    if (imageList_ == liste)
-        return;
-    if (imageList_)
-        disconnect(imageList_, nullptr, this, nullptr);
-    imageList_ = liste;
-    if (imageList_)
-        connect(imageList_, &ResimListesi::degisti, this, &TOvSpeedButton::resmiYenile);
-    resmiYenile();
+    if (ResimListesi::izle(imageList_, liste, this, [this] { resmiYenile(); }))
+        resmiYenile();
 }
 
 void TOvSpeedButton::setImageIndex(int sira)

@@ -99,13 +99,8 @@ void TOvWinButton::setShowCaption(bool acik)
 
 void TOvWinButton::setImages(ResimListesi* liste)
 {
-    if (images_ == liste)
+    if (!ResimListesi::izle(images_, liste, this, [this] { update(); }))
         return;
-    if (images_)
-        disconnect(images_, nullptr, this, nullptr);
-    images_ = liste;
-    if (images_)
-        connect(images_, &ResimListesi::degisti, this, qOverload<>(&QWidget::update));
     updateGeometry();
     update();
 }

@@ -57,3 +57,16 @@ void ResimListesi::temizle()
     resimler_.clear();
     emit degisti();
 }
+
+bool ResimListesi::izle(QPointer<ResimListesi>& alan, ResimListesi* yeni, QObject* izleyen,
+                        std::function<void()> degisince)
+{
+    if (alan == yeni)
+        return false;
+    if (alan)
+        QObject::disconnect(alan, nullptr, izleyen, nullptr);
+    alan = yeni;
+    if (alan)
+        QObject::connect(alan, &ResimListesi::degisti, izleyen, std::move(degisince));
+    return true;
+}

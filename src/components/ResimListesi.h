@@ -6,7 +6,10 @@
 #include <QIcon>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSize>
+
+#include <functional>
 
 class ResimListesi : public QObject {
     Q_OBJECT
@@ -25,6 +28,12 @@ public:
     void degistir(int sira, const QIcon& resim);
     void sil(int sira);
     void temizle();
+
+    // Points a control's list field at `yeni`: the control stops following the
+    // old list and calls `degisince` whenever the new one changes. False when
+    // the list was already the one in use (nothing to redraw).
+    static bool izle(QPointer<ResimListesi>& alan, ResimListesi* yeni, QObject* izleyen,
+                     std::function<void()> degisince);
 
 signals:
     void degisti();

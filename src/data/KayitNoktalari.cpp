@@ -10,35 +10,28 @@ QString KayitNoktalari::ac()
     return ad;
 }
 
-void KayitNoktalari::birak(const QString& ad)
+// Forgets the savepoint and the later ones, then runs the statements that end
+// it. A commit in between (a rule that committed on its own) has already ended
+// the savepoint; an error here (savepoint or connection gone) must not hide
+// the error that started a rollback.
+void KayitNoktalari::kapat(const QString& ad, const QStringList& cumleler)
 {
     const int i = int(acik_.indexOf(ad));
     if (i < 0)
         return;
     acik_.erase(acik_.begin() + i, acik_.end());
-    // A commit in between (a rule that committed on its own) has already ended
-    // the savepoint: nothing is left to release.
     if (!tr_.isActive())
         return;
     try {
-        fb::execSql(tr_, QStringLiteral("RELEASE SAVEPOINT ") + ad);
+        for (const QString& c : cumleler)
+            fb::execSql(tr_, c + ad);
     } catch (const fb::FbError&) {
     }
 }
 
+void KayitNoktalari::birak(const QString& ad) { kapat(ad, {QStringLiteral("RELEASE SAVEPOINT ")}); }
+
 void KayitNoktalari::geriAl(const QString& ad)
 {
-    const int i = int(acik_.indexOf(ad));
-    if (i < 0)
-        return;
-    acik_.erase(acik_.begin() + i, acik_.end());
-    if (!tr_.isActive())
-        return;
-    try {
-        fb::execSql(tr_, QStringLiteral("ROLLBACK TO SAVEPOINT ") + ad);
-        fb::execSql(tr_, QStringLiteral("RELEASE SAVEPOINT ") + ad);
-    } catch (const fb::FbError&) {
-        // The savepoint is gone (a commit ended it) or the connection is: the
-        // error that started the rollback is the one the user has to see.
-    }
+    kapat(ad, {QStringLiteral("ROLLBACK TO SAVEPOINT "), QStringLiteral("RELEASE SAVEPOINT ")});
 }

@@ -32,6 +32,8 @@ public:
     void sifirla() { acik_.clear(); }
 
 private:
+    void kapat(const QString& ad, const QStringList& cumleler);
+
     fb::Transaction& tr_;
     QStringList acik_;
     quint64 sayac_ = 0;

@@ -117,40 +117,11 @@ QString TabloYetkiVerCumlesi(const QString& tablo, const QString& kullanici, con
         + SqlKullanici(kullanici);
 }
 
-QString YordamYetkiKaldirCumlesi(const QString& yordam, const QString& kullanici)
+QString NesneYetkiCumlesi(bool ver, NesneTuru tur, const QString& nesne, const QString& kullanici)
 {
-    return QStringLiteral("REVOKE EXECUTE ON PROCEDURE ") + SqlAdi(yordam) + QStringLiteral(" FROM ")
-        + SqlKullanici(kullanici);
-}
-
-QString YordamYetkiVerCumlesi(const QString& yordam, const QString& kullanici)
-{
-    return QStringLiteral("GRANT EXECUTE ON PROCEDURE ") + SqlAdi(yordam) + QStringLiteral(" TO ")
-        + SqlKullanici(kullanici);
-}
-
-QString FonksiyonYetkiKaldirCumlesi(const QString& fonksiyon, const QString& kullanici)
-{
-    return QStringLiteral("REVOKE EXECUTE ON FUNCTION ") + SqlAdi(fonksiyon) + QStringLiteral(" FROM ")
-        + SqlKullanici(kullanici);
-}
-
-QString FonksiyonYetkiVerCumlesi(const QString& fonksiyon, const QString& kullanici)
-{
-    return QStringLiteral("GRANT EXECUTE ON FUNCTION ") + SqlAdi(fonksiyon) + QStringLiteral(" TO ")
-        + SqlKullanici(kullanici);
-}
-
-QString UretecYetkiKaldirCumlesi(const QString& uretec, const QString& kullanici)
-{
-    return QStringLiteral("REVOKE USAGE ON GENERATOR ") + SqlAdi(uretec) + QStringLiteral(" FROM ")
-        + SqlKullanici(kullanici);
-}
-
-QString UretecYetkiVerCumlesi(const QString& uretec, const QString& kullanici)
-{
-    return QStringLiteral("GRANT USAGE ON GENERATOR ") + SqlAdi(uretec) + QStringLiteral(" TO ")
-        + SqlKullanici(kullanici);
+    static const char* const nesneler[] = {"EXECUTE ON PROCEDURE ", "EXECUTE ON FUNCTION ", "USAGE ON GENERATOR "};
+    return (ver ? QStringLiteral("GRANT ") : QStringLiteral("REVOKE ")) + QLatin1String(nesneler[int(tur)]) +
+           SqlAdi(nesne) + (ver ? QStringLiteral(" TO ") : QStringLiteral(" FROM ")) + SqlKullanici(kullanici);
 }
 
 const QStringList& PersonelDisiTablolar()
@@ -191,13 +162,15 @@ QStringList YetkiCumleleri(const VeritabaniNesneleri& n, const QString& kullanic
             c << TabloYetkiVerCumlesi(t, kullanici, b);
     }
     for (const QString& p : n.yordamlar)
-        c << YordamYetkiKaldirCumlesi(p, kullanici);
+        c << NesneYetkiCumlesi(false, NesneTuru::Yordam, p, kullanici);
     for (const QString& p : n.yordamlar)
-        c << YordamYetkiVerCumlesi(p, kullanici);
+        c << NesneYetkiCumlesi(true, NesneTuru::Yordam, p, kullanici);
     for (const QString& f : n.fonksiyonlar)
-        c << FonksiyonYetkiKaldirCumlesi(f, kullanici) << FonksiyonYetkiVerCumlesi(f, kullanici);
+        c << NesneYetkiCumlesi(false, NesneTuru::Fonksiyon, f, kullanici)
+          << NesneYetkiCumlesi(true, NesneTuru::Fonksiyon, f, kullanici);
     for (const QString& g : n.uretecler)
-        c << UretecYetkiKaldirCumlesi(g, kullanici) << UretecYetkiVerCumlesi(g, kullanici);
+        c << NesneYetkiCumlesi(false, NesneTuru::Uretec, g, kullanici)
+          << NesneYetkiCumlesi(true, NesneTuru::Uretec, g, kullanici);
     return c;
 }
 
@@ -207,11 +180,11 @@ QStringList YetkiKaldirmaCumleleri(const VeritabaniNesneleri& n, const QString& 
     for (const QString& t : n.tablolar)
         c << TabloYetkiKaldirCumlesi(t, kullanici);
     for (const QString& p : n.yordamlar)
-        c << YordamYetkiKaldirCumlesi(p, kullanici);
+        c << NesneYetkiCumlesi(false, NesneTuru::Yordam, p, kullanici);
     for (const QString& f : n.fonksiyonlar)
-        c << FonksiyonYetkiKaldirCumlesi(f, kullanici);
+        c << NesneYetkiCumlesi(false, NesneTuru::Fonksiyon, f, kullanici);
     for (const QString& g : n.uretecler)
-        c << UretecYetkiKaldirCumlesi(g, kullanici);
+        c << NesneYetkiCumlesi(false, NesneTuru::Uretec, g, kullanici);
     return c;
 }
 

@@ -43,12 +43,10 @@ QString TabloYetkiKaldirCumlesi(const QString& tablo, const QString& kullanici);
 // "GRANT" + " " + " SELECT," [" INSERT,"] [" DELETE,"] [" UPDATE,"] with the last
 // comma made a blank + " ON T TO "U"".
 QString TabloYetkiVerCumlesi(const QString& tablo, const QString& kullanici, const YetkiBayraklari& b);
-QString YordamYetkiKaldirCumlesi(const QString& yordam, const QString& kullanici);
-QString YordamYetkiVerCumlesi(const QString& yordam, const QString& kullanici);
-QString FonksiyonYetkiKaldirCumlesi(const QString& fonksiyon, const QString& kullanici);
-QString FonksiyonYetkiVerCumlesi(const QString& fonksiyon, const QString& kullanici);
-QString UretecYetkiKaldirCumlesi(const QString& uretec, const QString& kullanici);
-QString UretecYetkiVerCumlesi(const QString& uretec, const QString& kullanici);
+// The one right a procedure, a stored function or a generator carries:
+// "GRANT EXECUTE ON PROCEDURE P TO "U"", "REVOKE USAGE ON GENERATOR G FROM "U""...
+enum class NesneTuru { Yordam, Fonksiyon, Uretec };
+QString NesneYetkiCumlesi(bool ver, NesneTuru tur, const QString& nesne, const QString& kullanici);
 
 // Tables no staff member is granted anything on (their rights are revoked).
 const QStringList& PersonelDisiTablolar();

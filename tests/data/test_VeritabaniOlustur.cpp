@@ -10,8 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
+#include "support/ProgramCalismasi.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,26 +113,16 @@ TEST(VeritabaniOlustur, RefusesAnEmptyPasswordAndAFileAsFolder)
     EXPECT_EQ(dosyaOku(dosya), "bir dosya");
 }
 
-struct Calisma {
-    int cikis;
-    QString cikti;
-    QString hata;
-};
-
-Calisma calistir(const QStringList& argumanlar)
+kvtest::Calisma calistir(const QStringList& argumanlar)
 {
-    QProcess p;
-    p.start(QStringLiteral(KAVELMONT_DB_PROGRAM), argumanlar);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return kvtest::programCalistir(QStringLiteral(KAVELMONT_DB_PROGRAM), argumanlar);
 }
 
 TEST(KavelmontDb, CreateSucceedsOnceThenRefuses)
 {
     QTemporaryDir tmp;
     const QString klasor = tmp.filePath(QStringLiteral("Data"));
-    const Calisma ilk = calistir({QStringLiteral("create"), klasor, QStringLiteral("--password"), QStringLiteral("lab123")});
+    const kvtest::Calisma ilk = calistir({QStringLiteral("create"), klasor, QStringLiteral("--password"), QStringLiteral("lab123")});
     EXPECT_EQ(ilk.cikis, 0) << ilk.hata.toStdString();
     EXPECT_EQ(icerik(klasor), (QStringList{Dental, Dosya}));
     {
@@ -142,7 +133,7 @@ TEST(KavelmontDb, CreateSucceedsOnceThenRefuses)
     }
     const QByteArray once = dosyaOku(klasor + QLatin1Char('/') + Dental);
 
-    const Calisma ikinci = calistir({QStringLiteral("create"), klasor});
+    const kvtest::Calisma ikinci = calistir({QStringLiteral("create"), klasor});
     EXPECT_EQ(ikinci.cikis, 1);
     EXPECT_TRUE(ikinci.hata.contains(QLatin1String("zaten var"))) << ikinci.hata.toStdString();
     EXPECT_EQ(dosyaOku(klasor + QLatin1Char('/') + Dental), once);
@@ -151,7 +142,7 @@ TEST(KavelmontDb, CreateSucceedsOnceThenRefuses)
 TEST(KavelmontDb, DefaultPasswordIsMasterkey)
 {
     QTemporaryDir tmp;
-    const Calisma c = calistir({QStringLiteral("create"), tmp.path()});
+    const kvtest::Calisma c = calistir({QStringLiteral("create"), tmp.path()});
     ASSERT_EQ(c.cikis, 0) << c.hata.toStdString();
     fb::Database db;
     db.attach(kvtest::embedded(tmp.filePath(Dental)));
@@ -176,13 +167,13 @@ TEST(KavelmontDb, UsageErrorsExitWithTwoAndHelpNamesTheDefaultPassword)
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.argumanlar.join(QLatin1Char(' ')).toStdString());
-        const Calisma c = calistir(d.argumanlar);
+        const kvtest::Calisma c = calistir(d.argumanlar);
         EXPECT_EQ(c.cikis, d.cikis);
         EXPECT_FALSE(c.hata.isEmpty());
     }
     EXPECT_EQ(icerik(tmp.path()), QStringList());
 
-    const Calisma yardim = calistir({QStringLiteral("--help")});
+    const kvtest::Calisma yardim = calistir({QStringLiteral("--help")});
     EXPECT_EQ(yardim.cikis, 0);
     EXPECT_TRUE(yardim.cikti.contains(QLatin1String("masterkey")));
     EXPECT_TRUE(yardim.cikti.contains(QLatin1String("create")));

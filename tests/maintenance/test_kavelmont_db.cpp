@@ -5,27 +5,18 @@
 #include "support/LabVeritabani.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
+#include "support/ProgramCalismasi.h"
+
 #include <gtest/gtest.h>
 
 using namespace kvtest;
 
 namespace {
 
-struct Calisma {
-    int cikis;
-    QString cikti;
-    QString hata;
-};
-
-Calisma calistir(const QStringList& argumanlar)
+kvtest::Calisma calistir(const QStringList& argumanlar)
 {
-    QProcess p;
-    p.start(QStringLiteral(KAVELMONT_DB_PROGRAM), argumanlar);
-    p.waitForFinished(180000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return kvtest::programCalistir(QStringLiteral(KAVELMONT_DB_PROGRAM), argumanlar);
 }
 
 }  // namespace

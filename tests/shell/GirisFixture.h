@@ -19,27 +19,9 @@
 #include <QDir>
 #include <QFile>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <memory>
 #include <optional>
-
-// A loopback port nobody listens on.
-inline int girisBosPort()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
 
 class GirisTest : public ProgramKlasoruTest {
 protected:
@@ -49,7 +31,7 @@ protected:
         QDir().mkpath(DataDizini());
         for (const QString& ad : {QStringLiteral("DENTAL.FDB"), QStringLiteral("DOSYA.FDB")})
             ASSERT_TRUE(QFile::copy(QDir(lab.klasor()).filePath(ad), DataDizini() + ad));
-        YerelSunucuPortuAyarla(girisBosPort());
+        YerelSunucuPortuAyarla(kvtest::bosPort());
         AyarVeNumaralamaKurallariniEkle();
         genel = std::make_unique<TD_Genel>();
         resim = std::make_unique<TD_Resim>();

@@ -5,27 +5,8 @@
 #include <QDir>
 #include <QFile>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
-
-// A loopback port nobody listens on.
-int bosPort()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
-    socklen_t n = sizeof a;
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
 
 AyarIni istemci(const QString& server, const QString& yol, const QString& prt)
 {
@@ -181,7 +162,7 @@ TEST_F(BaglantiHazirlaTest, AyarIniDosyasindanOkur)
 
 TEST_F(BaglantiHazirlaTest, SunucuYokkenGomuluMotor)
 {
-    YerelSunucuPortuAyarla(bosPort());
+    YerelSunucuPortuAyarla(kvtest::bosPort());
     EXPECT_EQ(UdfKur(QStringLiteral("herhangi")), YerelSunucu::Yok);
 
     // The files are found whatever case the disk holds them in.

@@ -349,7 +349,7 @@ TEST_F(GirisPenceresiTest, UlasilamayanSunucuAgAyarlariniAcarVeGirisiYeniler)
     hataYakalayiciKur();
     AyarIni ayar;
     ayar.ServerClient = false;
-    ayar.ServerAdi = QStringLiteral("127.0.0.1/%1").arg(girisBosPort());
+    ayar.ServerAdi = QStringLiteral("127.0.0.1/%1").arg(kvtest::bosPort());
     ayar.DBYolu = QStringLiteral("/var/lib/kavelmont/Data");
     ayar.USERNAME = QStringLiteral("AYSE");
     ASSERT_TRUE(ayar.yaz());

@@ -21,20 +21,6 @@
 
 namespace {
 
-// A loopback port nobody listens on.
-int bosPort()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
-
 // A loopback relay to the test server that can be cut like a network cable:
 // one connection, carried by a thread until kes().
 class AgKablosu {
@@ -212,7 +198,7 @@ TEST_F(HataFirebirdTest, GiristeVeritabaniDosyasiYok)
 TEST_F(HataFirebirdTest, SunucuyaUlasilamiyor)
 {
     fb::ConnectParams p = lab.dental();
-    p.database = QStringLiteral("127.0.0.1/%1:/lab/DENTAL.FDB").arg(bosPort());
+    p.database = QStringLiteral("127.0.0.1/%1:/lab/DENTAL.FDB").arg(kvtest::bosPort());
     p.config.clear();
 
     // At the login: the network settings, then the login again.

@@ -2,6 +2,11 @@
 
 #include <QDir>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace kvtest {
 
 fb::ConnectParams embedded(const QString& path)
@@ -37,6 +42,19 @@ fb::ConnectParams TestServer::params(const QString& path) const
 bool serverRequired()
 {
     return qEnvironmentVariable("KAVELMONT_REQUIRE_TEST_SERVER") == QLatin1String("1");
+}
+
+int bosPort()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+    ::close(s);
+    return ntohs(a.sin_port);
 }
 
 }  // namespace kvtest

@@ -27,6 +27,9 @@ TestServer testServer();
 // True when ./test runs: a missing test server is then a failure, not a skip.
 bool serverRequired();
 
+// A loopback port nobody listens on (an unreachable server).
+int bosPort();
+
 }  // namespace kvtest
 
 // Use at the top of a test that needs the loopback server.
