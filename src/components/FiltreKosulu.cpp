@@ -1,5 +1,7 @@
 #include "components/FiltreKosulu.h"
 
+#include "platform/text/TurkceMetin.h"
+
 #include <QDate>
 #include <QTime>
 
@@ -108,12 +110,6 @@ QList<TFilterType> FiltreTipleri(TFieldType alanTipi)
             tipler << tip;
     }
     return tipler;
-}
-
-QString SqlMetni(const QString& metin)
-{
-    QString sonuc = metin;
-    return sonuc.replace(QLatin1Char('\''), QStringLiteral("''"));
 }
 
 QString SqlTarihi(const QDate& tarih)

@@ -54,9 +54,6 @@ QString FiltreTipiMetni(TFilterType tip);
 // text, for numbers the six comparisons and the two null tests.
 QList<TFilterType> FiltreTipleri(TFieldType alanTipi);
 
-// 'metin' with every apostrophe doubled.
-QString SqlMetni(const QString& metin);
-
 // 5 January 2010 -> "5.Jan.2010" (no apostrophes); the form the database reads
 // whatever its language settings are.
 QString SqlTarihi(const QDate& tarih);

@@ -34,9 +34,7 @@ QString anahtarMetni(const QVariant& v)
     case QMetaType::Short:
         return v.toString();
     default: {
-        QString s = v.toString();
-        s.replace(QLatin1Char('\''), QStringLiteral("''"));
-        return QLatin1Char('\'') + s + QLatin1Char('\'');
+        return QLatin1Char('\'') + SqlMetni(v.toString()) + QLatin1Char('\'');
     }
     }
 }

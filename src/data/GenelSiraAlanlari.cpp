@@ -5,6 +5,7 @@
 #include "data/GenelKayitDosyasi.h"
 #include "platform/dataset/DatasetBase.h"
 #include "platform/dataset/Query.h"
+#include "platform/text/TurkceMetin.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -95,13 +96,11 @@ void SiraAlanlariDoldur(Query& sistemSorgu, const DatasetBase& listeDs, const QS
     const std::optional<GridBilgisi> grid = pencere ? GridBul(*pencere, listeDs) : std::nullopt;
     auto basliklar = [&grid](const QString& alanAdi) { return grid ? grid->basliklar(alanAdi) : QStringList(); };
 
-    QString ad = tablo;
-    ad.replace(QLatin1Char('\''), QStringLiteral("''"));
     sistemSorgu.close();
     sistemSorgu.sql() = QStringList{
         QStringLiteral("SELECT I.RDB$FIELD_NAME,R.RDB$RELATION_NAME FROM RDB$INDICES R,RDB$INDEX_SEGMENTS I"),
         QStringLiteral("WHERE R.RDB$INDEX_NAME=I.RDB$INDEX_NAME"),
-        QStringLiteral("AND RDB$RELATION_NAME='") + ad + QLatin1Char('\'')};
+        QStringLiteral("AND RDB$RELATION_NAME='") + SqlMetni(tablo) + QLatin1Char('\'')};
     sistemSorgu.open();
     QList<Oge> birinci{{Yok, Yok}};
     QSet<QString> indeksli;  // a column in several indices is offered once

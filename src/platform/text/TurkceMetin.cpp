@@ -86,3 +86,9 @@ QString SqlSayi(double sayi)
         return duz;
     return QString::number(sayi, 'e', QLocale::FloatingPointShortest);
 }
+
+QString SqlMetni(const QString& metin)
+{
+    QString sonuc = metin;
+    return sonuc.replace(QLatin1Char('\''), QStringLiteral("''"));
+}

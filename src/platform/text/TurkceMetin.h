@@ -23,3 +23,6 @@ QChar KullaniciAdiHarfi(QChar harf);
 // value that is not finite gives "NULL": it has no literal, and an invented
 // number would be stored silently.
 QString SqlSayi(double sayi);
+
+// Text for inside an SQL literal: every apostrophe doubled.
+QString SqlMetni(const QString& metin);
