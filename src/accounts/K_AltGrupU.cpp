@@ -1,18 +1,17 @@
 #include "accounts/K_AltGrupU.h"
 
 #include "accounts/CariSorgulari.h"
+#include "accounts/K_GrupU.h"
 #include "components/KartGezgini.h"
 #include "components/OVFormHeader.h"
 #include "components/OVRXDBGrid.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
-#include "platform/dataset/Binders.h"
 #include "platform/text/TurkceMetin.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -32,16 +31,7 @@ TK_AltGrupF::TK_AltGrupF(TD_Genel& genel, QWidget* ebeveyn) : QDialog(ebeveyn), 
     auto* ana = new QLabel(anaGrup, this);
     ana->setObjectName(QStringLiteral("AnaGrupAdi"));
     form->addRow(QStringLiteral("Ana Grup Adi"), ana);
-    auto* ad = new QLineEdit(this);
-    ad->setObjectName(QStringLiteral("GrupAdi"));
-    ad->setMaxLength(25);
-    auto* aciklama = new QLineEdit(this);
-    aciklama->setObjectName(QStringLiteral("Aciklama"));
-    aciklama->setMaxLength(100);
-    new LineEditBinder(ds, QStringLiteral("GRUP_ADI"), ad);
-    new LineEditBinder(ds, QStringLiteral("ACIKLAMA"), aciklama);
-    form->addRow(QStringLiteral("Grup Adi"), ad);
-    form->addRow(QStringLiteral("Aciklama"), aciklama);
+    GrupAlanlariniEkle(*this, *form, ds, QStringLiteral("Grup Adi"), QStringLiteral("Aciklama"));
     kok->addLayout(form);
 
     grid_ = new TOVRXDBGrid(this);

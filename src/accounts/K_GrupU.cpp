@@ -25,6 +25,21 @@ QString tabloAdi(GrupTablosu t) { return t == GrupTablosu::Cari ? QStringLiteral
 
 }  // namespace
 
+void GrupAlanlariniEkle(QWidget& pencere, QFormLayout& form, DatasetBase& ds, const QString& adBasligi,
+                        const QString& aciklamaBasligi)
+{
+    auto* ad = new QLineEdit(&pencere);
+    ad->setObjectName(QStringLiteral("GrupAdi"));
+    ad->setMaxLength(25);
+    auto* aciklama = new QLineEdit(&pencere);
+    aciklama->setObjectName(QStringLiteral("Aciklama"));
+    aciklama->setMaxLength(100);
+    new LineEditBinder(ds, QStringLiteral("GRUP_ADI"), ad);
+    new LineEditBinder(ds, QStringLiteral("ACIKLAMA"), aciklama);
+    form.addRow(adBasligi, ad);
+    form.addRow(aciklamaBasligi, aciklama);
+}
+
 TK_GrupF::TK_GrupF(TD_Genel& genel, GrupTablosu tablo, const QString& bekleyenAd, QWidget* ebeveyn)
     : QDialog(ebeveyn), genel_(genel), tablo_(tablo), ds_(grupVeriSeti(genel, tablo)), bekleyen_(bekleyenAd)
 {
@@ -37,16 +52,7 @@ TK_GrupF::TK_GrupF(TD_Genel& genel, GrupTablosu tablo, const QString& bekleyenAd
     setWindowTitle(baslik->title());
 
     auto* form = new QFormLayout;
-    auto* ad = new QLineEdit(this);
-    ad->setObjectName(QStringLiteral("GrupAdi"));
-    ad->setMaxLength(25);
-    auto* aciklama = new QLineEdit(this);
-    aciklama->setObjectName(QStringLiteral("Aciklama"));
-    aciklama->setMaxLength(100);
-    new LineEditBinder(ds_, QStringLiteral("GRUP_ADI"), ad);
-    new LineEditBinder(ds_, QStringLiteral("ACIKLAMA"), aciklama);
-    form->addRow(QStringLiteral("Grup Adı "), ad);
-    form->addRow(QStringLiteral("Açıklama"), aciklama);
+    GrupAlanlariniEkle(*this, *form, ds_, QStringLiteral("Grup Adı "), QStringLiteral("Açıklama"));
     kok->addLayout(form);
 
     grid_ = new TOVRXDBGrid(this);

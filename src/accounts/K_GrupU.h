@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class DatasetBase;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class TabloVeriSeti;
@@ -13,6 +15,12 @@ class TOvDurumCubugu;
 class QPushButton;
 
 enum class GrupTablosu { Cari, Kasa };
+
+// The name and description fields of a group or sub-group window ("GrupAdi",
+// "Aciklama"), bound to the dataset's GRUP_ADI and ACIKLAMA, under the given
+// captions.
+void GrupAlanlariniEkle(QWidget& pencere, QFormLayout& form, DatasetBase& ds, const QString& adBasligi,
+                        const QString& aciklamaBasligi);
 
 class TK_GrupF : public QDialog {
     Q_OBJECT
