@@ -1,8 +1,8 @@
 #include "data/K_PrgAyarU.h"
 
-#include "components/Dizinler.h"
 #include "components/OVFormHeader.h"
 #include "components/OvWinButton.h"
+#include "data/AyarIni.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
 #include "data/GenelPencere.h"
@@ -35,9 +35,7 @@
 
 namespace {
 
-const QString AyarBolumu = QStringLiteral("TAnaF");
-
-QString ayarIniYolu() { return IniDizini() + QStringLiteral("Ayar.Ini"); }
+const QString& AyarBolumu = AyarIni::Bolum;
 
 const QStringList BasamakKurallari = {
     QStringLiteral("Soluna Sıfır ekleme"), QStringLiteral("3 Basamağa tamamla"), QStringLiteral("4 Basamağa tamamla"),
@@ -483,8 +481,9 @@ void TK_PrgAyarF::sayfalariKur()
         OtoYedekCheck->setObjectName(QStringLiteral("OTOYEDEK"));
         // What the workstation uses while Ayar.Ini lacks the keys (the
         // defaults of its reader): a missing key leaves these shown.
-        OtoYedekCheck->setChecked(true);
-        YedekDizinEdit->setText(QDir::homePath() + QStringLiteral("/OV_YEDEK/KAVELMONT3"));
+        const AyarIni varsayilan;
+        OtoYedekCheck->setChecked(varsayilan.OTOYEDEK);
+        YedekDizinEdit->setText(varsayilan.YEDEKDIZIN);
         yer->addWidget(OtoYedekCheck);
         yer->addWidget(turKutusu);
 
@@ -630,7 +629,7 @@ void TK_PrgAyarF::yedekDegisti()
 
 void TK_PrgAyarF::yedekAyarlariniOku()
 {
-    IniFile ini(ayarIniYolu());
+    IniFile ini(AyarIni::dosyaYolu());
     ini.load();
     if (ini.hasKey(AyarBolumu, QStringLiteral("OTOYEDEK")))
         OtoYedekCheck->setChecked(ini.boolValue(AyarBolumu, QStringLiteral("OTOYEDEK"), OtoYedekCheck->isChecked()));
@@ -648,7 +647,7 @@ void TK_PrgAyarF::yedekAyarlariniOku()
 
 void TK_PrgAyarF::yedekAyarlariniYaz()
 {
-    IniFile ini(ayarIniYolu());
+    IniFile ini(AyarIni::dosyaYolu());
     ini.load();
     ini.setBool(AyarBolumu, QStringLiteral("OTOYEDEK"), OtoYedekCheck->isChecked());
     ini.setValue(AyarBolumu, QStringLiteral("YEDEKDIZIN"), YedekDizinEdit->text());

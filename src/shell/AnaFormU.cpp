@@ -22,7 +22,7 @@
 #include "platform/desktop/MesajServisi.h"
 #include "shell/AnaMenu.h"
 #include "shell/AracCubugu.h"
-#include "shell/AyarIni.h"
+#include "data/AyarIni.h"
 #include "shell/Baglanti.h"
 #include "shell/HataYakalayici.h"
 #include "shell/K_IBAyarU.h"

@@ -4,7 +4,7 @@
 // protocol, the renaming of legacy database files, the administrator check
 // against a local server, and the on-disk-structure check.
 
-#include "AyarIni.h"
+#include "data/AyarIni.h"
 #include "data/Oturum.h"
 #include "platform/firebird/Firebird.h"
 

@@ -5,7 +5,7 @@
 // password change. The windows (K_PasswordU, K_SifreDegU) only bind fields to
 // these.
 
-#include "AyarIni.h"
+#include "data/AyarIni.h"
 
 #include <QString>
 

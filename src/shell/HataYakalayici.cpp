@@ -3,7 +3,7 @@
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
 #include "data/HataLogu.h"
-#include "shell/AyarIni.h"
+#include "data/AyarIni.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "K_IBAyarU.h"
 
-#include "AyarIni.h"
+#include "data/AyarIni.h"
 #include "components/Dizinler.h"
 #include "components/OVFormHeader.h"
 #include "components/Sabitler.h"

@@ -1,6 +1,6 @@
 #include "K_PasswordU.h"
 
-#include "AyarIni.h"
+#include "data/AyarIni.h"
 #include "K_IBAyarU.h"
 #include "K_YardimU.h"
 #include "components/OVFormHeader.h"

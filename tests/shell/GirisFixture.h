@@ -10,7 +10,7 @@
 #include "data/Oturum.h"
 #include "jobs/D_ResimU.h"
 #include "platform/dataset/Exceptions.h"
-#include "shell/AyarIni.h"
+#include "data/AyarIni.h"
 #include "shell/Baglanti.h"
 #include "shell/GirisKurallari.h"
 #include "support/FbTest.h"

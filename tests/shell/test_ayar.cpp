@@ -1,8 +1,8 @@
 #include "ShellTest.h"
 #include "platform/text/Cp1254.h"
 #include "platform/text/IniFile.h"
-#include "shell/AyarIni.h"
-#include "shell/SifreKaristir.h"
+#include "data/AyarIni.h"
+#include "data/SifreKaristir.h"
 
 #include <QDir>
 #include <QRegularExpression>
