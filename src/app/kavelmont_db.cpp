@@ -3,6 +3,9 @@
 //   kavelmont-db backup DATAFOLDER TARGETFOLDER [--password P] [--server ADDRESS | --embedded] [--overwrite]
 //   kavelmont-db restore INFOFILE [--password P] [--server ADDRESS | --embedded]
 // Exit status 0 on success, 1 when the operation failed, 2 for a usage error.
+// Scripts pass the password as "--password -" (one line of standard input) or
+// in KAVELMONT_DB_PASSWORD: a password on the command line is visible to every
+// user of the machine in the process list.
 
 #include "data/VeritabaniOlustur.h"
 #include "data/VeritabaniSemasi.h"
@@ -25,6 +28,34 @@ constexpr int Basarisiz = 1;
 constexpr int KullanimHatasi = 2;
 
 const QString VarsayilanSifre = QStringLiteral("masterkey");
+const char* const SifreDegiskeni = "KAVELMONT_DB_PASSWORD";
+
+// The password when no --password is given: the environment's, else the
+// default of a new installation.
+QString varsayilanSifre()
+{
+    const QString ortam = qEnvironmentVariable(SifreDegiskeni);
+    return ortam.isEmpty() ? VarsayilanSifre : ortam;
+}
+
+// The value of --password: "-" reads one line of standard input (its line
+// end dropped), anything else is the password itself.
+QString sifreDegeri(const QString& deger)
+{
+    if (deger != QLatin1String("-"))
+        return deger;
+    QByteArray satir;
+    for (int c = std::fgetc(stdin); c != EOF && c != '\n'; c = std::fgetc(stdin))
+        satir.append(char(c));
+    if (satir.endsWith('\r'))
+        satir.chop(1);
+    return QString::fromUtf8(satir);
+}
+
+const char* const SifreAciklamasi =
+    "    Parola, betiklerde komut satırında görünmesin diye \"--password -\" ile standart girdiden\n"
+    "    (tek satır) ya da KAVELMONT_DB_PASSWORD ortam değişkeniyle verilir; komut satırındaki\n"
+    "    parolayı bilgisayarın bütün kullanıcıları süreç listesinde görür.\n";
 
 void yaz(std::FILE* akis, const QString& metin)
 {
@@ -47,14 +78,16 @@ int geriYukle(const QStringList& argumanlar);
 const Komut Komutlar[] = {
     {"create", "create KLASÖR [--password PAROLA]",
      "KLASÖR içinde boş DENTAL.FDB ve DOSYA.FDB veritabanlarını oluşturur (klasör yoksa açılır).\n"
-     "    --password PAROLA  Yetkili kullanıcının parolası; verilmezse \"masterkey\".\n"
+     "    --password PAROLA  Yetkili kullanıcının parolası (\"-\": standart girdiden); verilmezse\n"
+     "                       KAVELMONT_DB_PASSWORD, o da yoksa \"masterkey\".\n"
      "                       İlk girişten sonra program içinden değiştirin.\n"
      "    Dosyalardan biri bile varsa hiçbir şey oluşturulmaz.",
      olustur},
     {"backup", "backup VERİ_KLASÖRÜ HEDEF_KLASÖR [--password PAROLA] [--server ADRES | --embedded] [--overwrite]",
      "VERİ_KLASÖRÜ içindeki *.FDB veritabanlarını HEDEF_KLASÖR içinde tarihli bir klasöre yedekler\n"
      "    (DENTAL.FDB -> DENTAL.IBK) ve yedeği VERİ_KLASÖRÜ/BACKUPINF içine kaydeder.\n"
-     "    --password PAROLA  SYSDBA parolası; verilmezse \"masterkey\".\n"
+     "    --password PAROLA  SYSDBA parolası (\"-\": standart girdiden); verilmezse\n"
+     "                       KAVELMONT_DB_PASSWORD, o da yoksa \"masterkey\".\n"
      "    --server ADRES     Yerel sunucunun servis adresi (\"localhost\" ya da \"localhost/PORT\");\n"
      "                       verilmezse \"localhost\". Sunucu yanıt vermezse gömülü motor kullanılır.\n"
      "    --embedded         Sunucuyu denemeden gömülü motoru kullanır.\n"
@@ -74,6 +107,7 @@ QString yardim()
     for (const Komut& k : Komutlar)
         m += QStringLiteral("  kavelmont-db %1\n    %2\n")
                  .arg(QString::fromUtf8(k.kullanim), QString::fromUtf8(k.aciklama));
+    m += QStringLiteral("\nParola:\n") + QString::fromUtf8(SifreAciklamasi);
     m += QStringLiteral("\n  kavelmont-db --help    bu yardımı gösterir");
     return m;
 }
@@ -97,15 +131,15 @@ int olustur(const QStringList& argumanlar)
         return Basarili;
     }
     std::optional<QString> klasor;
-    QString sifre = VarsayilanSifre;
+    QString sifre = varsayilanSifre();
     for (qsizetype i = 0; i < argumanlar.size(); ++i) {
         const QString& a = argumanlar[i];
         if (a == QLatin1String("--password")) {
             if (i + 1 >= argumanlar.size())
                 return kullanimHatasi(QStringLiteral("--password bir parola bekliyor."));
-            sifre = argumanlar[++i];
+            sifre = sifreDegeri(argumanlar[++i]);
         } else if (a.startsWith(QLatin1String("--password="))) {
-            sifre = a.mid(11);
+            sifre = sifreDegeri(a.mid(11));
         } else if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
             return kullanimHatasi(QStringLiteral("Bilinmeyen seçenek: %1").arg(a));
         } else if (klasor) {
@@ -137,7 +171,7 @@ int olustur(const QStringList& argumanlar)
 
 // Options shared by backup and restore; the rest are the positional arguments.
 struct ServisSecenekleri {
-    QString sifre = VarsayilanSifre;
+    QString sifre = varsayilanSifre();
     QString sunucu = QStringLiteral("localhost");
     bool uzerineYaz = false;
     QStringList konumlar;
@@ -151,9 +185,12 @@ QString secenekleriOku(const QStringList& argumanlar, bool uzerineYazOlabilir, S
         if (a == QLatin1String("--password") || a == QLatin1String("--server")) {
             if (i + 1 >= argumanlar.size())
                 return QStringLiteral("%1 bir değer bekliyor.").arg(a);
-            (a == QLatin1String("--password") ? s.sifre : s.sunucu) = argumanlar[++i];
+            if (a == QLatin1String("--password"))
+                s.sifre = sifreDegeri(argumanlar[++i]);
+            else
+                s.sunucu = argumanlar[++i];
         } else if (a.startsWith(QLatin1String("--password="))) {
-            s.sifre = a.mid(11);
+            s.sifre = sifreDegeri(a.mid(11));
         } else if (a.startsWith(QLatin1String("--server="))) {
             s.sunucu = a.mid(9);
         } else if (a == QLatin1String("--embedded")) {

@@ -319,6 +319,50 @@ UpdateScript script13()
     return {QStringLiteral("Update04"), s};
 }
 
+// Takes back from every user what staff may no longer hold: any generator
+// (keys come through SIRADAKI_DEGER), and on the tables whose staff rights are
+// fixed, everything but reading the staff table and adding to the deletion
+// log. The next save of a staff card writes the same.
+QString personelYetkileriniDaralt(bool dental)
+{
+    QString blok = QStringLiteral(
+        "EXECUTE BLOCK AS\n"
+        "DECLARE KULLANICI VARCHAR(63);\n"
+        "DECLARE NESNE VARCHAR(63);\n"
+        "BEGIN\n"
+        "  FOR SELECT DISTINCT TRIM(RDB$USER), TRIM(RDB$RELATION_NAME) FROM RDB$USER_PRIVILEGES\n"
+        "      WHERE RDB$USER_TYPE = 8 AND RDB$OBJECT_TYPE = 14\n"
+        "      AND RDB$USER NOT IN ('SYSDBA', 'PUBLIC') AND RDB$USER <> CURRENT_USER\n"
+        "      INTO :KULLANICI, :NESNE DO\n"
+        "    EXECUTE STATEMENT 'REVOKE USAGE ON GENERATOR \"' || REPLACE(NESNE, '\"', '\"\"') ||\n"
+        "      '\" FROM \"' || REPLACE(KULLANICI, '\"', '\"\"') || '\"';\n");
+    if (dental)
+        blok += QStringLiteral(
+            "  FOR SELECT DISTINCT TRIM(RDB$USER) FROM RDB$USER_PRIVILEGES\n"
+            "      WHERE RDB$USER_TYPE = 8 AND RDB$OBJECT_TYPE = 0\n"
+            "      AND RDB$RELATION_NAME IN ('PERSONEL', 'DELETE_LOG', 'YETKILI_SIFRE')\n"
+            "      AND RDB$USER NOT IN ('SYSDBA', 'PUBLIC') AND RDB$USER <> CURRENT_USER\n"
+            "      AND RDB$USER NOT IN (SELECT RDB$OWNER_NAME FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'PERSONEL')\n"
+            "      INTO :KULLANICI DO\n"
+            "  BEGIN\n"
+            "    KULLANICI = '\"' || REPLACE(KULLANICI, '\"', '\"\"') || '\"';\n"
+            "    EXECUTE STATEMENT 'REVOKE INSERT, UPDATE, DELETE ON PERSONEL FROM ' || KULLANICI;\n"
+            "    EXECUTE STATEMENT 'REVOKE SELECT, UPDATE, DELETE ON DELETE_LOG FROM ' || KULLANICI;\n"
+            "    EXECUTE STATEMENT 'REVOKE SELECT, INSERT, UPDATE, DELETE ON YETKILI_SIFRE FROM ' || KULLANICI;\n"
+            "  END\n");
+    return blok + QStringLiteral("END");
+}
+
+// Keys and numbers through the forward-only procedure; staff without
+// generator rights and without the rights they must never hold.
+UpdateScript script14()
+{
+    QStringList s{QStringLiteral("SELECT DEGER FROM SIRADAKI_DEGER('', 1);")};
+    s << VeritabaniSemasi::DentalAnahtarYordami();
+    s << personelYetkileriniDaralt(true);
+    return {QStringLiteral("Update05"), s};
+}
+
 // ------------------------------------------------------- reading a statement
 
 enum class Tur {
@@ -812,8 +856,22 @@ const QList<UpdateScript>& UpdateScriptleri()
 {
     static const QList<UpdateScript> scriptler{script1(), script2(), script3(),  script4(),  script5(),
                                                script6(), script7(), script8(),  script9(),  script10(),
-                                               script11(), script12(), script13()};
+                                               script11(), script12(), script13(), script14()};
     return scriptler;
+}
+
+const QList<UpdateScript>& DosyaUpdateScriptleri()
+{
+    static const QList<UpdateScript> scriptler{
+        {QStringLiteral("Dosya01"),
+         QStringList{QStringLiteral("SELECT DEGER FROM SIRADAKI_DEGER('', 1);")}
+             + VeritabaniSemasi::DosyaAnahtarYordami() + QStringList{personelYetkileriniDaralt(false)}}};
+    return scriptler;
+}
+
+UpdateSonucu DosyaUpdateKontrol(fb::Database& db, const UpdateHataYazici& hataYaz)
+{
+    return UpdateKontrolIc::calistir(db, DosyaUpdateScriptleri(), hataYaz);
 }
 
 UpdateSonucu UpdateKontrol(fb::Database& db, const UpdateHataYazici& hataYaz)

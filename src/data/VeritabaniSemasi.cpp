@@ -418,6 +418,9 @@ const char* const Uretecler[] = {
     "DELETE_LOG_GEN",   "UPDATEGEN001",
 };
 
+// The upgrade's own counter is no key: nobody draws from it.
+bool anahtarUreteci(const char* ad) { return qstrcmp(ad, "UPDATEGEN001") != 0; }
+
 }  // namespace
 
 QStringList DentalSemasi()
@@ -449,6 +452,7 @@ QStringList DentalSemasi()
         s << QStringLiteral("CREATE GENERATOR %1").arg(QLatin1String(ad));
     // The deletion log's keys start above 1.
     s << QStringLiteral("SET GENERATOR DELETE_LOG_GEN TO 1");
+    s << DentalAnahtarYordami();
     s << AnalizFonksiyonlari();
     s << YetkiliSifreSemasi();
     return s;
@@ -456,10 +460,49 @@ QStringList DentalSemasi()
 
 QStringList DosyaSemasi()
 {
-    return {tablo("DOSYA", {kolon("BLKODU", Anahtar), kolon("BAGKODU", metin(30)),
+    return QStringList{tablo("DOSYA", {kolon("BLKODU", Anahtar), kolon("BAGKODU", metin(30)),
                             kolon("DOSYAADI", metin(75)), kolon("ACIKLAMA", metin(100)),
                             kolon("OZELKODU", metin(30)), kolon("FILEDATA", QStringLiteral("BLOB SUB_TYPE 0"))}),
-            QStringLiteral("CREATE GENERATOR DOSYA_GEN")};
+            QStringLiteral("CREATE GENERATOR DOSYA_GEN")}
+           + DosyaAnahtarYordami();
+}
+
+QStringList AnahtarYordami(const QStringList& uretecler)
+{
+    // A generator name is compared, never pasted into a statement: the
+    // procedure reaches only the generators listed here, and only forward.
+    QString govde = QStringLiteral(
+        "CREATE OR ALTER PROCEDURE SIRADAKI_DEGER (URETEC VARCHAR(63), ADIM INTEGER)\n"
+        "RETURNS (DEGER BIGINT)\n"
+        "AS\n"
+        "BEGIN\n"
+        "  DEGER = NULL;\n"
+        "  IF (ADIM BETWEEN 1 AND 1000) THEN\n"
+        "  BEGIN\n");
+    for (qsizetype i = 0; i < uretecler.size(); ++i)
+        govde += QStringLiteral("    %1IF (URETEC = '%2') THEN DEGER = GEN_ID(%2, ADIM);\n")
+                     .arg(i == 0 ? QString() : QStringLiteral("ELSE "), uretecler[i]);
+    govde += QStringLiteral("  END\n"
+                            "  SUSPEND;\n"
+                            "END");
+    QStringList s{govde};
+    for (const QString& u : uretecler)
+        s << QStringLiteral("GRANT USAGE ON GENERATOR %1 TO PROCEDURE SIRADAKI_DEGER").arg(u);
+    return s;
+}
+
+QStringList DentalAnahtarYordami()
+{
+    QStringList adlar;
+    for (const char* ad : Uretecler)
+        if (anahtarUreteci(ad))
+            adlar << QLatin1String(ad);
+    return AnahtarYordami(adlar);
+}
+
+QStringList DosyaAnahtarYordami()
+{
+    return AnahtarYordami({QStringLiteral("DOSYA_GEN")});
 }
 
 QStringList YetkiliSifreSemasi()

@@ -26,6 +26,16 @@ QStringList DosyaSemasi();
 // DentalSemasi(), exposed for the schema upgrade of older databases.
 QStringList YetkiliSifreSemasi();
 
+// SIRADAKI_DEGER(URETEC, ADIM) RETURNS (DEGER): the next value of one of the
+// listed generators, ADIM (1..1000) forward; DEGER is null for any other name
+// or step. The procedure is granted USAGE on the generators, so that users
+// need nothing but EXECUTE on it. One statement to make it, then its grants.
+QStringList AnahtarYordami(const QStringList& uretecler);
+// The procedure over the key and number generators of each database; part of
+// DentalSemasi() / DosyaSemasi(), exposed for the schema upgrade.
+QStringList DentalAnahtarYordami();
+QStringList DosyaAnahtarYordami();
+
 // ANALIZGUNBUL and ANALIZGUNBULSIRA with their grants; part of DentalSemasi(),
 // exposed for the schema upgrade of older databases.
 QStringList AnalizFonksiyonlari();

@@ -59,10 +59,21 @@ QStringList Dataset::rowKeyFields() const { return keys_.isEmpty() ? SqlDataset:
 
 // ---- generated keys ----------------------------------------------------------
 
+namespace {
+Dataset::KeyDrawer& keyDrawer()
+{
+    static Dataset::KeyDrawer drawer;
+    return drawer;
+}
+}  // namespace
+
+void Dataset::setKeyDrawer(KeyDrawer drawer) { keyDrawer() = std::move(drawer); }
+
 void Dataset::assignGenerated()
 {
     Field& f = field(genField_);
-    setInternal(f, fb::generatorValue(requireTransaction(), generator_, 1));
+    fb::Transaction& tr = requireTransaction();
+    setInternal(f, keyDrawer() ? keyDrawer()(tr, generator_) : fb::generatorValue(tr, generator_, 1));
 }
 
 void Dataset::newRecordHook()

@@ -13,6 +13,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 class Dataset : public SqlDataset {
     Q_OBJECT
 public:
@@ -34,6 +36,12 @@ public:
     // The key field takes the generator's next value when the row is created,
     // or when a new row is saved with the field still empty.
     void setGeneratorLink(const QString& field, const QString& generator, GeneratorWhen when);
+
+    // How every generator link of the process draws its value (step 1);
+    // GEN_ID by default. A program whose users may not touch generators
+    // directly draws through a routine of its database instead.
+    using KeyDrawer = std::function<qint64(fb::Transaction&, const QString& generator)>;
+    static void setKeyDrawer(KeyDrawer drawer);
     void clearGeneratorLink() { genField_.clear(); }
 
 protected:
