@@ -358,6 +358,11 @@ QString personelYetkileriniDaralt(bool dental)
 UpdateScript script14()
 {
     QStringList s{QStringLiteral("SELECT DEGER FROM SIRADAKI_DEGER('', 1);")};
+    // The procedure names every key generator: one that an earlier script
+    // could not make yet is made here (left out where it exists), so that
+    // the procedure never waits for another script.
+    for (const QString& g : VeritabaniSemasi::DentalAnahtarUretecleri())
+        s << uretec(g);
     s << VeritabaniSemasi::DentalAnahtarYordami();
     s << personelYetkileriniDaralt(true);
     return {QStringLiteral("Update05"), s};

@@ -491,13 +491,18 @@ QStringList AnahtarYordami(const QStringList& uretecler)
     return s;
 }
 
-QStringList DentalAnahtarYordami()
+QStringList DentalAnahtarUretecleri()
 {
     QStringList adlar;
     for (const char* ad : Uretecler)
         if (anahtarUreteci(ad))
             adlar << QLatin1String(ad);
-    return AnahtarYordami(adlar);
+    return adlar;
+}
+
+QStringList DentalAnahtarYordami()
+{
+    return AnahtarYordami(DentalAnahtarUretecleri());
 }
 
 QStringList DosyaAnahtarYordami()

@@ -34,6 +34,8 @@ QStringList AnahtarYordami(const QStringList& uretecler);
 // The procedure over the key and number generators of each database; part of
 // DentalSemasi() / DosyaSemasi(), exposed for the schema upgrade.
 QStringList DentalAnahtarYordami();
+// The generators the main database's procedure reaches.
+QStringList DentalAnahtarUretecleri();
 QStringList DosyaAnahtarYordami();
 
 // ANALIZGUNBUL and ANALIZGUNBULSIRA with their grants; part of DentalSemasi(),

@@ -151,7 +151,7 @@ TEST_F(UpdateKontrolTest, OldestDatabaseGetsExactlyTheSchemaOfANewOne)
     enEskiKur();
     const UpdateSonucu s = guncelle();
     EXPECT_EQ(s.hatalar, QStringList());
-    EXPECT_EQ(s.yoklama, 13);
+    EXPECT_EQ(s.yoklama, int(UpdateScriptleri().size()));
     EXPECT_EQ(s.eksikler, adlar(UpdateScriptleri()));
     EXPECT_LINES(sema(db), yeniSema());
     EXPECT_FALSE(QFile::exists(hataIni()));
@@ -207,7 +207,7 @@ TEST_F(UpdateKontrolTest, CurrentDatabaseOnlyAnswersTheProbes)
             ayarOnce = satirlar(tr, veri);
         }
         const UpdateSonucu s = guncelle();
-        EXPECT_EQ(s.yoklama, 13);
+        EXPECT_EQ(s.yoklama, int(UpdateScriptleri().size()));
         EXPECT_EQ(s.eksikler, QStringList());
         EXPECT_EQ(s.komutlar, QStringList());
         EXPECT_EQ(s.hatalar, QStringList());
