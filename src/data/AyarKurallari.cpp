@@ -1,7 +1,7 @@
 #include "data/AyarKurallari.h"
 
 #include "data/D_GenelU.h"
-#include "data/K_PrgAyarU.h"
+#include "settings/K_PrgAyarU.h"
 #include "data/Numaralama.h"
 #include "data/ParaFormati.h"
 #include "data/GenelMesaj.h"

@@ -38,6 +38,19 @@ protected:
     }
 };
 
+// A new row of the series' dataset with what its table needs, not yet saved.
+inline void yeniBelge(TD_Genel& g, const NumaraSerisi& s)
+{
+    TabloVeriSeti& ds = *g.tabloVeriSeti(s.veriSeti);
+    if (!ds.isOpen())
+        ds.open();
+    ds.append();
+    if (Field* tarih = ds.findField(QStringLiteral("TARIHI")))
+        tarih->setValue(QDate(2024, 5, 2));
+    if (Field* tur = ds.findField(QStringLiteral("ISLEM_TURU")))
+        tur->setValue(QStringLiteral("Evrak"));
+}
+
 // Runs islem on the next modal window once it is shown (the caller then
 // opens it with exec and waits).
 inline void modalPencereyle(std::function<void(QWidget*)> islem)

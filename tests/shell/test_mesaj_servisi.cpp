@@ -1,4 +1,4 @@
-#include "platform/desktop/MesajServisi.h"
+#include "data/MesajServisi.h"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +8,21 @@ TEST(KayitliMesajServisi, KaydederVeSiraylaCevaplar)
     {
         GeciciMesajServisi gecici(k);
         EXPECT_EQ(&MesajServisi::aktif(), &k);
-        k.cevapEkle(QMessageBox::No);
-        k.cevapEkle(QMessageBox::Yes);
+        k.cevapEkle(Dugme::Hayir);
+        k.cevapEkle(Dugme::Evet);
 
         MesajServisi& m = MesajServisi::aktif();
-        EXPECT_EQ(m.goster("Bilgi", "bir", MesajTuru::Bilgi), QMessageBox::Ok);  // takes no answer
-        EXPECT_EQ(m.goster("Soru", "iki", MesajTuru::Soru, QMessageBox::Yes | QMessageBox::No, QMessageBox::No),
-                  QMessageBox::No);
-        EXPECT_EQ(m.goster("Soru", "üç", MesajTuru::Soru, QMessageBox::Yes | QMessageBox::No), QMessageBox::Yes);
+        EXPECT_EQ(m.goster("Bilgi", "bir", MesajTuru::Bilgi), Dugme::Tamam);  // takes no answer
+        EXPECT_EQ(m.goster("Soru", "iki", MesajTuru::Soru, Dugme::Evet | Dugme::Hayir, Dugme::Hayir),
+                  Dugme::Hayir);
+        EXPECT_EQ(m.goster("Soru", "üç", MesajTuru::Soru, Dugme::Evet | Dugme::Hayir), Dugme::Evet);
         EXPECT_EQ(k.kalanCevap(), 0);
 
         // A choice nobody scripted, or an answer the box does not offer, fails loudly.
-        EXPECT_THROW(m.goster("Soru", "dört", MesajTuru::Soru, QMessageBox::Yes | QMessageBox::No),
+        EXPECT_THROW(m.goster("Soru", "dört", MesajTuru::Soru, Dugme::Evet | Dugme::Hayir),
                      CevapsizMesaj);
-        k.cevapEkle(QMessageBox::Cancel);
-        EXPECT_THROW(m.goster("Soru", "beş", MesajTuru::Soru, QMessageBox::Yes | QMessageBox::No), CevapsizMesaj);
+        k.cevapEkle(Dugme::Iptal);
+        EXPECT_THROW(m.goster("Soru", "beş", MesajTuru::Soru, Dugme::Evet | Dugme::Hayir), CevapsizMesaj);
     }
     EXPECT_NE(&MesajServisi::aktif(), &k);
 
@@ -30,5 +30,5 @@ TEST(KayitliMesajServisi, KaydederVeSiraylaCevaplar)
     EXPECT_EQ(k.metinler(), (QStringList{"bir", "iki", "üç", "dört", "beş"}));
     EXPECT_EQ(k.mesajlar()[1].baslik, QStringLiteral("Soru"));
     EXPECT_EQ(k.mesajlar()[1].tur, MesajTuru::Soru);
-    EXPECT_EQ(k.mesajlar()[1].varsayilan, QMessageBox::No);
+    EXPECT_EQ(k.mesajlar()[1].varsayilan, Dugme::Hayir);
 }
