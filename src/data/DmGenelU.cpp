@@ -4,6 +4,7 @@
 #include "platform/dataset/SqlParams.h"
 
 #include <QDate>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTime>

@@ -11,6 +11,7 @@
 #include "jobs/D_ResimU.h"
 #include "platform/text/TurkceMetin.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace {

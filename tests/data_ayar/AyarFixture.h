@@ -3,10 +3,12 @@
 // shared data module, and the settings row the first login would save.
 
 #include "data/AyarKurallari.h"
+#include "data/Numaralama.h"
 #include "data_genel/GenelFixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
 #include <QTimer>
 
 #include <functional>

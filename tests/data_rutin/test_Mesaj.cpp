@@ -101,9 +101,9 @@ TEST_F(MesajTest, KartKapatSorCevabaGoreKaydederVazgecerYaDaKartiTutar)
         k.t.edit();
         k.t.field(QStringLiteral("ADI")).setValue(QStringLiteral("Fatma"));
         mesajlar.cevapEkle(v.cevap);
-        EXPECT_EQ(KartKapatSor(k.t), v.devam) << v.cevap;
-        EXPECT_EQ(k.adi(), QString::fromUtf8(v.kalanAd)) << v.cevap;
-        EXPECT_EQ(k.t.isEditing(), v.duzenlemede) << v.cevap;
+        EXPECT_EQ(KartKapatSor(k.t), v.devam) << unsigned(v.cevap);
+        EXPECT_EQ(k.adi(), QString::fromUtf8(v.kalanAd)) << unsigned(v.cevap);
+        EXPECT_EQ(k.t.isEditing(), v.duzenlemede) << unsigned(v.cevap);
         EXPECT_EQ(mesajlar.mesajlar().size(), 1);
         mesajlar.temizle();
     }

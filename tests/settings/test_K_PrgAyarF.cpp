@@ -1,6 +1,6 @@
 // The settings window driven like a user: pages, required fields, the close
 // questions, values saved, the backup page's Ayar.Ini.
-include "data_ayar/AyarFixture.h"
+#include "data_ayar/AyarFixture.h"
 
 #include "data/Dizinler.h"
 #include "components/OVFormHeader.h"

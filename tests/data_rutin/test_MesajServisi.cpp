@@ -32,3 +32,32 @@ TEST(KayitliMesajServisi, KaydederVeSiraylaCevaplar)
     EXPECT_EQ(k.mesajlar()[1].tur, MesajTuru::Soru);
     EXPECT_EQ(k.mesajlar()[1].varsayilan, Dugme::Hayir);
 }
+
+// Without a screen every message goes to the error output and a question is
+// answered with its preselected button, else with the most cautious one.
+TEST(KonsolMesajServisi, OnSeciliYaDaEnTemkinliCevap)
+{
+    struct Durum {
+        Dugmeler dugmeler;
+        Dugme varsayilan;
+        Dugme cevap;
+    } const durumlar[] = {
+        {Dugme::Tamam, Dugme::Yok, Dugme::Tamam},
+        {Dugme::Yok, Dugme::Yok, Dugme::Tamam},
+        {Dugme::Evet | Dugme::Hayir, Dugme::Evet, Dugme::Evet},
+        {Dugme::Evet | Dugme::Hayir, Dugme::Yok, Dugme::Hayir},
+        {Dugme::Evet | Dugme::Hayir | Dugme::Iptal, Dugme::Yok, Dugme::Iptal},
+        {Dugme::Evet | Dugme::Hayir, Dugme::Iptal, Dugme::Hayir},  // a preselection the box lacks
+    };
+    KonsolMesajServisi konsol;
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(konsol.goster("Soru", "metin", MesajTuru::Soru, d.dugmeler, d.varsayilan), d.cevap)
+            << d.dugmeler.toInt();
+
+    // It is what a program without a screen gets; an installed default wins.
+    EXPECT_NE(dynamic_cast<KonsolMesajServisi*>(&MesajServisi::aktif()), nullptr);
+    KayitliMesajServisi kayitli;
+    MesajServisi::varsayilanAta(&kayitli);
+    EXPECT_EQ(&MesajServisi::aktif(), &kayitli);
+    MesajServisi::varsayilanAta(nullptr);
+}
