@@ -4,9 +4,9 @@
 // names, the password change, restore mode, the network settings window.
 
 #include "GirisFixture.h"
+#include "data/Sabitler.h"
 #include "data/SifreKaristir.h"
 #include "platform/text/IniFile.h"
-#include "components/Sabitler.h"
 #include "shell/HataYakalayici.h"
 #include "shell/K_IBAyarU.h"
 #include "shell/K_PasswordU.h"

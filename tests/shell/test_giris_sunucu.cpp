@@ -2,7 +2,7 @@
 // member is a server user, and the wrong password the server refuses.
 
 #include "GirisFixture.h"
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "shell/HataYakalayici.h"
 #include "shell/K_IBAyarU.h"
 #include "shell/K_PasswordU.h"
@@ -96,22 +96,28 @@ protected:
         QTest::mouseClick(w.TamamBtn, Qt::LeftButton);
     }
 
+    // The program's error handler answers the login's errors.
+    void hataYakalayiciKur()
+    {
+        yakalayici.genelAta(genel.get());
+        yakalayici.pencerelerAta(&pencereler);
+        yakalayici.pencereSirasiAta([] { return QList<QWidget*>{}; });
+        arayuzHataIsleyiciAta([this](std::exception_ptr e) { yakalayici.AppEventsException(e); });
+    }
+
     kvtest::TestServer sunucu;
     QString klasor;
     QString kullanici;
     int sayac = 0;
+    HataYakalayici yakalayici;
+    BosPencereler pencereler;
 };
 
 TEST_F(SunucuGirisTest, PersonelOturumuVeYanlisParola)
 {
     KV_REQUIRE_TEST_SERVER(srv);
     hazirla(srv, ProgSurum);
-    HataYakalayici yakalayici;
-    BosPencereler pencereler;
-    yakalayici.genelAta(genel.get());
-    yakalayici.pencerelerAta(&pencereler);
-    yakalayici.pencereSirasiAta([] { return QList<QWidget*>{}; });
-    arayuzHataIsleyiciAta([&](std::exception_ptr e) { yakalayici.AppEventsException(e); });
+    hataYakalayiciKur();
 
     TK_PasswordF giris(cevre);
     giris.show();
@@ -162,12 +168,7 @@ TEST_F(SunucuGirisTest, YeniKurulumCalisanSunucuyuKullanmaz)
     KV_REQUIRE_TEST_SERVER(srv);
     ASSERT_NE(srv.password, QStringLiteral("masterkey"));
     YerelSunucuPortuAyarla(srv.host.section('/', 1).toInt());
-    HataYakalayici yakalayici;
-    BosPencereler pencereler;
-    yakalayici.genelAta(genel.get());
-    yakalayici.pencerelerAta(&pencereler);
-    yakalayici.pencereSirasiAta([] { return QList<QWidget*>{}; });
-    arayuzHataIsleyiciAta([&](std::exception_ptr e) { yakalayici.AppEventsException(e); });
+    hataYakalayiciKur();
     auto protokol = [&] {
         fb::Transaction tr(genel->Dental_DB);
         tr.start();

@@ -7,7 +7,7 @@
 #include "GirisFixture.h"
 #include "accounts/K_CariU.h"
 #include "components/KartGezgini.h"
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "shell/AnaFormU.h"
 #include "shell/AnaMenu.h"
 #include "shell/HataYakalayici.h"
@@ -62,9 +62,8 @@ private:
 // message came.
 class GozlemciMesajServisi : public KayitliMesajServisi {
 public:
-    QMessageBox::StandardButton goster(const QString& baslik, const QString& metin, MesajTuru tur,
-                                       QMessageBox::StandardButtons dugmeler,
-                                       QMessageBox::StandardButton varsayilan) override
+    Dugme goster(const QString& baslik, const QString& metin, MesajTuru tur, Dugmeler dugmeler,
+                 Dugme varsayilan) override
     {
         if (gosterilirken)
             gosterilirken();
