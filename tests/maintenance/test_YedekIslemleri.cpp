@@ -49,7 +49,7 @@ TEST(YedekIslemleri, EmbeddedBackupThenRestoreBringsTheDataBackAndKeepsTheOldFil
 
     denemeSatiriEkle(lab.dental(), QStringLiteral("yedekten sonra"));
     durumlar.clear();
-    const GeriYuklemeSonucu g = GeriYukle(a, y.klasor, lab.klasor(), [&](const QString& m) { durumlar << m; }, Zaman);
+    const GeriYuklemeSonucu g = GeriYukle(a, y.klasor, lab.klasor(), {[&](const QString& m) { durumlar << m; }, {}, {}}, Zaman);
     ASSERT_TRUE(g.basarili) << g.hata.toStdString();
     EXPECT_EQ(parmakIzi(lab.dental()), once);
     EXPECT_TRUE(durumlar.contains(YedekMetni::YedekKapatiliyor));
@@ -202,7 +202,8 @@ TEST(YedekIslemleriSunucu, RestoreReplacesLiveDataButABadBackupLeavesTheFilesAlo
         dosyaYaz(kotu + QStringLiteral("/DOSYA.IBK"), bozuk);
         const QByteArray dentalOnce = dosyaBaytlari(dental);
         const QByteArray dosyaOnce = dosyaBaytlari(dosya);
-        const GeriYuklemeSonucu g = GeriYukle(a, kotu, v.data, {});
+        // A folder without an information file: restored only when the user agrees.
+        const GeriYuklemeSonucu g = GeriYukle(a, kotu, v.data, {{}, [](GeriYuklemeSorusu, const QString&) { return true; }, {}});
         EXPECT_FALSE(g.basarili);
         EXPECT_FALSE(g.hata.isEmpty());
         EXPECT_TRUE(dosyaBaytlari(dental) == dentalOnce);
