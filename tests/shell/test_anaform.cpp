@@ -248,6 +248,18 @@ TEST_F(AnaPencereTest, AracCubuguDuzeniSaklanirSifirlanir)
     a.oturumAcildi(yetkiliAcilis());
     EXPECT_EQ(a.SpeedBar1->gorunenDugmeler(), DortYardimDugmesi);
     EXPECT_EQ(a.SpeedBar1->dugme(QStringLiteral("Kapat1_SP"))->pos(), QPoint(2, 199));
+
+    // A file of random bytes: the default bar (with "Kapat") and a file rewritten to match.
+    QByteArray cop(2048, '\0');
+    for (int i = 0; i < cop.size(); ++i)
+        cop[i] = char((i * 7919 + 13) % 251);
+    QFile bozuk(dosya);
+    ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write(cop);
+    bozuk.close();
+    a.oturumAcildi(yetkiliAcilis());
+    EXPECT_EQ(a.SpeedBar1->gorunenDugmeler(), DortYardimDugmesi);
+    EXPECT_EQ(AracDuzeni::oku(dosya), AracDuzeni::varsayilan());
 }
 
 TEST_F(AnaPencereTest, OtomatikYedekVeGeriYukleme)
