@@ -1,6 +1,6 @@
 #include "maintenance/YedekIslemleri.h"
 
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "data/HataLogu.h"
 #include "data/VeritabaniSemasi.h"
 #include "maintenance/GeriYuklemeGunlugu.h"

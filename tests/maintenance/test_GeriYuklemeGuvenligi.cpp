@@ -2,7 +2,7 @@
 // half-swapped: refused restores leave the live files byte for byte as they
 // were, a swap killed at any rename is repaired by the next start.
 #include "BakimTest.h"
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "maintenance/GeriYuklemeGunlugu.h"
 #include "maintenance/YedekDosyalari.h"
 #include "maintenance/YedekIslemleri.h"

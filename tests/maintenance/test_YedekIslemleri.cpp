@@ -2,7 +2,7 @@
 #include "BakimTest.h"
 #include "support/FbTest.h"
 #include "support/LabVeritabani.h"
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "maintenance/YedekDosyalari.h"
 #include "maintenance/YedekIslemleri.h"
 
