@@ -210,8 +210,8 @@ void TGeriYuklemeF::geriYukle(const QString& yedekKlasoru, const QString& kaynak
     gb.durum = [this](const QString& m) { durumGoster(m); };
     gb.onay = [](GeriYuklemeSorusu, const QString& soru) {
         return MesajServisi::aktif().goster(QStringLiteral("Soru"), soru, MesajTuru::Soru,
-                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            == QMessageBox::Yes;
+                                            Dugme::Evet | Dugme::Hayir, Dugme::Hayir)
+            == Dugme::Evet;
     };
     gb.bilgiDosyasi = bilgiDosyasi;
     const GeriYuklemeSonucu s = GeriYukle(ayar_, yedekKlasoru, kaynakDizin, gb);
