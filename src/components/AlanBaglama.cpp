@@ -92,7 +92,7 @@ QList<FieldBinder*> AlanlariBagla(QWidget& kok, DatasetBase& ds, std::initialize
             throw std::logic_error(std::string("no widget named ") + b.widget + " in " +
                                    kok.objectName().toStdString());
         baglar << bagla(w, ds, QLatin1String(b.alan), b.tur);
-        if (b.tur == AlanTuru::Damga)
+        if (b.tur != AlanTuru::Duzenlenir)
             w->setFocusPolicy(Qt::NoFocus);
     }
     return baglar;

@@ -21,8 +21,8 @@ class QWidget;
 
 enum class AlanTuru {
     Duzenlenir,  // typed by the user
-    SaltOkunur,  // shown only (a key), but the user may select and copy it
-    Damga,       // the user stamps (KAYDEDEN, DUZENLEYEN): shown, never typed, no focus
+    SaltOkunur,  // shown only (a key): never typed, takes no focus
+    Damga,       // the user stamps (KAYDEDEN, DUZENLEYEN): shown like a key
 };
 
 struct AlanBagi {

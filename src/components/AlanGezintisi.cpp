@@ -35,6 +35,21 @@ QWidget* alanOf(QWidget* w)
     return w;
 }
 
+// The next widget that Tab would reach from the field. (A Tab key sent to a
+// date edit would only move to its next section.)
+QWidget* sonrakiAlan(QWidget* alan)
+{
+    QWidget* pencere = alan->window();
+    for (QWidget* w = alan->nextInFocusChain(); w && w != alan; w = w->nextInFocusChain()) {
+        if (alan->isAncestorOf(w) || w->focusProxy() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (w->window() != pencere || !w->isVisibleTo(pencere) || !w->isEnabled())
+            continue;
+        return w;
+    }
+    return nullptr;
+}
+
 class EnterIzleyici : public QObject {
 public:
     EnterIzleyici(QWidget* kok, std::function<void()> is) : QObject(kok), is_(std::move(is))
@@ -73,11 +88,8 @@ protected:
             is_();
             return true;
         }
-        QWidget* odak = QApplication::focusWidget();
-        if (!odak)
-            odak = alan;
-        QKeyEvent sekme(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(odak, &sekme);
+        if (QWidget* sonraki = sonrakiAlan(alan))
+            sonraki->setFocus(Qt::TabFocusReason);
         return true;
     }
 
