@@ -8,7 +8,7 @@
 #include "components/OvDurumCubugu.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
-#include "data/GenelPencere.h"
+#include "components/GenelPencere.h"
 
 #include <QPushButton>
 

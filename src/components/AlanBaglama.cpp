@@ -1,6 +1,6 @@
 #include "components/AlanBaglama.h"
 
-#include "platform/dataset/Binders.h"
+#include "platform/binders/Binders.h"
 
 #include <QCheckBox>
 #include <QComboBox>

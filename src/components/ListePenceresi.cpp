@@ -1,7 +1,7 @@
 #include "components/ListePenceresi.h"
 
 #include "components/AlanGezintisi.h"
-#include "components/DmGenelU.h"
+#include "data/DmGenelU.h"
 #include "components/GridMenusu.h"
 #include "components/GridYerlesim.h"
 #include "components/KartPenceresi.h"

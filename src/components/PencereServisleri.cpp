@@ -1,6 +1,6 @@
 #include "components/PencereServisleri.h"
 
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,11 +5,11 @@
 #include "accounts/F_CariU.h"
 #include "accounts/K_CariU.h"
 #include "accounts/K_GrupU.h"
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "components/KartGezgini.h"
 #include "components/OVFormHeader.h"
 #include "components/PencereServisleri.h"
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "components/GridMenusu.h"
 #include "components/OVRXDBGrid.h"
 #include "components/OvDurumCubugu.h"
@@ -100,7 +100,7 @@ TEST_F(CariPencereTest, KartSiralamaKayitVeFotograf)
     EXPECT_TRUE(kart.gosterilenResim().isNull());
     c.next();
     EXPECT_FALSE(kart.gosterilenResim().isNull());
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     kart.FotografKaldir();
     EXPECT_TRUE(kart.gosterilenResim().isNull());
 
@@ -226,9 +226,8 @@ namespace {
 // focus from the field while the question is asked.
 class OdakAlanMesajServisi : public KayitliMesajServisi {
 public:
-    QMessageBox::StandardButton goster(const QString& baslik, const QString& metin, MesajTuru tur,
-                                       QMessageBox::StandardButtons dugmeler,
-                                       QMessageBox::StandardButton varsayilan) override
+    Dugme goster(const QString& baslik, const QString& metin, MesajTuru tur, Dugmeler dugmeler,
+                 Dugme varsayilan) override
     {
         QDialog kutu;
         kutu.show();
@@ -292,7 +291,7 @@ TEST_F(CariPencereTest, BilinmeyenGrupKaydetteBirKezSorulur)
     ASSERT_EQ(QApplication::focusWidget(), grup);
 
     GrupPenceresiKaydeden grupPenceresi;
-    kutular.cevapEkle(QMessageBox::Yes);
+    kutular.cevapEkle(Dugme::Evet);
     QTest::keyClick(&kart, Qt::Key_F2, Qt::AltModifier);
 
     EXPECT_EQ(grupSorusuSayisi(kutular), 1) << kutular.metinler().join('|').toStdString();
@@ -310,7 +309,7 @@ TEST_F(CariPencereTest, BilinmeyenGrupKaydetteBirKezSorulur)
     grup->setFocus();
     grup->lineEdit()->selectAll();
     QTest::keyClicks(grup, QStringLiteral("Marmara"));
-    kutular.cevapEkle(QMessageBox::No);
+    kutular.cevapEkle(Dugme::Hayir);
     QTest::keyClick(grup, Qt::Key_Tab);
     EXPECT_EQ(grupSorusuSayisi(kutular), 2);
     EXPECT_TRUE(genel->Cari_Ds.field(QStringLiteral("GRUBU")).asString().isEmpty());
