@@ -13,6 +13,7 @@
 #include "components/OVRXDBGrid.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/D_GenelU.h"
+#include "data/PencereKaydi.h"
 #include "data/GenelMesaj.h"
 #include "components/GenelPencere.h"
 #include "components/GenelResim.h"
@@ -36,8 +37,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-std::function<void(TD_Genel&)> CariDevirAc;
-std::function<void(TD_Genel&)> CariIslemleriAc;
 
 QString& CariListeSirasi()
 {
@@ -258,7 +257,7 @@ TK_CariF::TK_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
     auto* devir = new QPushButton(QStringLiteral("Devir Hareket Girişi"), bakiyeSayfa);
     devir->setObjectName(QStringLiteral("DevirHareketGirisi"));
     devir->setAutoDefault(false);
-    devir->setEnabled(bool(CariDevirAc));
+    devir->setEnabled(Pencereler().varMi(PencereAdi::Devir));
     connect(devir, &QPushButton::clicked, this, &TK_CariF::DevirHareketGirisi);
     bakiyeDugmeler->addWidget(goster);
     bakiyeDugmeler->addWidget(devir);
@@ -281,7 +280,7 @@ TK_CariF::TK_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
     islemler->setObjectName(QStringLiteral("IslemKayitlari"));
     islemler->setShortcut(Qt::Key_F6);
     islemler->setAutoDefault(false);
-    islemler->setEnabled(bool(CariIslemleriAc));
+    islemler->setEnabled(Pencereler().varMi(PencereAdi::IslemKarti));
     connect(islemler, &QPushButton::clicked, this, &TK_CariF::IslemKayitlari);
     dugmeler->addWidget(islemler);
     kok->addLayout(dugmeler);
@@ -297,14 +296,13 @@ TK_CariF::TK_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
         const int f = c.findField(QStringLiteral("KULLANILANFIYAT")) ? c.field(QStringLiteral("KULLANILANFIYAT")).asInt() : 1;
         fiyat_->setCurrentIndex(qBound(0, f - 1, 4));
     });
-    CariKaydirmaSonrasi = [this](TD_Genel& g) {
-        if (&g == &genel_)
-            kaydirmaSonrasi();
-    };
+    // Every move of the account dataset refreshes the photo, balance and movements.
+    connect(&genel_.Cari_Ds, &TabloVeriSeti::kaydirildi, this, &TK_CariF::kaydirmaSonrasi);
+    Pencereler().acildi(PencereAdi::CariKarti, this);
     resize(640, 720);
 }
 
-TK_CariF::~TK_CariF() { CariKaydirmaSonrasi = nullptr; }
+TK_CariF::~TK_CariF() = default;
 
 QLineEdit* TK_CariF::metin(QWidget* sayfa, const char* ad, const QString& alan, int uzunluk)
 {
@@ -410,17 +408,17 @@ void TK_CariF::BakiyeGoster()
 
 void TK_CariF::DevirHareketGirisi()
 {
-    if (!cariVar(true, QStringLiteral("Öncelike kaydı tamamlayınız...")) || !CariDevirAc)
+    if (!cariVar(true, QStringLiteral("Öncelike kaydı tamamlayınız...")) || !Pencereler().varMi(PencereAdi::Devir))
         return;
-    IslemYap([this] { CariDevirAc(genel_); });
+    IslemYap([this] { Pencereler().ac(PencereAdi::Devir, genel_); });
 }
 
 void TK_CariF::IslemKayitlari()
 {
-    if (!cariVar(false, QStringLiteral("Öncelikle kaydı tamamlayınız...")) || !CariIslemleriAc)
+    if (!cariVar(false, QStringLiteral("Öncelikle kaydı tamamlayınız...")) || !Pencereler().varMi(PencereAdi::IslemKarti))
         return;
     OpenKey = anahtar();
-    IslemYap([this] { CariIslemleriAc(genel_); });
+    IslemYap([this] { Pencereler().ac(PencereAdi::IslemKarti, genel_); });
 }
 
 void TK_CariF::CariBul()

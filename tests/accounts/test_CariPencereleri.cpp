@@ -11,6 +11,7 @@
 #include "components/OvDurumCubugu.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/Oturum.h"
+#include "data/PencereKaydi.h"
 #include "platform/dataset/MemTable.h"
 
 #include <QAbstractButton>
@@ -207,4 +208,40 @@ TEST_F(CariPencereTest, GrupPenceresi)
     kasa.show();
     EXPECT_TRUE(kasa.altGrupDugmesi()->isHidden());
     EXPECT_EQ(kasa.grupSayisiMetni(), QStringLiteral("0"));
+}
+
+// The card's buttons to other subsystems' windows follow the window registry:
+// disabled while no subsystem registered the window, opening it by name with
+// the current account otherwise; the open card is known to the registry.
+TEST_F(CariPencereTest, DigerPencerelerKayittanAcilir)
+{
+    {
+        TK_CariF kart(*genel, &dosyaDb);
+        for (const char* ad : {"DevirHareketGirisi", "IslemKayitlari"}) {
+            auto* b = kart.findChild<QPushButton*>(QLatin1String(ad));
+            ASSERT_NE(b, nullptr) << ad;
+            EXPECT_FALSE(b->isEnabled()) << ad;
+        }
+        EXPECT_EQ(Pencereler().acikPencere(PencereAdi::CariKarti), &kart);
+    }
+    EXPECT_FALSE(Pencereler().acikMi(PencereAdi::CariKarti));
+
+    QStringList acilanlar;
+    GeciciAcici devir(PencereAdi::Devir, [&](TD_Genel& g, const QVariantMap&) {
+        acilanlar << QStringLiteral("devir ") + g.Cari_Ds.field(QStringLiteral("CARIKODU")).asString();
+    });
+    GeciciAcici islem(PencereAdi::IslemKarti, [&](TD_Genel&, const QVariantMap&) {
+        acilanlar << QStringLiteral("işlem %1").arg(OpenKey);
+    });
+    LocateKey = 2;
+    TK_CariF kart(*genel, &dosyaDb);
+    kart.show();
+    for (const char* ad : {"DevirHareketGirisi", "IslemKayitlari"}) {
+        auto* b = kart.findChild<QPushButton*>(QLatin1String(ad));
+        ASSERT_TRUE(b->isEnabled()) << ad;
+        b->click();
+    }
+    OpenKey = -1;
+    EXPECT_EQ(acilanlar, (QStringList{QStringLiteral("devir C2"), QStringLiteral("işlem 2")}));
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
 }
