@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -294,9 +296,15 @@ public:
                 reddet(veritabani, d.neden);
             return;
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(fd);
-            reddet(veritabani, {});
+        // An engine that has just been let go of the file (the session closed
+        // it a moment ago) may take a little while to close it.
+        int deneme = 0;
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (++deneme >= 30) {
+                ::close(fd);
+                reddet(veritabani, {});
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         tutulan_ << fd;
     }
