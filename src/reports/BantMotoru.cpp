@@ -592,6 +592,10 @@ private:
                     satirRengi_ = r;
                 }
                 faturaSayfasi(true);
+                // A new page before the row is totalled, so page footers
+                // total the rows printed above them.
+                if ((detay.yeniSayfa || y_ + h > altSinir() + Pay) && y_ > govdeBasi_ + Pay)
+                    yeniSayfa();
                 ++satirNo_;
                 biriktir(nullptr);
                 bantBas(detay, ana_, h);

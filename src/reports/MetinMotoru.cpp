@@ -32,7 +32,11 @@ QByteArray MetinCiktisi::bayt() const
     for (size_t i = 0; i < sayfalar.size(); ++i) {
         if (i > 0)
             b += '\x0c';
-        b += Cp1254::fromUnicode(sayfalar[i].join(QStringLiteral("\r\n")));
+        // Blank lines at the end of a page are left to the form feed.
+        QStringList satirlar = sayfalar[i];
+        while (!satirlar.isEmpty() && satirlar.last().isEmpty())
+            satirlar.removeLast();
+        b += Cp1254::fromUnicode(satirlar.join(QStringLiteral("\r\n")));
     }
     if (dar)
         b += '\x12';
@@ -69,9 +73,14 @@ public:
                 for (ana_->first(); ana_->recordCount() > 0; ana_->next()) {
                     if (fatura_ && sayac_ > 0 && sayac_ % hareketSayisi_ == 0)
                         yeniSayfa();
+                    const int h = fatura_ ? 1 : std::max(0, int(d->yukseklik));
+                    // The page breaks before the row is counted, so a page's
+                    // footer totals the rows printed on it.
+                    if (y_ + h > altSinir() && y_ > govdeBasi_)
+                        yeniSayfa();
                     ++satirNo_;
                     toplamlar();
-                    bantBas(*d, fatura_ ? 1 : -1);
+                    bantBas(*d, h);
                     ++sayac_;
                     if (ana_->recNo() + 1 >= ana_->recordCount())
                         break;
