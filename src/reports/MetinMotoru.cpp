@@ -290,3 +290,26 @@ MetinCiktisi MetinRaporuHazirla(const RaporTanimi& rapor, const RaporSorulari& s
     }
     return c;
 }
+
+std::vector<CiktiSayfasi> MetinSayfalari(const MetinCiktisi& cikti)
+{
+    const bool dar = cikti.genislik > 150;
+    const double karakter = 25.4 / (dar ? 17 : 10), satir = 25.4 / 6;
+    std::vector<CiktiSayfasi> sayfalar;
+    for (const auto& s : cikti.sayfalar) {
+        CiktiSayfasi p{cikti.genislik * karakter + 10, cikti.yukseklik * satir + 10, {}};
+        for (int i = 0; i < s.size(); ++i) {
+            if (s[i].isEmpty())
+                continue;
+            CizilenMetin m;
+            m.kutu = QRectF(5, 5 + i * satir, s[i].size() * karakter, satir);
+            m.metin = s[i];
+            m.yazi.aile = QStringLiteral("DejaVu Sans Mono");
+            m.yazi.boyut = karakter / 0.6 * 72 / 25.4;  // the font's advance is 0.6 em
+            m.kirp = false;
+            p.ogeler.push_back(m);
+        }
+        sayfalar.push_back(std::move(p));
+    }
+    return sayfalar;
+}

@@ -5,6 +5,7 @@
 // pages.
 
 #include "reports/RaporBaglama.h"
+#include "reports/RaporSayfalari.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -26,3 +27,7 @@ QString TurkceHarfleriDegistir(const QString& metin);
 // Lays out every text page of the design in file order (several pages make
 // one composite report with the width and height of the last page).
 MetinCiktisi MetinRaporuHazirla(const RaporTanimi& rapor, const RaporSorulari& sorular);
+
+// The text pages as pictures can show them (preview): a fixed-pitch font,
+// ten characters to the inch (seventeen when condensed), six lines to the inch.
+std::vector<CiktiSayfasi> MetinSayfalari(const MetinCiktisi& cikti);
