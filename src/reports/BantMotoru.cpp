@@ -175,6 +175,9 @@ private:
         }
         for (auto it = veriler_.cbegin(); it != veriler_.cend(); ++it)
             js_.veriSetiAyarla(it.key(), it.value());
+        // Headers above the first row see its fields too.
+        if (ana_)
+            js_.satirAyarla(ana_);
     }
 
     void geriAl()

@@ -148,17 +148,21 @@ void IfadeMotoru::satirAyarla(const DatasetBase* ds)
 {
     if (!ds)
         return;
+    // Variables are overwritten, never deleted: the engine's property caches
+    // do not survive global properties that come and go, and a name another
+    // dataset set becomes undefined instead.
     QJSValue kok = motor_.globalObject();
+    QStringList yeni;
+    if (ds->isOpen())
+        for (int i = 0; i < ds->fieldCount(); ++i) {
+            const Field& f = ds->fieldAt(i);
+            kok.setProperty(f.name(), degerYap(f.value(), f.isNumeric(), f.isText()));
+            yeni << f.name();
+        }
     for (const auto& ad : std::as_const(bagliAdlar_))
-        kok.deleteProperty(ad);
-    bagliAdlar_.clear();
-    if (!ds->isOpen())
-        return;
-    for (int i = 0; i < ds->fieldCount(); ++i) {
-        const Field& f = ds->fieldAt(i);
-        kok.setProperty(f.name(), degerYap(f.value(), f.isNumeric(), f.isText()));
-        bagliAdlar_ << f.name();
-    }
+        if (!yeni.contains(ad))
+            kok.setProperty(ad, QJSValue(QJSValue::UndefinedValue));
+    bagliAdlar_ = yeni;
 }
 
 void IfadeMotoru::veriSetiAyarla(const QString& ad, const DatasetBase* ds)

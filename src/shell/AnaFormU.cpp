@@ -18,6 +18,7 @@
 #include "jobs/D_ResimU.h"
 #include "maintenance/OVIBYedek.h"
 #include "maintenance/YedekServisi.h"
+#include "reports/ui/OvRapor.h"
 #include "platform/dataset/Exceptions.h"
 #include "platform/desktop/MesajServisi.h"
 #include "shell/AnaMenu.h"
@@ -166,6 +167,12 @@ TAnaF::TAnaF(ProgramModulleri& moduller, bool baslangicMesaji, QWidget* ebeveyn)
     CariRaporVeriKaydet = [this](const QString& ad, QObject* sahip, TRaporVerileri::VeriSaglayici veri) {
         raporVerileri_.veriKaydet(ad, sahip, std::move(veri));
     };
+    // The report component answers the print buttons with the data the open
+    // windows give.
+    OvRapor = new TOvRapor(this);
+    OvRapor->OnGetDataSet = [this](const QString& ad) { return raporVerileri_.OvRaporGetDataSet(ad); };
+    OvRapor->OnGetParam = [this](const QString& ad) { return raporVerileri_.OvRaporGetParam(ad); };
+    CariListeYazdir = [this](QWidget* dugme, const QString& anahtar) { OvRapor->menuAc(dugme, anahtar); };
     setObjectName(QStringLiteral("AnaF"));
     setWindowTitle(AnaPencereBasligi());
     MenuResimleri = new ResimListesi(QSize(32, 32), this);
@@ -310,6 +317,8 @@ TAnaF::~TAnaF()
         aktifAnaPencere = nullptr;
     if (::PopupGrid() == PopupGrid)
         PopupGridAta(nullptr);
+    CariRaporVeriKaydet = nullptr;
+    CariListeYazdir = nullptr;
 }
 
 TAnaF* TAnaF::aktif() { return aktifAnaPencere; }

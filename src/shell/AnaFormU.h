@@ -23,6 +23,7 @@ class ResimListesi;
 class TAracCubugu;
 class TOVIBYedek;
 class TOvGridMenusu;
+class TOvRapor;
 enum class OdsDurumu;
 class TOVOzelMenu;
 class TOvWinButton;
@@ -48,6 +49,8 @@ public:
     // Grids print in colour when Ayar.Ini says RENKLER=True.
     static bool YaziciRenk();
     TRaporVerileri& raporVerileri() { return raporVerileri_; }
+    // The report component: print slots, the report menu, output.
+    TOvRapor* OvRapor;
     // The pop-up menu every list grid shows (grids take it with setPopupMenu).
     TOvGridMenusu* PopupGrid;
     DatasetBase* OvRaporGetDataSet(const QString& ad) const { return raporVerileri_.OvRaporGetDataSet(ad); }
