@@ -1,6 +1,5 @@
 #include "reports/BantMotoru.h"
 
-#include "components/OvRenk.h"
 #include "platform/dataset/DatasetBase.h"
 #include "platform/text/SayiDesen.h"
 #include "reports/Barkod.h"
@@ -18,10 +17,23 @@ QColor RaporRengi(const QString& metin)
     const QString t = metin.trimmed();
     if (t.startsWith(QLatin1Char('#')))
         return QColor::fromString(t);
-    TRenk r = 0;
-    if (!RenkOku(t, r))
-        return {};
-    return RenkQColor(r);
+    // Numbers hold blue, green and red from the high byte down ("$0000FFFF"
+    // is yellow); the top byte marks system colours, which a page has not.
+    bool ok = false;
+    const quint32 sayi = t.startsWith(QLatin1Char('$')) ? t.mid(1).toUInt(&ok, 16) : t.toUInt(&ok, 10);
+    if (ok)
+        return sayi > 0xFFFFFF ? QColor() : QColor(int(sayi & 0xFF), int((sayi >> 8) & 0xFF), int((sayi >> 16) & 0xFF));
+    // Colour names: "cl" and the name of one of the sixteen basic colours
+    // (clYellow, clNavy, clAqua ...), which are the web's colours of that name.
+    static const QStringList temel{QStringLiteral("black"), QStringLiteral("maroon"), QStringLiteral("green"),
+                                   QStringLiteral("olive"), QStringLiteral("navy"), QStringLiteral("purple"),
+                                   QStringLiteral("teal"), QStringLiteral("gray"), QStringLiteral("silver"),
+                                   QStringLiteral("red"), QStringLiteral("lime"), QStringLiteral("yellow"),
+                                   QStringLiteral("blue"), QStringLiteral("fuchsia"), QStringLiteral("aqua"),
+                                   QStringLiteral("white")};
+    if (t.startsWith(QLatin1String("cl"), Qt::CaseInsensitive) && temel.contains(t.mid(2).toLower()))
+        return QColor::fromString(t.mid(2).toLower());
+    return {};
 }
 
 void SatirEkiUygula(const QString& ek, YaziTanimi& yazi, QColor& renk)

@@ -1,6 +1,6 @@
 #include "reports/ui/DizaynPreviewU.h"
 
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "reports/ui/OvRapor.h"
 
-#include "components/Dizinler.h"
-#include "components/Sabitler.h"
-#include "platform/desktop/MesajServisi.h"
+#include "data/Dizinler.h"
+#include "data/Sabitler.h"
+#include "data/MesajServisi.h"
 #include "reports/BantMotoru.h"
 #include "reports/MetinMotoru.h"
 #include "reports/RaporDisaAktar.h"

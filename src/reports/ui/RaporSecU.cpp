@@ -1,7 +1,7 @@
 #include "reports/ui/RaporSecU.h"
 
 #include "components/OVFormHeader.h"
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "data/GenelMesaj.h"
 #include "reports/ui/RaporYazici.h"
 

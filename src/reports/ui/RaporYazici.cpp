@@ -1,6 +1,6 @@
 #include "reports/ui/RaporYazici.h"
 
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "reports/RaporDisaAktar.h"
 
 #include <QDir>
