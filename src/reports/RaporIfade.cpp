@@ -103,15 +103,14 @@ void RaporIfadesi::sifirla()
 IfadeMotoru::IfadeMotoru() = default;
 IfadeMotoru::~IfadeMotoru() = default;
 
-QJSValue IfadeMotoru::degerYap(const QVariant& v, bool sayisal, bool yazi)
+QJSValue IfadeMotoru::degerYap(const QVariant& v, bool sayisal)
 {
     if (v.isNull() || !v.isValid()) {
-        // An empty amount adds as nothing, an empty text joins as nothing.
+        // An empty amount adds as nothing; an empty text or date joins as
+        // nothing (never as the word "null").
         if (sayisal)
             return QJSValue(0);
-        if (yazi)
-            return QJSValue(QString());
-        return QJSValue(QJSValue::NullValue);
+        return QJSValue(QString());
     }
     switch (v.typeId()) {
     case QMetaType::QDate:
@@ -139,7 +138,7 @@ QJSValue IfadeMotoru::satirNesnesi(const DatasetBase* ds)
         return o;
     for (int i = 0; i < ds->fieldCount(); ++i) {
         const Field& f = ds->fieldAt(i);
-        o.setProperty(f.name(), degerYap(f.value(), f.isNumeric(), f.isText()));
+        o.setProperty(f.name(), degerYap(f.value(), f.isNumeric()));
     }
     return o;
 }
@@ -156,7 +155,7 @@ void IfadeMotoru::satirAyarla(const DatasetBase* ds)
     if (ds->isOpen())
         for (int i = 0; i < ds->fieldCount(); ++i) {
             const Field& f = ds->fieldAt(i);
-            kok.setProperty(f.name(), degerYap(f.value(), f.isNumeric(), f.isText()));
+            kok.setProperty(f.name(), degerYap(f.value(), f.isNumeric()));
             yeni << f.name();
         }
     for (const auto& ad : std::as_const(bagliAdlar_))
@@ -189,7 +188,7 @@ void IfadeMotoru::biriktir(RaporIfadesi& ifade)
             QString hata;
             const QJSValue v = calistir(t.ic, &hata);
             // COUNT(field) counts the rows where the field has a value.
-            if (!hata.isEmpty() || v.isUndefined() || v.isNull())
+            if (!hata.isEmpty() || v.isUndefined() || v.isNull() || (v.isString() && v.toString().isEmpty()))
                 continue;
             x = v.toNumber();
             if (std::isnan(x)) {

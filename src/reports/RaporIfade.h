@@ -57,7 +57,7 @@ public:
     static QString metin(const QVariant& v, const QString& maske);
 
 private:
-    QJSValue degerYap(const QVariant& v, bool sayisal, bool yazi);
+    QJSValue degerYap(const QVariant& v, bool sayisal);
     QJSValue satirNesnesi(const DatasetBase* ds);
     QJSValue calistir(const QString& kod, QString* hata);
 

@@ -24,7 +24,7 @@ std::unique_ptr<MemTable> SozlukTablosu(const QString& veriSeti, const QList<QHa
     for (const auto& a : VeriSozluguCoz(VeriSozluguSatirlari())) {
         if (a.veriSeti != veriSeti)
             continue;
-        static const QRegularExpression sayi(QStringLiteral("^(BL|TUTAR|TOPLAM|ARATOPLAM|MIKTAR|FIYAT|KDV|ADET|BAKIYE|DOLARKUR|EUROKUR|KPBKARSILIK)"));
+        static const QRegularExpression sayi(QStringLiteral("^(BL|TUTAR|TOPLAM|ARATOPLAM|MIKTAR|FIYAT|BIRIMFIYAT|KDV|ADET|BAKIYE|DOLARKUR|EUROKUR|KPBKARSILIK)"));
         const FieldType tur = sayi.match(a.alan).hasMatch() ? FieldType::Float
                               : a.alan.contains(QLatin1String("TARIH")) ? FieldType::Date
                                                                         : FieldType::String;
@@ -141,4 +141,53 @@ TEST(Tasarimlar, DoctorLabelSheetCarriesReadableCodes)
     for (int i = 0; i < adlar.size(); ++i)
         beklenen << QStringLiteral("QR-Code:HK-%1").arg(101 + i);
     EXPECT_EQ(okunan, beklenen);
+}
+
+TEST(Tasarimlar, JobCardSlipShowsDoctorPatientShadeTeethAndLines)
+{
+    auto ayar = SozlukTablosu(QStringLiteral("AYAR"), {{{QStringLiteral("TICARIUNVAN"), QStringLiteral("Gülüş Diş Laboratuvarı")}}});
+    QHash<QString, QVariant> is{{QStringLiteral("ISLEMKODU"), QStringLiteral("IS-000042")},
+                                {QStringLiteral("ADI"), QStringLiteral("Ayşe")},
+                                {QStringLiteral("SOYADI"), QStringLiteral("Kılıç")},
+                                {QStringLiteral("UNVANI"), QStringLiteral("Gülen Yüzler Kliniği")},
+                                {QStringLiteral("HASTAADI"), QStringLiteral("Ömer")},
+                                {QStringLiteral("HASTASOYADI"), QStringLiteral("Şahin")},
+                                {QStringLiteral("RENK"), QStringLiteral("A3")},
+                                {QStringLiteral("KAYITTARIHI"), QDate(2026, 3, 14)},
+                                {QStringLiteral("METALGIDISTARIH"), QDate(2026, 3, 16)},
+                                {QStringLiteral("X_METALGITTI"), QStringLiteral("X")},
+                                {QStringLiteral("SOLUST1"), QStringLiteral("1")},
+                                {QStringLiteral("SAGALT6"), QStringLiteral("1")},
+                                {QStringLiteral("CEKIMSOLALT8"), QStringLiteral("1")}};
+    QList<QHash<QString, QVariant>> satirlar;
+    for (const auto& [islem, adet, fiyat] : {std::tuple{"Zirkonyum kron", 2.0, 2500.0}, std::tuple{"Geçici köprü", 1.0, 900.0}}) {
+        QHash<QString, QVariant> s = is;
+        s[QStringLiteral("ISLEMTANIMI")] = QString::fromUtf8(islem);
+        s[QStringLiteral("ADET")] = adet;
+        s[QStringLiteral("BIRIMFIYAT")] = fiyat;
+        s[QStringLiteral("TUTAR")] = adet * fiyat;
+        s[QStringLiteral("PARABIRIMI")] = QStringLiteral("TL");
+        satirlar << s;
+    }
+    auto kart = SozlukTablosu(QStringLiteral("ISLEMKARTI"), satirlar);
+    Veriler v;
+    v.tablolar[QStringLiteral("AYAR")] = ayar.get();
+    v.tablolar[QStringLiteral("ISLEMKARTI")] = kart.get();
+    const RaporTanimi r = RaporDosyasiOku(Tasarim("islemkarti.orp"));
+    ASSERT_TRUE(RaporuBagla(r, v.sorular()).tamam());
+    const auto sayfalar = BantRaporuHazirla(r, v.sorular());
+    ASSERT_EQ(sayfalar.size(), 1u);
+    ResimleriSakla(sayfalar, QStringLiteral("islemkarti-"));
+    const QString metin = PdfMetni(sayfalar).hepsi();
+    for (const char* beklenen : {"IS-000042", "Ayşe Kılıç", "Gülen Yüzler Kliniği", "Ömer Şahin", "A3", "Zirkonyum kron",
+                                 "Geçici köprü", "5.900,00", "Gidiş 16.03.2026", "[X] gitti"})
+        EXPECT_TRUE(metin.contains(QString::fromUtf8(beklenen))) << beklenen << "\n" << metin.toStdString();
+    EXPECT_FALSE(metin.contains(QStringLiteral("null")));
+    EXPECT_FALSE(metin.contains(QStringLiteral("ERROR")));
+    // The marked teeth: 11 and 36 on the Dentin chart, 48 on the Metal chart.
+    const QStringList yazilar = SayfaMetinleri(sayfalar[0]);
+    EXPECT_EQ(yazilar.count(QStringLiteral("\u25cf")), 3);
+    QTemporaryDir klasor;
+    const QStringList resim = ResimleriYaz(sayfalar, klasor.path(), QStringLiteral("k"), QStringLiteral("png"), 300);
+    EXPECT_EQ(Calistir(QStringLiteral("zbarimg"), {QStringLiteral("-q"), resim.value(0)}).trimmed(), QStringLiteral("QR-Code:IS-000042"));
 }

@@ -10,6 +10,7 @@
 #include "reports/ui/OvRapor.h"
 #include "reports/ui/RaporSecU.h"
 #include "reports/ui/RaporYazici.h"
+#include "support/PencereBekle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,20 +88,6 @@ protected:
     Veriler veriler;
     std::unique_ptr<MemTable> satirlar;
 };
-
-// Runs `is` on the visible top-level window of type T once the event loop runs.
-template <class T>
-void pencereGelince(std::function<void(T*)> is)
-{
-    QTimer::singleShot(0, [is = std::move(is)] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<T*>(w); p && p->isVisible()) {
-                is(p);
-                return;
-            }
-        ADD_FAILURE() << "no window";
-    });
-}
 
 }  // namespace
 
@@ -243,4 +230,21 @@ TEST_F(RaporCiktiTest, SettingsDialogKeepsOneTickedReportAndWritesTheSlotFile)
     secim.liste()->setCurrentItem(secim.liste()->topLevelItem(1));
     secim.Tamam();
     EXPECT_EQ(secim.secilen(), QStringLiteral("/r/birinci.orp"));
+}
+
+// A machine without printers keeps the output as a file and says where.
+TEST_F(RaporCiktiTest, WithoutPrintersTheOutputIsKeptAsAFile)
+{
+    if (!YaziciAdlari().isEmpty())
+        GTEST_SKIP() << "this machine has printers; nothing is sent to them from a test";
+    RaporYazicisi::degistir(nullptr);
+    rapor.RaporCikti(bantRaporu(), TOvRapor::Mod::Print);
+    rapor.RaporCikti(metinRaporu(), TOvRapor::Mod::Print);
+    ASSERT_EQ(mesajlar.metinler().size(), 2);
+    EXPECT_TRUE(mesajlar.metinler()[0].endsWith(TempDizini() + QStringLiteral("Yazdir.pdf"))) << mesajlar.metinler()[0].toStdString();
+    EXPECT_TRUE(Calistir(QStringLiteral("pdftotext"), {TempDizini() + QStringLiteral("Yazdir.pdf"), QStringLiteral("-")})
+                    .contains(QStringLiteral("Şule")));
+    QFile ham(TempDizini() + QStringLiteral("Yazdir.prn"));
+    ASSERT_TRUE(ham.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ham.readAll().startsWith("\x1b@"));
 }

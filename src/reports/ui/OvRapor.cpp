@@ -103,6 +103,14 @@ void TOvRapor::mesaj(const QString& metin) const
     MesajServisi::aktif().goster(AnaPencereBasligi(), metin, MesajTuru::Bilgi);
 }
 
+void TOvRapor::yaziciSonucu(bool tamam, const QString& hata, const QString& bilgi) const
+{
+    if (!tamam)
+        mesaj(hata);
+    else if (!bilgi.isEmpty())
+        mesaj(bilgi);
+}
+
 RaporSorulari TOvRapor::sorular() const
 {
     RaporSorulari q;
@@ -206,10 +214,7 @@ void TOvRapor::bantCikti(const RaporTanimi& rapor, const QString& dosya, Mod mod
     const YaziciIstegi istek{ayar.yazici, ayar.kopya, QFileInfo(dosya).completeBaseName()};
     auto yazdir = [this, istek](const std::vector<CiktiSayfasi>& s) {
         QString hata, bilgi;
-        if (!RaporYazicisi::aktif().sayfalariYazdir(s, istek, &hata, &bilgi))
-            mesaj(hata);
-        else if (!bilgi.isEmpty())
-            mesaj(bilgi);
+        yaziciSonucu(RaporYazicisi::aktif().sayfalariYazdir(s, istek, &hata, &bilgi), hata, bilgi);
     };
     switch (mod) {
     case Mod::Print:
@@ -254,10 +259,7 @@ void TOvRapor::metinCikti(const RaporTanimi& rapor, const QString& dosya, Mod mo
     const YaziciIstegi istek{ayar.yazici, ayar.kopya, QFileInfo(dosya).completeBaseName()};
     auto yazdir = [this, istek, bayt = cikti.bayt()] {
         QString hata, bilgi;
-        if (!RaporYazicisi::aktif().hamYazdir(bayt, istek, &hata, &bilgi))
-            mesaj(hata);
-        else if (!bilgi.isEmpty())
-            mesaj(bilgi);
+        yaziciSonucu(RaporYazicisi::aktif().hamYazdir(bayt, istek, &hata, &bilgi), hata, bilgi);
     };
     switch (mod) {
     case Mod::Print:

@@ -81,6 +81,7 @@ public:
 private:
     RaporSorulari sorular() const;
     void mesaj(const QString& metin) const;
+    void yaziciSonucu(bool tamam, const QString& hata, const QString& bilgi) const;
     void bantCikti(const RaporTanimi& rapor, const QString& dosya, Mod mod, const SlotAyarlari& ayar);
     void metinCikti(const RaporTanimi& rapor, const QString& dosya, Mod mod, const SlotAyarlari& ayar);
 
