@@ -275,7 +275,7 @@ private:
             ogeler.push_back(CizilenKutu{QRectF(x, y_, w, h), renk});
         const YaziTanimi yazi = satirYazisi_ && b.tur == BantTuru::Detay ? *satirYazisi_ : b.yazi;
         for (const auto& k : b.kalemler)
-            kalemCiz(k, yazi, satir, QPointF(x, y_));
+            kalemCiz(k, yazi, QPointF(x, y_));
         if (ilerle)
             y_ += h;
     }
@@ -358,7 +358,7 @@ private:
         }
     }
 
-    void kalemCiz(const KalemTanimi& k, const YaziTanimi& bantYazisi, DatasetBase* satir, QPointF koken)
+    void kalemCiz(const KalemTanimi& k, const YaziTanimi& bantYazisi, QPointF koken)
     {
         auto& ogeler = sayfalar_.back().ogeler;
         const QRectF kutu(koken.x() + k.sol, koken.y() + k.ust, k.genislik, k.yukseklik);
@@ -424,7 +424,6 @@ private:
         default:
             break;
         }
-        (void)satir;
     }
 
     // ---- rows ---------------------------------------------------------------------

@@ -409,3 +409,22 @@ TEST(BantMotoru, BarcodesAndQrCodesReadBack)
         Rapor(Sayfa({}, {Bant(BantTuru::Baslik, 30, {barkod(0, QStringLiteral("EAN_13"), QStringLiteral("HARF"), 60, 20)})})), {});
     EXPECT_EQ(SayfaMetinleri(hatali[0]), QStringList{QStringLiteral("ERROR: HARF")});
 }
+
+TEST(BantMotoru, SeveralPagesPrintAsOneCompositeReport)
+{
+    RaporTanimi r;
+    r.sayfalar.push_back(Sayfa({}, {Bant(BantTuru::Baslik, 10, {Yazi(0, 0, QStringLiteral("Birinci"))})}));
+    RaporSayfasi ikinci = Sayfa({}, {Bant(BantTuru::Baslik, 10, {Yazi(0, 0, QStringLiteral("İkinci"))})});
+    ikinci.ad = QStringLiteral("Report2");
+    ikinci.genislik = 148;
+    ikinci.yukseklik = 210;
+    r.sayfalar.push_back(ikinci);
+    const auto sayfalar = BantRaporuHazirla(r, {});
+    ASSERT_EQ(sayfalar.size(), 2u);
+    EXPECT_EQ(SayfaMetinleri(sayfalar[0]), QStringList{QStringLiteral("Birinci")});
+    EXPECT_EQ(SayfaMetinleri(sayfalar[1]), QStringList{QStringLiteral("İkinci")});
+    EXPECT_EQ(sayfalar[1].genislik, 148);
+    const PdfMetni pdf(sayfalar);
+    EXPECT_EQ(pdf.sayfaSayisi, 2);
+    EXPECT_TRUE(pdf.sayfa(2).contains(QStringLiteral("İkinci")));
+}
