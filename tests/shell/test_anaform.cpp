@@ -3,6 +3,8 @@
 // the automatic backup, and a whole session through the real login.
 
 #include "GirisFixture.h"
+#include "accounts/K_GrupU.h"
+#include "components/OVFormHeader.h"
 #include "components/OVOzelLabel.h"
 #include "components/OVOzelMenu.h"
 #include "components/OvWinButton.h"
@@ -152,6 +154,25 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     EXPECT_FALSE(a.isVisible());
     EXPECT_EQ(mesajlar.mesajlar().last().baslik, QStringLiteral("Soru"));
     EXPECT_EQ(mesajlar.mesajlar().last().metin, QStringLiteral("Programı kapatmak istediğinizden emin misiniz?"));
+}
+
+// Cards and lists opened from the menu take the main window's caption, and
+// their title bar the item's caption and icon.
+TEST_F(AnaPencereTest, PencereKurulumuMenuOgesinden)
+{
+    TAnaF& a = yeniAnaPencere();
+    a.setWindowTitle(a.windowTitle() + QStringLiteral(" - Gülüş"));
+    bool acildi = false;
+    pencereGelince<TK_GrupF>([&](TK_GrupF* grup) {
+        acildi = true;
+        EXPECT_EQ(grup->windowTitle(), a.windowTitle());
+        EXPECT_EQ(grup->baslik()->menuItem(), a.eylem(AnaMenuAdi::KasaGruplari));
+        EXPECT_EQ(grup->baslik()->title(), QStringLiteral("Kasa Grupları"));
+        EXPECT_FALSE(grup->baslik()->resim().isNull());
+        grup->close();
+    });
+    a.eylem(AnaMenuAdi::KasaGruplari)->trigger();
+    EXPECT_TRUE(acildi);
 }
 
 TEST_F(AnaPencereTest, PersonelOturumundaYetkiliOgeleriYok)
