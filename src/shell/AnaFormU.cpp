@@ -328,6 +328,8 @@ TAnaF::~TAnaF()
 
 TAnaF* TAnaF::aktif() { return aktifAnaPencere; }
 
+void TAnaF::yazdir(const QString& anahtar, QWidget& dugme) { OvRapor->menuAc(&dugme, anahtar); }
+
 // ---- menu ---------------------------------------------------------------------
 
 void TAnaF::menuKur()

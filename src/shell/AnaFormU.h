@@ -49,12 +49,15 @@ public:
     // The same for the card and list windows, by their menu item's object
     // name: also the item's icon and caption on the window's title bar.
     void FormAyar(QWidget& pencere, const QString& menuOgesi) override;
+    // Print slots of the card and list windows: the report menu under the button.
+    bool yazdirabilir() const override { return OvRapor != nullptr; }
+    void yazdir(const QString& anahtar, QWidget& dugme) override;
     ResimListesi* menuResimleri() const { return MenuResimleri; }
     // Grids print in colour when Ayar.Ini says RENKLER=True.
     static bool YaziciRenk();
     TRaporVerileri& raporVerileri() { return raporVerileri_; }
     // The report component: print slots, the report menu, output.
-    TOvRapor* OvRapor;
+    TOvRapor* OvRapor = nullptr;
     // The pop-up menu every list grid shows (grids take it with setPopupMenu).
     TOvGridMenusu* PopupGrid;
     DatasetBase* OvRaporGetDataSet(const QString& ad) const { return raporVerileri_.OvRaporGetDataSet(ad); }

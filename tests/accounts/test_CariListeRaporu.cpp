@@ -4,6 +4,8 @@
 #include "CariFixture.h"
 
 #include "accounts/F_CariU.h"
+#include "components/KartPenceresi.h"
+#include "platform/dataset/MemTable.h"
 #include "data/Dizinler.h"
 #include "data/MesajServisi.h"
 #include "jobs/D_ResimU.h"
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -44,7 +47,7 @@ protected:
         ProgramDiziniAyarla(program.path());
         dosyaDb.attach(lab.dosya());
         QDir().mkpath(DizaynDizini());
-        for (const char* ad : {"cariliste.orp", "hekimetiket.orp"})
+        for (const char* ad : {"cariliste.orp", "hekimetiket.orp", "islemkarti.orp"})
             QFile::copy(QStringLiteral(KAVELMONT_KAYNAK "/assets/program/DefDizayn/") + QLatin1String(ad), DizaynDizini() + QLatin1String(ad));
         genel->Ayar_Ds.edit();
         genel->Ayar_Ds.field(QStringLiteral("TICARIUNVAN")).setValue(QStringLiteral("Gülüş Diş Laboratuvarı"));
@@ -112,5 +115,32 @@ TEST_F(CariListeRaporuTest, ListPrintsItsRowsThroughTheSlotsDesign)
     }
     // Without the list there is nothing to print the list from.
     ana.OvRapor->slotCikti(anahtar, TOvRapor::Mod::PDF);
+    EXPECT_EQ(mesajlar.metinler(), QStringList{QStringLiteral("Bu raporu yazdirmak icin uygun raporlama formunda degilsiniz")});
+}
+
+// A card's print slot reaches the report menu of the main window under its
+// own key; its design needs the card's data, so without it nothing prints.
+TEST_F(CariListeRaporuTest, CardPrintSlotDropsTheReportMenu)
+{
+    TD_Resim resim;
+    ProgramModulleri moduller;
+    moduller.genel = genel.get();
+    moduller.resim = &resim;
+    TAnaF ana(moduller, false);
+    KayitliMesajServisi mesajlar;
+    GeciciMesajServisi gecici(mesajlar);
+    MemTable t;
+    t.addField(QStringLiteral("A"), FieldType::String, 5);
+    t.open();
+    TKartPenceresi kart(t, QStringLiteral("K_IslemF"), QStringLiteral("İşlem"), {});
+    kart.yazdirmaYuvasiAc();
+    kart.show();
+    ASSERT_TRUE(kart.yazdirDugmesi()->isEnabled());
+    EXPECT_EQ(kart.yazdirmaAnahtari(), QStringLiteral("K_IslemF_ToolButtonYazdir"));
+    kart.yazdirDugmesi()->click();
+    QMenu* menu = ana.OvRapor->PopupOzelRapor();
+    EXPECT_TRUE(menu->isVisible());
+    menu->findChild<QAction*>(QStringLiteral("Yazdir"))->trigger();
+    menu->hide();
     EXPECT_EQ(mesajlar.metinler(), QStringList{QStringLiteral("Bu raporu yazdirmak icin uygun raporlama formunda degilsiniz")});
 }
