@@ -76,16 +76,14 @@ protected:
 
     QTemporaryDir program;
     fb::Database dosyaDb;
+    TD_Resim resim;
+    ProgramModulleri moduller{genel.get(), &resim, {}};
+    KayitliMesajServisi mesajlar;
 };
 
 TEST_F(CariListeRaporuTest, ListPrintsItsRowsThroughTheSlotsDesign)
 {
-    TD_Resim resim;
-    ProgramModulleri moduller;
-    moduller.genel = genel.get();
-    moduller.resim = &resim;
     TAnaF ana(moduller, false);
-    KayitliMesajServisi mesajlar;
     GeciciMesajServisi gecici(mesajlar);
     const QString anahtar = QStringLiteral("F_CariF_ToolButtonYazdir");
     {
@@ -122,12 +120,7 @@ TEST_F(CariListeRaporuTest, ListPrintsItsRowsThroughTheSlotsDesign)
 // own key; its design needs the card's data, so without it nothing prints.
 TEST_F(CariListeRaporuTest, CardPrintSlotDropsTheReportMenu)
 {
-    TD_Resim resim;
-    ProgramModulleri moduller;
-    moduller.genel = genel.get();
-    moduller.resim = &resim;
     TAnaF ana(moduller, false);
-    KayitliMesajServisi mesajlar;
     GeciciMesajServisi gecici(mesajlar);
     MemTable t;
     t.addField(QStringLiteral("A"), FieldType::String, 5);
