@@ -19,6 +19,7 @@
 #include "jobs/D_ResimU.h"
 #include "maintenance/OVIBYedek.h"
 #include "maintenance/YedekServisi.h"
+#include "reports/RaporSlotlari.h"
 #include "reports/ui/OvRapor.h"
 #include "platform/dataset/Exceptions.h"
 #include "data/MesajServisi.h"
@@ -166,16 +167,15 @@ TAnaF::TAnaF(ProgramModulleri& moduller, bool baslangicMesaji, QWidget* ebeveyn)
     aktifAnaPencere = this;
     // Every window's set-up, wait window and print slots go through here.
     oncekiServis_ = PencereServisi::degistir(this);
-    // The account list offers its rows to the reports while it is open.
-    CariRaporVeriKaydet = [this](const QString& ad, QObject* sahip, TRaporVerileri::VeriSaglayici veri) {
-        raporVerileri_.veriKaydet(ad, sahip, std::move(veri));
-    };
-    // The report component answers the print buttons with the data the open
-    // windows give.
+    // The report component answers the print slots with the data the open
+    // windows give; every slot of the table opens its report menu.
     OvRapor = new TOvRapor(this);
-    OvRapor->OnGetDataSet = [this](const QString& ad) { return raporVerileri_.OvRaporGetDataSet(ad); };
-    OvRapor->OnGetParam = [this](const QString& ad) { return raporVerileri_.OvRaporGetParam(ad); };
-    CariListeYazdir = [this](QWidget* dugme, const QString& anahtar) { OvRapor->menuAc(dugme, anahtar); };
+    OvRapor->OnGetDataSet = [](const QString& ad) { return ::Pencereler().raporVerileri().OvRaporGetDataSet(ad); };
+    OvRapor->OnGetParam = [](const QString& ad) { return ::Pencereler().raporVerileri().OvRaporGetParam(ad); };
+    for (const QString& anahtar : RaporAnahtarlari())
+        raporYuvalari_.push_back(std::make_unique<GeciciAcici>(anahtar, [this, anahtar](TD_Genel&, const QVariantMap& devir) {
+            OvRapor->menuAc(qobject_cast<QWidget*>(devir.value(QStringLiteral("dugme")).value<QObject*>()), anahtar);
+        }));
     setObjectName(QStringLiteral("AnaF"));
     setWindowTitle(AnaPencereBasligi());
     MenuResimleri = new ResimListesi(QSize(32, 32), this);
@@ -280,7 +280,7 @@ TAnaF::TAnaF(ProgramModulleri& moduller, bool baslangicMesaji, QWidget* ebeveyn)
     connect(&ayar, &DatasetBase::valueChanged, this, &TAnaF::ticariUnvaniGoster);
     connect(&ayar, &DatasetBase::rowChanged, this, &TAnaF::ticariUnvaniGoster);
     ticariUnvaniGoster();
-    raporVerileri_.ayarKaydet(&ayar);
+    raporVerileri().ayarKaydet(&ayar);
 
     if (!moduller_.genel->Dental_DBAfterConnect) {
         moduller_.genel->Dental_DBAfterConnect = [this](TD_Genel& genel) { odsKontrolu(genel); };
@@ -322,8 +322,6 @@ TAnaF::~TAnaF()
         PencereServisi::degistir(oncekiServis_);
     if (::PopupGrid() == PopupGrid)
         PopupGridAta(nullptr);
-    CariRaporVeriKaydet = nullptr;
-    CariListeYazdir = nullptr;
 }
 
 TAnaF* TAnaF::aktif() { return aktifAnaPencere; }
@@ -634,8 +632,10 @@ void TAnaF::baslangicMesaji()
 
 void TAnaF::closeEvent(QCloseEvent* olay)
 {
-    // Every setting of the workstation is written when it changes (login,
-    // network settings, settings window): nothing is left to save here.
+    // The workstation's settings are written as the program ends: a file
+    // missing keys gets them all.
+    if (!AyarIni::oku().yaz())
+        qWarning("Ayar.Ini yazılamadı: %s", qUtf8Printable(AyarIni::dosyaYolu()));
     TIslemF::pencere().hide();
     olay->accept();
 }

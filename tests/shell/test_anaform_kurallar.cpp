@@ -8,7 +8,8 @@
 #include "shell/AnaMenu.h"
 #include "shell/AracCubuguKurallari.h"
 #include "shell/OtoYedekKurali.h"
-#include "shell/RaporVerileri.h"
+#include "data/RaporVerileri.h"
+#include "reports/RaporSlotlari.h"
 #include "shell/SmsGecit.h"
 
 #include <QDeadlineTimer>

@@ -1,9 +1,7 @@
 #pragma once
 // What the report engine asks the main window: datasets by data name and
 // parameters by name, answered by the windows that are open (each registers
-// its datasets while it exists), and the default design of every print button.
-
-#include "reports/RaporSlotlari.h"
+// its datasets while it exists).
 
 #include <QHash>
 #include <QList>
