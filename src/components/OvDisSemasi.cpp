@@ -290,21 +290,22 @@ DisSemasiBaglayici::DisSemasiBaglayici(DatasetBase& ds, TOvDisSemasi& sema) : QO
     connect(&ds, &DatasetBase::currentChanged, this, &DisSemasiBaglayici::yenile);
     connect(&ds, &DatasetBase::rowChanged, this, &DisSemasiBaglayici::yenile);
     connect(&ds, &DatasetBase::valueChanged, this, &DisSemasiBaglayici::yenile);
+    connect(&ds, &DatasetBase::rowInserted, this, &DisSemasiBaglayici::yenile);
+    connect(&ds, &DatasetBase::rowRemoved, this, &DisSemasiBaglayici::yenile);
     connect(&sema, &TOvDisSemasi::degistirildi, this, [this](int fdi, bool isaretli) {
         if (!ds_ || !ds_->isOpen() || ds_->isEmpty()) {
             yenile();
             return;
         }
-        const bool tamam = IslemYap([&] {
+        // Entering the edit re-reads the row; the chart shows the row afterwards.
+        yaziyor_ = true;
+        IslemYap([&] {
             if (!ds_->isEditing())
                 ds_->edit();
-            yaziyor_ = true;
             ds_->field(sema_.kolonAdi(fdi)).setValue(isaretli ? QStringLiteral("1") : QStringLiteral("0"));
-            yaziyor_ = false;
         });
         yaziyor_ = false;
-        if (!tamam)
-            yenile();
+        yenile();
     });
     yenile();
 }

@@ -15,7 +15,7 @@ void IslemAramaSorgusuKur(SqlDataset& sorgu, IslemAramaAlani alan, const QString
             satirlar << LikeKosulu(kolon, QStringLiteral("ARANAN"));
             sorgu.setParam(QStringLiteral("ARANAN"), LikeKalibi(metin, true));
         }
-        satirlar << QStringLiteral("ORDER BY ") + kolon;
+        satirlar << QStringLiteral("ORDER BY ") + kolon + QStringLiteral(" COLLATE PXW_TURK");
     }
     sorgu.sql() = satirlar;
 }
