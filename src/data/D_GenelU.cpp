@@ -367,7 +367,7 @@ void TD_Genel::kayitSonrasi(TabloVeriSeti& ds)
 void TD_Genel::silmeOncesi(TabloVeriSeti& ds)
 {
     ds.kurallar.silmeKontrol.calistir(ds);
-    if (ds.silmeSorusu && OnaySor(1) != QMessageBox::Yes)
+    if (ds.silmeSorusu && OnaySor(1) != Dugme::Evet)
         throw SessizIptal();
     // A row being edited keeps its lock when the deletion fails.
     const bool duzenlemede = ds.state() == DatasetBase::State::Edit;

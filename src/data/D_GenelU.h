@@ -22,7 +22,7 @@
 // Subsystems add their table rules through TabloVeriSeti::kurallar, from a file
 // of their own folder, in an installer registered with kuralEkle.
 
-#include "components/DmGenelU.h"
+#include "data/DmGenelU.h"
 #include "data/GenelCumle.h"
 #include "data/KayitNoktalari.h"
 #include "data/SatirKilidi.h"
@@ -34,8 +34,6 @@
 #include <QObject>
 
 #include <functional>
-
-class QComboBox;
 
 class TD_Genel : public QObject {
     Q_OBJECT
@@ -121,14 +119,15 @@ public:
     std::function<QString()> makinaAdi;
 
     // ---- shared routines ------------------------------------------------------------------
-    // Reopens the group dataset and fills the combo with its GRUP_ADI values in
-    // dataset order, after a single " " for a plain combo box (a filter's "any
-    // group"); closes the dataset.
-    void GrupComboDoldur(SqlDataset& grup, QComboBox& combo, bool duzCombo = true);
+    // Reopens the group dataset and gives its GRUP_ADI values in dataset order,
+    // after a single " " for a plain combo box (a filter's "any group"); closes
+    // the dataset. GrupComboDoldur puts them into a combo box.
+    QStringList GrupAdlari(SqlDataset& grup, bool duzCombo = true);
     // Whether the group table holds the name, compared in Turkish upper case.
     bool GrupVarMi(const QString& tablo, const QString& ad);
-    // " ", "Yetkili" and every staff user name in order, into one or two combos.
-    void KullaniciComboDoldur(QComboBox& combo, QComboBox* ikinci = nullptr);
+    // " ", "Yetkili" and every staff user name in order (KullaniciComboDoldur
+    // puts them into combo boxes).
+    QStringList KullaniciAdlari();
     // The cash mirror of the current account movement (CariHr_Ds): a "Nakit"
     // movement being saved keeps one KASAHR row with its BLCHKODU; any other
     // kind, or a deletion, removes that row without a question.

@@ -1,6 +1,6 @@
 #include "data/TabloVeriSeti.h"
 
-#include "components/DmGenelU.h"
+#include "data/DmGenelU.h"
 
 namespace {
 

@@ -95,7 +95,7 @@ TEST_F(KasaAynasiTest, HareketSilinceKasaSatiriGider)
 {
     yeniHareket(*genel, QStringLiteral("Nakit"), 100);
     genel->CariHr_Ds.post();
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     genel->CariHr_Ds.remove();
     EXPECT_EQ(mesajlar.mesajlar().size(), 1);
     EXPECT_EQ(sayi(QStringLiteral("CARIHR")), 0);
