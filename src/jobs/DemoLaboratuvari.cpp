@@ -1,6 +1,6 @@
 #include "jobs/DemoLaboratuvari.h"
 
-#include "components/DmGenelU.h"
+#include "data/DmGenelU.h"
 #include "data/AyarKurallari.h"
 #include "data/D_GenelU.h"
 #include "data/VeritabaniOlustur.h"

@@ -1,6 +1,6 @@
 #include "jobs/IslemAramasi.h"
 
-#include "components/DmGenelU.h"
+#include "data/DmGenelU.h"
 #include "data/AramaKalibi.h"
 #include "platform/dataset/SqlDataset.h"
 

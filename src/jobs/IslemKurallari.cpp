@@ -1,6 +1,6 @@
 #include "jobs/IslemKurallari.h"
 
-#include "components/DmGenelU.h"
+#include "data/DmGenelU.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
 #include "platform/dataset/Exceptions.h"

@@ -3,7 +3,7 @@
 // data module, two doctors, and a job card stand-in that shows doctor 1.
 
 #include "data_ayar/AyarFixture.h"
-#include "components/DmGenelU.h"
+#include "data/DmGenelU.h"
 #include "jobs/IslemButunlugu.h"
 #include "jobs/IslemKurallari.h"
 

@@ -104,7 +104,7 @@ TEST_F(IslemTest, SatirSilmeIptalVeKayit)
     const double satirKodu = satir("BLKODU").asDouble();
     yaz(QStringLiteral("INSERT INTO STOK_HR (BLSHKODU, BLMASKODU) VALUES (1, ?)"), {satirKodu});
 
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     genel->IslemDetay_Ds.remove();
     EXPECT_EQ(genel->Islem_Ds.state(), DatasetBase::State::Edit);
     EXPECT_EQ(sayi(QStringLiteral("STOK_HR")), 1) << "nothing committed by the line";
@@ -114,7 +114,7 @@ TEST_F(IslemTest, SatirSilmeIptalVeKayit)
     EXPECT_EQ(hareketler(isKodu).size(), 2);
 
     genel->IslemDetay_Ds.locate(QStringLiteral("ISLEMTANIMI"), QStringLiteral("Zirkon Kron"));
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     genel->IslemDetay_Ds.remove();
     genel->Islem_Ds.post();
     EXPECT_EQ(hareketler(isKodu), QStringList{"80 TL 2024-03-02"});
@@ -319,13 +319,13 @@ TEST_F(IslemTest, IsSilme)
     EXPECT_THROW(genel->Islem_Ds.remove(), SessizIptal);
     EXPECT_EQ(mesajlar.metinler(), QStringList{"Bu işlem kaydına ait hareketler var."});
 
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     genel->IslemDetay_Ds.remove();
     genel->Islem_Ds.cancel();  // the delete of the line is undone with the job's cancel
     EXPECT_EQ(genel->IslemDetay_Ds.recordCount(), 1);
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     genel->IslemDetay_Ds.remove();
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     genel->Islem_Ds.remove();
     EXPECT_EQ(sayi(QStringLiteral("ISLEM")), 0);
     EXPECT_EQ(sayi(QStringLiteral("ISLEM_DETAY")), 0);

@@ -3,6 +3,8 @@
 #include "IslemFixture.h"
 
 #include "jobs/IslemAramasi.h"
+#include "jobs/IslemToplamlari.h"
+#include "platform/dataset/MemTable.h"
 #include "platform/dataset/Exceptions.h"
 
 namespace {
@@ -118,4 +120,35 @@ TEST_F(IslemTest, SecilenIslemSatiraFiyatlanir)
     EXPECT_EQ(satir("TUTAR").asDouble(), 210.0);
     genel->Islem_Ds.post();
     EXPECT_TRUE(butunluk().tamam());
+}
+
+// Totals of a job in three currencies and one the settings have no rate for.
+TEST_F(IslemTest, IslemToplamlari)
+{
+    const double isKodu = yeniIs(QStringLiteral("Ali"), QStringLiteral("Veli"));
+    satirGir(QStringLiteral("Kron"), 1, 60, QStringLiteral("TL"), QDate(2024, 3, 1));
+    satirGir(QStringLiteral("Abutment"), 1, 10, QStringLiteral("$"), QDate(2024, 3, 1));
+    satirGir(QStringLiteral("Köprü"), 2, 20, QStringLiteral("TL"), QDate(2024, 3, 1));
+    satirGir(QStringLiteral("İmplant Kron"), 1, 5, QStringLiteral("€"), QDate(2024, 3, 1));
+    satirGir(QStringLiteral("Model"), 1, 7, QStringLiteral("£"), QDate(2024, 3, 1));
+    genel->Islem_Ds.post();
+    MemTable t;
+    IslemToplamTablosuKur(t);
+    IslemToplamTablosuDoldur(t, genel->Dental_Tr, isKodu, {QStringLiteral("TL"), 1.5, 2});
+    QStringList satirlar;
+    for (t.first(); !t.eof(); t.next())
+        satirlar << QStringLiteral("%1 %2 %3 %4")
+                        .arg(t.field(QStringLiteral("PARABIRIMI")).asString(),
+                             t.field(QStringLiteral("TOPLAM")).isNull() ? QStringLiteral("-")
+                                                                        : QString::number(t.field(QStringLiteral("TOPLAM")).asDouble()),
+                             t.field(QStringLiteral("KPB")).asBool() ? QStringLiteral("KPB") : QStringLiteral("."),
+                             t.field(QStringLiteral("KARSILIK")).isNull()
+                                 ? QStringLiteral("-")
+                                 : QString::number(t.field(QStringLiteral("KARSILIK")).asDouble()));
+    ASSERT_EQ(satirlar.size(), 5);
+    EXPECT_EQ(satirlar.first(), QStringLiteral("TL 100 KPB 100"));
+    EXPECT_TRUE(satirlar.contains(QStringLiteral("$ 10 . 15")));
+    EXPECT_TRUE(satirlar.contains(QStringLiteral("€ 5 . 10")));
+    EXPECT_TRUE(satirlar.contains(QStringLiteral("£ 7 . -")));
+    EXPECT_EQ(satirlar.last(), QStringLiteral("GENEL TOP. - . 125"));
 }
