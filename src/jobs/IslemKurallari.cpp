@@ -94,37 +94,41 @@ void islemHareketleri(IslemKurallari& k, TabloVeriSeti& is)
     anahtarAl(g, is);
     const std::optional<IslemHekimi> hekim = k.kart->kartHekimi();
     fb::Transaction& tr = basla(g.Dental_Tr);
-    fb::execSql(tr, QStringLiteral("SAVEPOINT ISLEM_HAREKETLERI"));
     // A line refused by its checks stays in edit for the user to correct.
     bool satirYazildi = false;
-    auto geriAl = [&] {
-        try {
-            fb::execSql(tr, QStringLiteral("ROLLBACK TO SAVEPOINT ISLEM_HAREKETLERI"));
-            if (satirYazildi)
+    auto hata = [&](const QString& metin) {
+        if (satirYazildi) {
+            try {
                 islemKaydirmaSonrasi(k);
-        } catch (...) {
+            } catch (...) {
+            }
         }
+        if (!metin.isEmpty())
+            hataBildir(metin);
     };
     try {
-        if (g.IslemDetay_Ds.isEditing()) {
-            g.IslemDetay_Ds.post();
-            satirYazildi = true;
+        IslemKapsami kapsam(g);
+        try {
+            if (g.IslemDetay_Ds.isEditing()) {
+                g.IslemDetay_Ds.post();
+                satirYazildi = true;
+            }
+            if (hekim)
+                IslemHareketleriniYenile(tr, baslik(is), *hekim, {g.oturumKullanici(), QDate::currentDate()});
+        } catch (...) {
+            kapsam.geriAl();
+            throw;
         }
-        if (hekim)
-            IslemHareketleriniYenile(tr, baslik(is), *hekim, {g.oturumKullanici(), QDate::currentDate()});
     } catch (const SessizIptal&) {
-        geriAl();
+        hata({});
         throw;
     } catch (const fb::FbError& e) {
-        geriAl();
-        hataBildir(e.text());
+        hata(e.text());
         throw SessizIptal();
     } catch (const std::exception& e) {
-        geriAl();
-        hataBildir(QString::fromUtf8(e.what()));
+        hata(QString::fromUtf8(e.what()));
         throw SessizIptal();
     }
-    fb::execSql(tr, QStringLiteral("RELEASE SAVEPOINT ISLEM_HAREKETLERI ONLY"));
 }
 
 void satirKaydirmaSonrasi(IslemKurallari& k)
@@ -198,7 +202,6 @@ void satirKontrolleri(TD_Genel& g, TabloVeriSeti& ds)
 
 void satirSilinirken(TD_Genel& g, TabloVeriSeti& ds)
 {
-    isiDuzenlemeyeAl(g);
     fb::execSql(basla(g.Dental_Tr), QStringLiteral("DELETE FROM STOK_HR\nWHERE BLMASKODU = ?"),
                 {ds.field(Anahtar).asDouble()});
 }
@@ -223,6 +226,36 @@ void sabitKurallari(TD_Genel& g)
 IslemKurallari::IslemKurallari(TD_Genel& genel) : QObject(&genel), genel_(genel)
 {
     setObjectName(QStringLiteral("IslemKurallari"));
+}
+
+IslemKurallari::~IslemKurallari()
+{
+    // The module is going away: its connection ends the transaction.
+    if (duzenleme_)
+        duzenleme_->terket();
+}
+
+void IslemKurallari::duzenlemeBaslat()
+{
+    if (!duzenleme_)
+        duzenleme_ = std::make_unique<IslemKapsami>(genel_);
+}
+
+// After the job's save or delete: its own unit has written the row; this one
+// commits it with everything the edit saved before.
+void IslemKurallari::duzenlemeTamamla()
+{
+    if (std::unique_ptr<IslemKapsami> d = std::move(duzenleme_))
+        d->tamamla();
+}
+
+void IslemKurallari::duzenlemeGeriAl()
+{
+    if (std::unique_ptr<IslemKapsami> d = std::move(duzenleme_)) {
+        d->geriAl();
+        if (genel_.islemDerinligi() == 0 && genel_.Dental_Tr.isActive())
+            genel_.Dental_Tr.rollbackRetaining();
+    }
 }
 
 IslemKurallari& IslemKurallari::bul(TD_Genel& genel)
@@ -284,10 +317,17 @@ void IslemKurallariKur(TD_Genel& g)
     TabloVeriSeti& is = g.Islem_Ds;
     TabloVeriSeti& satir = g.IslemDetay_Ds;
 
-    is.kurallar.onNewRecord.ekle(yeniIslem);
+    is.kurallar.onNewRecord.ekle([k](TabloVeriSeti& ds) {
+        k->duzenlemeBaslat();
+        yeniIslem(ds);
+    });
+    is.kurallar.afterEdit.ekle([k](TabloVeriSeti&) { k->duzenlemeBaslat(); });
     is.kurallar.beforePost.ekle([k](TabloVeriSeti& ds) { islemKontrolleri(*k, ds); });
     is.kurallar.anahtarSonrasi.ekle([k](TabloVeriSeti& ds) { islemHareketleri(*k, ds); });
-    is.kurallar.afterPost.ekle([k](TabloVeriSeti&) { islemKaydirmaSonrasi(*k); });
+    is.kurallar.afterPost.ekle([k](TabloVeriSeti&) {
+        islemKaydirmaSonrasi(*k);
+        k->duzenlemeTamamla();
+    });
     is.kurallar.silmeKontrol.ekle([&g](TabloVeriSeti& ds) {
         const qint64 satirSayisi =
             fb::scalar(basla(g.Dental_Tr), QStringLiteral("SELECT COUNT(*)\nFROM ISLEM_DETAY\nWHERE BLISLEMKODU = ?"),
@@ -303,15 +343,19 @@ void IslemKurallariKur(TD_Genel& g)
         fb::execSql(tr, QStringLiteral("DELETE FROM CARIHR\nWHERE ENTEGRASYON = ?"), {IslemEntegrasyonu(anahtar)});
         fb::execSql(tr, QStringLiteral("DELETE FROM ISLEMDISACIKLAMA\nWHERE BLISKODU = ?"), {anahtar});
     });
-    is.kurallar.afterCancel.ekle([k](TabloVeriSeti&) { islemKaydirmaSonrasi(*k); });
+    is.kurallar.afterCancel.ekle([k](TabloVeriSeti&) {
+        k->duzenlemeGeriAl();
+        islemKaydirmaSonrasi(*k);
+    });
+    is.kurallar.afterDelete.ekle([k](TabloVeriSeti&) { k->duzenlemeTamamla(); });
     is.kurallar.afterScroll.ekle([k](TabloVeriSeti&) { islemKaydirmaSonrasi(*k); });
 
-    // A line is saved, deleted or cancelled with its job.
-    satir.commitEt = false;
-    satir.iptaldeGeriAl = false;
     satir.kurallar.onNewRecord.ekle([&g](TabloVeriSeti& ds) { yeniSatir(g, ds); });
     satir.kurallar.beforeEdit.ekle([&g](TabloVeriSeti&) { isiDuzenlemeyeAl(g); });
     satir.kurallar.beforePost.ekle([&g](TabloVeriSeti& ds) { satirKontrolleri(g, ds); });
+    // The job goes into edit before the deletion's own unit of work starts, so
+    // that the deletion is part of the job's edit (so before the question).
+    satir.kurallar.silmeKontrol.ekle([&g](TabloVeriSeti&) { isiDuzenlemeyeAl(g); });
     satir.kurallar.beforeDelete.ekle([&g](TabloVeriSeti& ds) { satirSilinirken(g, ds); });
     satir.kurallar.afterScroll.ekle([k](TabloVeriSeti&) { satirKaydirmaSonrasi(*k); });
 

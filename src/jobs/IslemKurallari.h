@@ -15,16 +15,24 @@
 // - after a move, a save, a delete and a cancel: the job's lines are opened and
 //   the open card is told (tooth notes, totals).
 // Lines: a line change puts the job into edit; defaults, checks and the line
-// code "AISL" + zeros + key; deleting a line deletes its stock rows; nothing is
-// committed by a line: the job's save or cancel decides.
+// code "AISL" + zeros + key; deleting a line deletes its stock rows.
+//
+// One unit of work spans a job's edit: it opens when the job goes into edit or
+// a new job is started, and everything saved meanwhile on the module (lines,
+// their stock rows) belongs to it; the job's save commits it all, the job's
+// cancel takes it all back, a refused save leaves it open for the user to
+// correct or cancel.
 
 #include "jobs/IslemHareketi.h"
+
+#include "data/IslemKapsami.h"
 
 #include <QMap>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TD_Genel;
@@ -47,6 +55,7 @@ class IslemKurallari : public QObject {
     Q_OBJECT
 public:
     explicit IslemKurallari(TD_Genel& genel);
+    ~IslemKurallari() override;
 
     // The rules of this module (created by the installer).
     static IslemKurallari& bul(TD_Genel& genel);
@@ -61,8 +70,15 @@ public:
 
     TD_Genel& genel() const { return genel_; }
 
+    // The unit of work of the job being edited.
+    void duzenlemeBaslat();
+    void duzenlemeTamamla();
+    void duzenlemeGeriAl();
+    bool duzenlemede() const { return duzenleme_ != nullptr; }
+
 private:
     TD_Genel& genel_;
+    std::unique_ptr<IslemKapsami> duzenleme_;
 };
 
 // Registers the rules for every data module the process creates (call it
