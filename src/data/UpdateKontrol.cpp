@@ -319,6 +319,26 @@ UpdateScript script13()
     return {QStringLiteral("Update04"), s};
 }
 
+// A plan naming an index fails while the index is missing: the probe of the
+// index scripts.
+QString indeksYoklamasi(const QString& indeksKomutu)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^CREATE INDEX (\w+) ON (\w+) )"));
+    const QRegularExpressionMatch m = re.match(indeksKomutu);
+    return QStringLiteral("SELECT FIRST 0 1 FROM %1 PLAN (%1 INDEX (%2));").arg(m.captured(2), m.captured(1));
+}
+
+UpdateScript indeksScripti(const QString& ad, const QStringList& indeksler)
+{
+    QStringList s{indeksYoklamasi(indeksler.last())};
+    for (const QString& i : indeksler)
+        s << i + QLatin1Char(';');
+    return {ad, s};
+}
+
+// The indexes that keep a laboratory with millions of movements quick.
+UpdateScript script14() { return indeksScripti(QStringLiteral("Update05"), VeritabaniSemasi::DentalIndeksleri()); }
+
 // ------------------------------------------------------- reading a statement
 
 enum class Tur {
@@ -812,8 +832,20 @@ const QList<UpdateScript>& UpdateScriptleri()
 {
     static const QList<UpdateScript> scriptler{script1(), script2(), script3(),  script4(),  script5(),
                                                script6(), script7(), script8(),  script9(),  script10(),
-                                               script11(), script12(), script13()};
+                                               script11(), script12(), script13(), script14()};
     return scriptler;
+}
+
+const QList<UpdateScript>& DosyaUpdateScriptleri()
+{
+    static const QList<UpdateScript> scriptler{
+        indeksScripti(QStringLiteral("Dosya01"), VeritabaniSemasi::DosyaIndeksleri())};
+    return scriptler;
+}
+
+UpdateSonucu DosyaUpdateKontrol(fb::Database& db, const UpdateHataYazici& hataYaz)
+{
+    return UpdateKontrolIc::calistir(db, DosyaUpdateScriptleri(), hataYaz);
 }
 
 UpdateSonucu UpdateKontrol(fb::Database& db, const UpdateHataYazici& hataYaz)

@@ -53,6 +53,10 @@ using UpdateHataYazici = std::function<void(const QString& mesaj)>;
 // every error: failures are written through hataYaz (Hata.Ini) and returned.
 UpdateSonucu UpdateKontrol(fb::Database& db, const UpdateHataYazici& hataYaz = HataIniYaz);
 
+// The same for the attachments database (DOSYA.FDB), with its own scripts.
+const QList<UpdateScript>& DosyaUpdateScriptleri();
+UpdateSonucu DosyaUpdateKontrol(fb::Database& db, const UpdateHataYazici& hataYaz = HataIniYaz);
+
 namespace UpdateKontrolIc {
 // The same with a given list of scripts (tests bring a database to an older
 // program version with the first scripts only).

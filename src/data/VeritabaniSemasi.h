@@ -26,6 +26,12 @@ QStringList DosyaSemasi();
 // DentalSemasi(), exposed for the schema upgrade of older databases.
 QStringList YetkiliSifreSemasi();
 
+// The indexes on the columns the program filters, joins and sorts by (account,
+// job and invoice keys of movements and lines, dates of the lists); part of
+// DentalSemasi() and DosyaSemasi(), exposed for the schema upgrade.
+QStringList DentalIndeksleri();
+QStringList DosyaIndeksleri();
+
 // ANALIZGUNBUL and ANALIZGUNBULSIRA with their grants; part of DentalSemasi(),
 // exposed for the schema upgrade of older databases.
 QStringList AnalizFonksiyonlari();

@@ -243,6 +243,7 @@ GirisSonucu GirisYap(GirisCevresi& cevre, const QString& kullanici, const QStrin
 
     if (o.OturumYetkili) {
         UpdateKontrol(g.Dental_DB);
+        DosyaUpdateKontrol(r.Dosya_DB);
         if (yeniDogrulayici)
             dogrulayiciYaz(g.Dental_DB, sifre);
     }
