@@ -153,7 +153,8 @@ QString MetinKosulu(const MetinKosulAyari& ayar, const QString& metin)
     }
     parcalar << parca;
 
-    FiltreMetniKontrol(metin);
+    if (ayar.alanTipi == TFieldType::FtString)
+        FiltreMetniKontrol(metin);  // numbers refuse every non-digit themselves
     const int enUzun = ayar.genislik > 0 ? ayar.genislik : FiltreEnUzunDeger;
     QStringList kosullar;
     for (const QString& p : parcalar)

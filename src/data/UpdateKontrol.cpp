@@ -323,9 +323,10 @@ UpdateScript script13()
 // index scripts.
 QString indeksYoklamasi(const QString& indeksKomutu)
 {
-    static const QRegularExpression re(QStringLiteral(R"(^CREATE INDEX (\w+) ON (\w+) )"));
+    static const QRegularExpression re(QStringLiteral(R"(^CREATE INDEX (\w+) ON (\w+) \((\w+)\))"));
     const QRegularExpressionMatch m = re.match(indeksKomutu);
-    return QStringLiteral("SELECT FIRST 0 1 FROM %1 PLAN (%1 INDEX (%2));").arg(m.captured(2), m.captured(1));
+    return QStringLiteral("SELECT FIRST 0 1 FROM %1 WHERE %3 = 0 PLAN (%1 INDEX (%2));")
+        .arg(m.captured(2), m.captured(1), m.captured(3));
 }
 
 UpdateScript indeksScripti(const QString& ad, const QStringList& indeksler)
@@ -421,7 +422,7 @@ Komut coz(const QString& satir)
     static const QRegularExpression uretec = ifade(R"(^CREATE\s+(?:GENERATOR|SEQUENCE)\s+(\w+)$)");
     static const QRegularExpression uretecDegeri = ifade(R"(^SET\s+GENERATOR\s+(\w+)\s+TO\s+-?\d+$)");
     static const QRegularExpression indeks =
-        ifade(R"(^CREATE\s+(?:UNIQUE\s+)?(?:(?:ASC|ASCENDING|DESC|DESCENDING)\s+)?INDEX\s+(\w+)\s)");
+        ifade(R"(^CREATE\s+(?:UNIQUE\s+)?(?:(?:ASC|ASCENDING|DESC|DESCENDING)\s+)?INDEX\s+(\w+)\s+ON\s+(\w+))");
     static const QRegularExpression fonksiyon =
         ifade(R"(^(?:CREATE(?:\s+OR\s+ALTER)?|DECLARE\s+EXTERNAL)\s+FUNCTION\s+(\w+))");
     static const QRegularExpression yetki = ifade(R"(^GRANT\s+EXECUTE\s+ON\s+FUNCTION\s+(\w+)\s+TO\s+PUBLIC$)");
@@ -468,6 +469,7 @@ Komut coz(const QString& satir)
     } else if (uyar(indeks)) {
         k.tur = Tur::Indeks;
         k.ad = m.captured(1).toUpper();
+        k.tablo = m.captured(2).toUpper();
     } else if (uyar(fonksiyon)) {
         k.tur = Tur::Fonksiyon;
         k.ad = m.captured(1).toUpper();
@@ -695,6 +697,9 @@ private:
             // Starting a generator that already hands out keys would repeat them.
             return c.olusanUretecler.contains(k.ad) ? k.sql : QString();
         case Tur::Indeks:
+            // A table whose own script failed gets its index with it, at a later run.
+            if (!k.tablo.isEmpty() && !katalog_.tablolar.contains(k.tablo))
+                return {};
             return katalog_.indeksler.contains(k.ad) ? QString() : k.sql;
         case Tur::Fonksiyon:
             return katalog_.fonksiyonlar.contains(k.ad) ? QString() : k.sql;
