@@ -1,14 +1,14 @@
 #include "accounts/A_CariAraU.h"
 
 #include "accounts/CariSorgulari.h"
-#include "components/Dizinler.h"
-#include "components/DmGenelU.h"
+#include "data/Dizinler.h"
+#include "data/DmGenelU.h"
 #include "components/GridYerlesim.h"
 #include "components/OVFormHeader.h"
 #include "components/OVRXDBGrid.h"
 #include "components/OvDurumCubugu.h"
 #include "data/D_GenelU.h"
-#include "data/GenelPencere.h"
+#include "components/GenelPencere.h"
 #include "platform/text/IniFile.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "accounts/CariBakiye.h"
 
-#include "components/DmGenelU.h"
+#include "data/DmGenelU.h"
 #include "data/ParaFormati.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/firebird/Firebird.h"

@@ -37,7 +37,7 @@ bool CariGrupKontrol(TD_Genel& genel, TabloVeriSeti& cari)
         if (grup.isEmpty() || genel.GrupVarMi(QStringLiteral("CARIGRUP"), grup))
             return true;
         if (SoruMesaji(QStringLiteral("Böyle bir grup kaydı bulunamadı... Şimdi eklemek ister misiniz?")) ==
-            QMessageBox::Yes) {
+            Dugme::Evet) {
             if (!CariGrupEkle)
                 return false;
             CariGrupEkle(genel, grup);

@@ -3,7 +3,8 @@
 #include "accounts/A_CariAraU.h"
 #include "accounts/CariSorgulari.h"
 #include "accounts/K_CariU.h"
-#include "components/DmGenelU.h"
+#include "components/GenelListe.h"
+#include "data/DmGenelU.h"
 #include "components/GridMenusu.h"
 #include "components/GridYerlesim.h"
 #include "components/OVFormHeader.h"
@@ -12,8 +13,8 @@
 #include "data/AktarimAnahtarlari.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
-#include "data/GenelPencere.h"
-#include "data/GenelSiralama.h"
+#include "components/GenelPencere.h"
+#include "components/GenelSiralama.h"
 #include "data/Oturum.h"
 
 #include <QApplication>
@@ -241,10 +242,10 @@ void TF_CariF::showEvent(QShowEvent* olay)
     const bool yetkili = AktifOturum().OturumYetkili;
     sekmeler_->setTabVisible(3, yetkili);
     IslemYap([&] {
-        genel_.GrupComboDoldur(genel_.CariGrup_Ds, *grubu_, true);
+        GrupComboDoldur(genel_, genel_.CariGrup_Ds, *grubu_, true);
         RaporGridSakla(*grid_);
         if (yetkili) {
-            genel_.KullaniciComboDoldur(*kaydeden_, duzenleyen_);
+            KullaniciComboDoldur(genel_, *kaydeden_, duzenleyen_);
         } else {
             QList<TOvGridKolon> kolonlar = grid_->columns();
             for (TOvGridKolon& k : kolonlar)

@@ -6,17 +6,18 @@
 #include "accounts/CariKurallari.h"
 #include "accounts/CariSorgulari.h"
 #include "accounts/K_GrupU.h"
-#include "components/DmGenelU.h"
+#include "components/GenelListe.h"
+#include "data/DmGenelU.h"
 #include "components/KartGezgini.h"
 #include "components/OVFormHeader.h"
 #include "components/OVRXDBGrid.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
-#include "data/GenelPencere.h"
-#include "data/GenelResim.h"
+#include "components/GenelPencere.h"
+#include "components/GenelResim.h"
 #include "data/Oturum.h"
-#include "platform/dataset/Binders.h"
+#include "platform/binders/Binders.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/text/TurkceMetin.h"
 
@@ -149,7 +150,7 @@ TK_CariF::TK_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
     connect(grupDugme, &QPushButton::clicked, this, [this] {
         IslemYap([this] {
             GrupPenceresiAc(genel_, GrupTablosu::Cari);
-            genel_.GrupComboDoldur(genel_.CariGrup_Ds, *grup_, false);
+            GrupComboDoldur(genel_, genel_.CariGrup_Ds, *grup_, false);
             grupBaglayici_->refresh();
         });
     });
@@ -339,7 +340,7 @@ void TK_CariF::showEvent(QShowEvent* olay)
             c.open();
         }
         kaydirmaSonrasi();
-        genel_.GrupComboDoldur(genel_.CariGrup_Ds, *grup_, false);
+        GrupComboDoldur(genel_, genel_.CariGrup_Ds, *grup_, false);
         grupBaglayici_->refresh();
     });
 }
@@ -455,7 +456,7 @@ void TK_CariF::FotografKaldir()
     if (!fotoDepo_ || resim_.isNull())
         return;
     if (SoruMesaji(QStringLiteral("Resmi kaldırmak istediğinizden emin misiniz."), SeciliDugme::Ikinci) !=
-        QMessageBox::Yes)
+        Dugme::Evet)
         return;
     IslemYap([this] { fotoDepo_->kaldir(anahtar()); });
     kaydirmaSonrasi();
@@ -472,7 +473,7 @@ void TK_CariF::GrupKontrol()
     IslemYap([this] {
         grupBaglayici_->flush();
         CariGrupKontrol(genel_, genel_.Cari_Ds);
-        genel_.GrupComboDoldur(genel_.CariGrup_Ds, *grup_, false);
+        GrupComboDoldur(genel_, genel_.CariGrup_Ds, *grup_, false);
         grupBaglayici_->refresh();
     });
 }

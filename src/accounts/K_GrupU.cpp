@@ -1,15 +1,15 @@
 #include "accounts/K_GrupU.h"
 
 #include "accounts/K_AltGrupU.h"
-#include "components/DmGenelU.h"
+#include "data/DmGenelU.h"
 #include "components/KartGezgini.h"
 #include "components/OVFormHeader.h"
 #include "components/OVRXDBGrid.h"
 #include "components/OvDurumCubugu.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
-#include "data/GenelPencere.h"
-#include "platform/dataset/Binders.h"
+#include "components/GenelPencere.h"
+#include "platform/binders/Binders.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>

@@ -2,7 +2,7 @@
 
 #include "OVRXDBGrid.h"
 
-#include "platform/dataset/Binders.h"
+#include "platform/binders/Binders.h"
 
 #include <QApplication>
 #include <QCheckBox>

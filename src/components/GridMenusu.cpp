@@ -6,10 +6,10 @@
 #include "GridYerlesim.h"
 #include "OVRXDBGrid.h"
 
-#include "components/Dizinler.h"
-#include "components/Sabitler.h"
+#include "data/Dizinler.h"
+#include "data/Sabitler.h"
 #include "platform/dataset/DatasetBase.h"
-#include "platform/desktop/MesajServisi.h"
+#include "data/MesajServisi.h"
 #include "platform/text/Cp1254.h"
 
 #include <QApplication>
@@ -172,8 +172,8 @@ QString GridAlanAktar(TOVRXDBGrid& grid, const GridMetinSorucu& sor)
         const auto cevap = MesajServisi::aktif().goster(
             UygulamaBasligi() + QStringLiteral(" - Soru"),
             yol + QStringLiteral(" dosyası zaten var.\r\nÜzerine yazılsın mı?"), MesajTuru::Soru,
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (cevap != QMessageBox::Yes)
+            Dugme::Evet | Dugme::Hayir, Dugme::Hayir);
+        if (cevap != Dugme::Evet)
             return {};
     }
     QString metin;

@@ -3,7 +3,7 @@
 #include "EskiGridYerlesimi.h"
 #include "OVRXDBGrid.h"
 
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "platform/text/IniFile.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "components/OvDBBtnEdit.h"
 
-#include "platform/dataset/Binders.h"
+#include "platform/binders/Binders.h"
 
 TOvDBCustomEdit::TOvDBCustomEdit(QWidget* ebeveyn) : DugmeliEdit(ebeveyn) {}
 

@@ -1,6 +1,6 @@
 #include "components/OvDBTimeEdit.h"
 
-#include "platform/dataset/Binders.h"
+#include "platform/binders/Binders.h"
 #include "platform/dataset/Field.h"
 
 #include <QKeyEvent>

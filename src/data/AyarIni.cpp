@@ -1,6 +1,6 @@
 #include "AyarIni.h"
 
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "SifreKaristir.h"
 #include "platform/text/IniFile.h"
 

@@ -1,7 +1,6 @@
 #include "data/AyarKurallari.h"
 
 #include "data/D_GenelU.h"
-#include "data/K_PrgAyarU.h"
 #include "data/Numaralama.h"
 #include "data/ParaFormati.h"
 #include "data/GenelMesaj.h"
@@ -246,12 +245,8 @@ bool AyarVarsayilan(TD_Genel& g, const std::function<void(TD_Genel&)>& pencereAc
         faturaVarsayilanlari(ayar);
     }
     HassasiyetAyarla(g);
-    if (satirYoktu) {
-        if (pencereAc)
-            pencereAc(g);
-        else
-            AyarPenceresiAc(g);
-    }
+    if (satirYoktu && pencereAc)
+        pencereAc(g);
     return AyarKaydiVar(g);
 }
 

@@ -43,8 +43,8 @@ void ParaSimgesiDegistir(fb::Transaction& tr, const QString& eski, const QString
 // settings row gets a new row with the defaults (not saved), an old row
 // without invoice numbering gets its invoice defaults (saved with the next
 // save of the row), the money patterns are set, and, when there was no row,
-// pencereAc opens the settings window (empty: TK_PrgAyarF, modally) so that the
-// user completes and saves it. True when the table has a row afterwards; the
+// pencereAc opens the settings window (TK_PrgAyarF, modally) so that the user
+// completes and saves it; without a screen (empty) the row stays unsaved. True when the table has a row afterwards; the
 // login ends the program otherwise.
 bool AyarVarsayilan(TD_Genel& genel, const std::function<void(TD_Genel&)>& pencereAc = {});
 

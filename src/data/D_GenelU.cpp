@@ -2,6 +2,7 @@
 
 #include "data/GenelMesaj.h"
 #include "data/GenelSistem.h"
+#include "data/IslemKapsami.h"
 #include "data/Oturum.h"
 
 #include <QDate>
@@ -237,7 +238,8 @@ void TD_Genel::Dental_DBKes()
         k->hepsiniBirak();
     noktalar_.sifirla();
     for (TabloVeriSeti* ds : tablolar_)
-        ds->islemNoktasi.clear();
+        if (std::unique_ptr<IslemKapsami> kapsam = std::move(ds->islemKapsami))
+            kapsam->terket();
     for (fb::Transaction* tr : {&Dental_Tr, &NewKodu_Tr, &KK_Tr, &Grup_Tr, &Fatura_Tr, &StokGrup_Tr, &DelLog_Tr}) {
         try {
             tr->rollback();
@@ -360,14 +362,13 @@ void TD_Genel::kayitSonrasi(TabloVeriSeti& ds)
         islemHatasi(ds);
         throw;
     }
-    islemBitir(ds);
-    commitEt(ds);
+    islemTamamla(ds);
 }
 
 void TD_Genel::silmeOncesi(TabloVeriSeti& ds)
 {
     ds.kurallar.silmeKontrol.calistir(ds);
-    if (ds.silmeSorusu && OnaySor(1) != QMessageBox::Yes)
+    if (ds.silmeSorusu && OnaySor(1) != Dugme::Evet)
         throw SessizIptal();
     // A row being edited keeps its lock when the deletion fails.
     const bool duzenlemede = ds.state() == DatasetBase::State::Edit;
@@ -398,8 +399,7 @@ void TD_Genel::silmeSonrasi(TabloVeriSeti& ds)
         islemHatasi(ds);
         throw;
     }
-    islemBitir(ds);
-    commitEt(ds);
+    islemTamamla(ds);
 }
 
 void TD_Genel::iptalSonrasi(TabloVeriSeti& ds)
@@ -408,7 +408,7 @@ void TD_Genel::iptalSonrasi(TabloVeriSeti& ds)
     // Inside a save or delete still in progress (a mirror giving up its row)
     // the outer operation's savepoint decides; a rollback here would take the
     // outer operation's work with it.
-    if (ds.iptaldeGeriAl && noktalar_.derinlik() == 0)
+    if (noktalar_.derinlik() == 0)
         Dental_Tr.rollbackRetaining();
     ds.kurallar.afterCancel.calistir(ds);
 }
@@ -484,26 +484,22 @@ void TD_Genel::silmeLoguYaz(TabloVeriSeti& ds)
 
 void TD_Genel::islemBaslat(TabloVeriSeti& ds)
 {
-    // A savepoint still set belongs to an operation that failed where no
-    // event saw it: what it wrote goes.
+    // A unit still open belongs to an operation that failed where no event
+    // saw it: what it wrote goes.
     islemGeriAl(ds);
-    ds.islemNoktasi = noktalar_.ac();
+    ds.islemKapsami = std::make_unique<IslemKapsami>(*this);
 }
 
-void TD_Genel::islemBitir(TabloVeriSeti& ds)
+void TD_Genel::islemTamamla(TabloVeriSeti& ds)
 {
-    if (ds.islemNoktasi.isEmpty())
-        return;
-    noktalar_.birak(ds.islemNoktasi);
-    ds.islemNoktasi.clear();
+    if (std::unique_ptr<IslemKapsami> kapsam = std::move(ds.islemKapsami))
+        kapsam->tamamla();
 }
 
 void TD_Genel::islemGeriAl(TabloVeriSeti& ds)
 {
-    if (ds.islemNoktasi.isEmpty())
-        return;
-    noktalar_.geriAl(ds.islemNoktasi);
-    ds.islemNoktasi.clear();
+    if (std::unique_ptr<IslemKapsami> kapsam = std::move(ds.islemKapsami))
+        kapsam->geriAl();
 }
 
 // A rule after the write failed: the write is undone and the dataset shows
@@ -521,13 +517,4 @@ void TD_Genel::kilidiBirak(TabloVeriSeti& ds)
 {
     if (SatirKilidi* kilit = satirKilidi(ds); kilit && kilit->tutuyor(ds))
         kilit->birak(ds);
-}
-
-void TD_Genel::commitEt(TabloVeriSeti& ds)
-{
-    if (!ds.commitEt || noktalar_.derinlik() > 0)
-        return;
-    if (&ds == &KasaHr_Ds && !KasaCommit)
-        return;
-    Dental_Tr.commitRetaining();
 }

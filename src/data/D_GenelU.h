@@ -9,20 +9,19 @@
 // - edit: the row lock in the dataset's lock transaction, then the row is read
 //   again (the edit starts from what is saved, not from what this workstation
 //   read earlier); DUZENLEYEN / DEGISTIREN = the session user;
-// - save: inside a savepoint of Dental_Tr: the subsystems' checks, document
-//   numbers, the key, the rules that need the key, the required fields; the lock
-//   is released just before the row is written; then Dental_Tr is committed
-//   keeping its context (not while an outer save is still open);
-// - delete: the delete question, then inside a savepoint the row lock, the
-//   dependants, the deletion log (committed on its own, first), the deletion
-//   and the commit;
+// - save: one unit of work (IslemKapsami) on Dental_Tr: the subsystems' checks,
+//   document numbers, the key, the rules that need the key, the required
+//   fields; the lock is released just before the row is written; the unit
+//   commits keeping the transaction's context when it is the outermost one;
+// - delete: the delete question, then one unit of work: the row lock, the
+//   dependants, the deletion log (committed on its own, first), the deletion;
 // - cancel: the lock is released and Dental_Tr rolled back keeping its context;
 // - any failure or refusal inside a save or delete takes back what it wrote.
 //
 // Subsystems add their table rules through TabloVeriSeti::kurallar, from a file
 // of their own folder, in an installer registered with kuralEkle.
 
-#include "components/DmGenelU.h"
+#include "data/DmGenelU.h"
 #include "data/GenelCumle.h"
 #include "data/KayitNoktalari.h"
 #include "data/SatirKilidi.h"
@@ -34,8 +33,6 @@
 #include <QObject>
 
 #include <functional>
-
-class QComboBox;
 
 class TD_Genel : public QObject {
     Q_OBJECT
@@ -112,23 +109,19 @@ public:
     Query Personel_Q;  // staff user names
     Query Mesaj_Q;     // the error handler's constraint lookups
 
-    // The cash-mirror commit flag: while it is clear the cash dataset's saves
-    // and deletions are not committed (the account movement's commit covers
-    // them). The application's error handler sets it back on after any error.
-    bool KasaCommit = true;
-
     // The computer's name for the deletion log.
     std::function<QString()> makinaAdi;
 
     // ---- shared routines ------------------------------------------------------------------
-    // Reopens the group dataset and fills the combo with its GRUP_ADI values in
-    // dataset order, after a single " " for a plain combo box (a filter's "any
-    // group"); closes the dataset.
-    void GrupComboDoldur(SqlDataset& grup, QComboBox& combo, bool duzCombo = true);
+    // Reopens the group dataset and gives its GRUP_ADI values in dataset order,
+    // after a single " " for a plain combo box (a filter's "any group"); closes
+    // the dataset. GrupComboDoldur puts them into a combo box.
+    QStringList GrupAdlari(SqlDataset& grup, bool duzCombo = true);
     // Whether the group table holds the name, compared in Turkish upper case.
     bool GrupVarMi(const QString& tablo, const QString& ad);
-    // " ", "Yetkili" and every staff user name in order, into one or two combos.
-    void KullaniciComboDoldur(QComboBox& combo, QComboBox* ikinci = nullptr);
+    // " ", "Yetkili" and every staff user name in order (KullaniciComboDoldur
+    // puts them into combo boxes).
+    QStringList KullaniciAdlari();
     // The cash mirror of the current account movement (CariHr_Ds): a "Nakit"
     // movement being saved keeps one KASAHR row with its BLCHKODU; any other
     // kind, or a deletion, removes that row without a question.
@@ -139,7 +132,8 @@ public:
     TabloVeriSeti* tabloVeriSeti(const QString& ad) const;
     // The lock statement of a dataset, nullptr for datasets without a row lock.
     SatirKilidi* satirKilidi(const TabloVeriSeti& ds);
-    // Savepoints open on Dental_Tr: above 0 while a save or delete is in progress.
+    // Units of work open on Dental_Tr (IslemKapsami): above 0 while a save or
+    // delete is in progress.
     int islemDerinligi() const { return noktalar_.derinlik(); }
     QString oturumKullanici() const;
     // The context of the query routines (DmGenelU) pointing at this module.
@@ -168,11 +162,12 @@ private:
     void zorunluAlanlar(TabloVeriSeti& ds);
     void silmeLoguYaz(TabloVeriSeti& ds);
     void islemBaslat(TabloVeriSeti& ds);
-    void islemBitir(TabloVeriSeti& ds);
+    void islemTamamla(TabloVeriSeti& ds);
     void islemGeriAl(TabloVeriSeti& ds);
     void islemHatasi(TabloVeriSeti& ds);
     void kilidiBirak(TabloVeriSeti& ds);
-    void commitEt(TabloVeriSeti& ds);
+
+    friend class IslemKapsami;
 
     std::function<OturumKimligi()> oturum_;
     DmGenelBaglam baglam_;

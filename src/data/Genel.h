@@ -1,16 +1,11 @@
 #pragma once
-// The general routines every window uses. Each group lives in its own header;
-// include the one you need, or this one for all of them.
+// The general routines without windows. Each group lives in its own header;
+// include the one you need, or this one for all of them. The routines that
+// work on widgets are in the component library (components/Genel*.h).
 
 #include "data/GenelKopya.h"
-#include "data/GenelListe.h"
 #include "data/GenelMesaj.h"
 #include "data/GenelMetin.h"
-#include "data/GenelPencere.h"
-#include "data/GenelResim.h"
-#include "data/GenelSecim.h"
-#include "data/GenelSiraAlanlari.h"
-#include "data/GenelSiralama.h"
 #include "data/GenelSistem.h"
 #include "data/GenelYaziyla.h"
 #include "data/GenelYuvarla.h"

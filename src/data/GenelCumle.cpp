@@ -1,6 +1,6 @@
 #include "data/GenelCumle.h"
 
-#include "components/DmGenelU.h"
+#include "data/DmGenelU.h"
 #include "platform/firebird/Firebird.h"
 
 qint64 GenelCumle::SqlCalistirInt(const QString& sql, bool commitEt, const QVariantList& parametreler) const

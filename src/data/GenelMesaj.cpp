@@ -1,9 +1,9 @@
 #include "data/GenelMesaj.h"
 
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "platform/dataset/DatasetBase.h"
 #include "platform/dataset/Exceptions.h"
-#include "platform/desktop/MesajServisi.h"
+#include "data/MesajServisi.h"
 
 #include <stdexcept>
 
@@ -14,32 +14,32 @@ const QString SoruBasligi = QStringLiteral("Soru");
 void BilgiMesaji(const QString& metin)
 {
     MesajServisi::aktif().goster(UygulamaBasligi() + QStringLiteral(" - Bilgi"), metin, MesajTuru::Bilgi,
-                                 QMessageBox::Ok);
+                                 Dugme::Tamam);
 }
 
-QMessageBox::StandardButton OnaySor(int tur)
+Dugme OnaySor(int tur)
 {
     switch (tur) {
     case 1:
         return MesajServisi::aktif().goster(SoruBasligi,
                                             QStringLiteral("Bu kaydı silmek istediğinizden emin misiniz?"),
-                                            MesajTuru::Soru, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+                                            MesajTuru::Soru, Dugme::Evet | Dugme::Hayir, Dugme::Hayir);
     case 2:
         return MesajServisi::aktif().goster(
             SoruBasligi, QStringLiteral("Kart üzerindeki değişiklikleri kaydetmek ister misiniz?"), MesajTuru::Soru,
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+            Dugme::Evet | Dugme::Hayir | Dugme::Iptal, Dugme::Evet);
     case 3:
         return MesajServisi::aktif().goster(SoruBasligi, QStringLiteral("Hekimi değiştirmek istiyormusunuz ?"),
-                                            MesajTuru::Soru, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+                                            MesajTuru::Soru, Dugme::Evet | Dugme::Hayir, Dugme::Evet);
     default:
         throw std::invalid_argument("OnaySor: bilinmeyen soru türü " + std::to_string(tur));
     }
 }
 
-QMessageBox::StandardButton SoruMesaji(const QString& metin, SeciliDugme secili)
+Dugme SoruMesaji(const QString& metin, SeciliDugme secili)
 {
-    return MesajServisi::aktif().goster(SoruBasligi, metin, MesajTuru::Soru, QMessageBox::Yes | QMessageBox::No,
-                                        secili == SeciliDugme::Birinci ? QMessageBox::Yes : QMessageBox::No);
+    return MesajServisi::aktif().goster(SoruBasligi, metin, MesajTuru::Soru, Dugme::Evet | Dugme::Hayir,
+                                        secili == SeciliDugme::Birinci ? Dugme::Evet : Dugme::Hayir);
 }
 
 void UyariDur(bool kosul, const QString& metin)
@@ -55,10 +55,10 @@ bool KartKapatSor(DatasetBase& ds)
     if (!ds.isEditing())
         return true;
     switch (OnaySor(2)) {
-    case QMessageBox::Yes:
+    case Dugme::Evet:
         ds.post();
         return true;
-    case QMessageBox::No:
+    case Dugme::Hayir:
         ds.cancel();
         return true;
     default:

@@ -2,7 +2,7 @@
 // The program's standard message boxes. Every box goes through the message
 // service (MesajServisi), so tests answer them from a script.
 
-#include <QMessageBox>
+#include "data/MesajServisi.h"
 #include <QString>
 
 class DatasetBase;
@@ -16,13 +16,13 @@ void BilgiMesaji(const QString& metin);
 // 3: change the doctor? Yes/No, Yes preselected.
 // Returns the button pressed. Any other kind is a programming error
 // (std::invalid_argument).
-QMessageBox::StandardButton OnaySor(int tur);
+Dugme OnaySor(int tur);
 
 enum class SeciliDugme { Birinci, Ikinci };
 
 // A Yes/No question (caption "Soru") with the first (Yes) or the second (No)
 // button preselected. Returns Yes or No.
-QMessageBox::StandardButton SoruMesaji(const QString& metin, SeciliDugme secili = SeciliDugme::Birinci);
+Dugme SoruMesaji(const QString& metin, SeciliDugme secili = SeciliDugme::Birinci);
 
 // When kosul holds: shows metin as information and refuses the current
 // operation with the silent refusal (SessizIptal).

@@ -1,13 +1,12 @@
-// The shared list routines of the data module: group and user-name choices
-// for combo boxes, and the group-name check of the group windows.
+// The shared list routines of the data module: group and user-name choices,
+// and the group-name check of the group windows.
 #include "data/D_GenelU.h"
 
 #include "platform/text/TurkceMetin.h"
 
-#include <QComboBox>
 #include <QRegularExpression>
 
-void TD_Genel::GrupComboDoldur(SqlDataset& grup, QComboBox& combo, bool duzCombo)
+QStringList TD_Genel::GrupAdlari(SqlDataset& grup, bool duzCombo)
 {
     grup.close();
     grup.open();
@@ -19,8 +18,7 @@ void TD_Genel::GrupComboDoldur(SqlDataset& grup, QComboBox& combo, bool duzCombo
     for (int r = 0; r < grup.recordCount(); ++r)
         adlar << grup.rowValue(r, ad).toString();
     grup.close();
-    combo.clear();
-    combo.addItems(adlar);
+    return adlar;
 }
 
 bool TD_Genel::GrupVarMi(const QString& tablo, const QString& ad)
@@ -41,7 +39,7 @@ bool TD_Genel::GrupVarMi(const QString& tablo, const QString& ad)
     return sayi > 0;
 }
 
-void TD_Genel::KullaniciComboDoldur(QComboBox& combo, QComboBox* ikinci)
+QStringList TD_Genel::KullaniciAdlari()
 {
     QStringList adlar{QStringLiteral(" "), QStringLiteral("Yetkili")};
     Personel_Q.close();
@@ -51,10 +49,5 @@ void TD_Genel::KullaniciComboDoldur(QComboBox& combo, QComboBox* ikinci)
     for (int r = 0; r < Personel_Q.recordCount(); ++r)
         adlar << Personel_Q.rowValue(r, ad).toString();
     Personel_Q.close();
-    for (QComboBox* c : {&combo, ikinci}) {
-        if (!c)
-            continue;
-        c->clear();
-        c->addItems(adlar);
-    }
+    return adlar;
 }

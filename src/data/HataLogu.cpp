@@ -1,6 +1,6 @@
 #include "data/HataLogu.h"
 
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "platform/text/Cp1254.h"
 
 #include <QDir>

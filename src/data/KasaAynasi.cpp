@@ -1,21 +1,9 @@
 // The cash mirror: an account movement of kind "Nakit" keeps one cash row
 // (KASAHR) linked by BLCHKODU. It runs inside the movement's save or delete,
-// so the movement's savepoint and its single commit cover both rows.
+// so the movement's unit of work (IslemKapsami) commits both rows or neither.
 #include "data/D_GenelU.h"
 
 namespace {
-
-// Clears a flag for a while and sets it back however the block ends.
-class BayrakKapali {
-public:
-    explicit BayrakKapali(bool& bayrak) : bayrak_(bayrak) { bayrak_ = false; }
-    ~BayrakKapali() { bayrak_ = true; }
-    BayrakKapali(const BayrakKapali&) = delete;
-    BayrakKapali& operator=(const BayrakKapali&) = delete;
-
-private:
-    bool& bayrak_;
-};
 
 QString metin(const DatasetBase& ds, const char* alan) { return ds.field(QLatin1String(alan)).asString(); }
 
@@ -69,9 +57,8 @@ void TD_Genel::kasaAynasiniKur()
 
 void TD_Genel::CariHrKasaIslem(bool siliniyor)
 {
-    // The cash dataset does not commit on its own meanwhile; the flag comes
-    // back on whatever happens.
-    BayrakKapali commitYok(KasaCommit);
+    // The cash row is saved or deleted inside the movement's unit of work:
+    // both are committed together, or neither.
     TabloVeriSeti& hareket = CariHr_Ds;
     TabloVeriSeti& kasa = KasaHr_Ds;
     KasaOdunc odunc(kasa);

@@ -1,6 +1,7 @@
 #pragma once
-// Savepoints of the main transaction. Every save and delete of a shared
-// dataset runs between a savepoint and its release, so that a save that fails
+// Savepoints of the main transaction, set by the units of work (IslemKapsami).
+// Every save and delete of a shared dataset runs between a savepoint and its
+// release, so that a save that fails
 // half-way takes back everything it wrote (the cash mirror's row, a job's
 // postings) instead of leaving it pending for the next unrelated commit.
 // Operations nest (the cash mirror saves a cash row inside the save of an
@@ -28,6 +29,7 @@ public:
 
     // Savepoints open: above 0 while an operation is in progress.
     int derinlik() const { return int(acik_.size()); }
+    bool acikMi(const QString& ad) const { return acik_.contains(ad); }
     // The transaction ended by other means (disconnect): no savepoint is left.
     void sifirla() { acik_.clear(); }
 

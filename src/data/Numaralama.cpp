@@ -2,6 +2,7 @@
 
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
+#include "data/IslemKapsami.h"
 
 #include <stdexcept>
 
@@ -136,9 +137,8 @@ bool SonrakiNumaraUygula(TD_Genel& g, const NumaraSerisi& s, const QString& meti
         ayar.edit();
     ayar.field(s.sonraki).setValue(double(sayi));
     ayar.post();
-    if (!g.Dental_Tr.isActive())
-        g.Dental_Tr.start();
+    IslemKapsami kapsam(g);
     fb::execSql(g.Dental_Tr, QStringLiteral("SET GENERATOR %1 TO %2").arg(s.uretec).arg(sayi - 1));
-    g.Dental_Tr.commitRetaining();
+    kapsam.tamamla();
     return true;
 }

@@ -13,7 +13,6 @@
 
 #include <vector>
 
-class QWidget;
 class TD_Genel;
 
 struct NumaraSerisi {

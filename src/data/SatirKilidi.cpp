@@ -1,6 +1,6 @@
 #include "data/SatirKilidi.h"
 
-#include "components/DmGenelU.h"
+#include "data/DmGenelU.h"
 #include "data/TabloVeriSeti.h"
 #include "platform/firebird/Firebird.h"
 

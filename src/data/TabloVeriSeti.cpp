@@ -1,6 +1,7 @@
 #include "data/TabloVeriSeti.h"
 
-#include "components/DmGenelU.h"
+#include "data/DmGenelU.h"
+#include "data/IslemKapsami.h"
 
 namespace {
 
@@ -12,6 +13,12 @@ QString tirnakli(const QString& ad)
 }
 
 }  // namespace
+
+TabloVeriSeti::~TabloVeriSeti()
+{
+    if (islemKapsami)
+        islemKapsami->terket();
+}
 
 TabloVeriSeti::TabloVeriSeti(const TabloTanimi& tanim, fb::Transaction& tr, QObject* parent)
     : Dataset(parent), tanim_(tanim)

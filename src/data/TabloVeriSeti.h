@@ -9,6 +9,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class IslemKapsami;
+
 // Where a new row's key comes from.
 enum class AnahtarKaynagi {
     Sabit1,      // the single-row table: 1 when empty
@@ -36,6 +40,7 @@ class TabloVeriSeti : public Dataset {
     Q_OBJECT
 public:
     TabloVeriSeti(const TabloTanimi& tanim, fb::Transaction& tr, QObject* parent = nullptr);
+    ~TabloVeriSeti() override;
 
     const TabloTanimi& tanim() const { return tanim_; }
 
@@ -43,10 +48,8 @@ public:
     // event members belong to the data module: do not assign them.
     VeriSetiKurallari kurallar;
 
-    // Switches of the generic pattern that a subsystem may turn off.
-    bool silmeSorusu = true;    // ask before deleting
-    bool commitEt = true;       // commit the main transaction after a save or delete
-    bool iptaldeGeriAl = true;  // roll the main transaction back after a cancel
+    // Ask before deleting: a switch of the generic pattern that a subsystem may turn off.
+    bool silmeSorusu = true;
 
     // Sets a value whatever the field's read-only flag (stamps, keys).
     void icDegerAta(const QString& alan, const QVariant& deger);
@@ -64,8 +67,9 @@ public:
     // before the error goes on to the caller.
     std::function<void(TabloVeriSeti&)> yazmaBasarisiz;
 
-    // The savepoint of the save or delete in progress (the data module's).
-    QString islemNoktasi;
+    // The unit of work of the save or delete in progress (the data module's):
+    // opened before the row's rules run, completed after it is written.
+    std::unique_ptr<IslemKapsami> islemKapsami;
 
 protected:
     void postHook() override;

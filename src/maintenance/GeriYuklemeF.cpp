@@ -1,7 +1,7 @@
 #include "maintenance/GeriYuklemeF.h"
 
 #include "maintenance/YedekDosyalari.h"
-#include "platform/desktop/MesajServisi.h"
+#include "data/MesajServisi.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -228,8 +228,8 @@ void TGeriYuklemeF::sifirla()
 {
     if (MesajServisi::aktif().goster(QStringLiteral("Soru"),
                                      QStringLiteral("Tüm Yedekleme bilgilerini silmek istediğinizden eminmisiniz?"),
-                                     MesajTuru::Soru, QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+                                     MesajTuru::Soru, Dugme::Evet | Dugme::Hayir)
+        != Dugme::Evet)
         return;
     const QStringList kalan = YedekBilgileriniSifirla(ayar_.YedekBilgiDizini);
     liste_->setRowCount(0);

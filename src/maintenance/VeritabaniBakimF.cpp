@@ -4,7 +4,7 @@
 #include "components/OVProgress.h"
 #include "maintenance/VeritabaniBakimi.h"
 #include "platform/desktop/DosyaAcici.h"
-#include "platform/desktop/MesajServisi.h"
+#include "data/MesajServisi.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,8 +21,8 @@ namespace {
 bool evetMi(const QString& metin)
 {
     return MesajServisi::aktif().goster(QStringLiteral("Soru"), metin, MesajTuru::Soru,
-                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        == QMessageBox::Yes;
+                                        Dugme::Evet | Dugme::Hayir, Dugme::Evet)
+        == Dugme::Evet;
 }
 
 void bilgi(const QString& metin) { MesajServisi::aktif().goster(QStringLiteral("Bilgi"), metin, MesajTuru::Bilgi); }

@@ -1,6 +1,6 @@
 #include "maintenance/YedekIslemleri.h"
 
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "maintenance/YedekDosyalari.h"
 #include "platform/firebird/Firebird.h"
 

@@ -1,7 +1,7 @@
 #include "maintenance/YedeklemeF.h"
 
 #include "maintenance/YedekDosyalari.h"
-#include "platform/desktop/MesajServisi.h"
+#include "data/MesajServisi.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -95,8 +95,8 @@ void TYedeklemeF::yedekle()
     gb.devamEdilsinMi = [](const QString& hata) {
         return MesajServisi::aktif().goster(QStringLiteral("Hata Oluştu"),
                                             hata + QStringLiteral("\r\n") + QStringLiteral("devam etmek istiyormusunuz!"),
-                                            MesajTuru::Soru, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-            == QMessageBox::Yes;
+                                            MesajTuru::Soru, Dugme::Evet | Dugme::Hayir, Dugme::Evet)
+            == Dugme::Evet;
     };
     sonuc_ = Yedekle(a, YedekTuru::Manuel, gb);
 

@@ -3,23 +3,23 @@
 #include "accounts/F_CariU.h"
 #include "accounts/K_CariU.h"
 #include "accounts/K_GrupU.h"
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "components/GridMenusu.h"
 #include "components/MenuEtiketi.h"
 #include "components/OVOzelMenu.h"
 #include "components/OvWinButton.h"
 #include "components/ResimListesi.h"
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
 #include "data/GenelSistem.h"
-#include "data/K_PrgAyarU.h"
+#include "settings/K_PrgAyarU.h"
 #include "data/Oturum.h"
 #include "jobs/D_ResimU.h"
 #include "maintenance/OVIBYedek.h"
 #include "maintenance/YedekServisi.h"
 #include "platform/dataset/Exceptions.h"
-#include "platform/desktop/MesajServisi.h"
+#include "data/MesajServisi.h"
 #include "shell/AnaMenu.h"
 #include "shell/AracCubugu.h"
 #include "data/AyarIni.h"
@@ -573,7 +573,7 @@ void TAnaF::aracCubuguDuzenle()
 void TAnaF::aracCubuguSifirla()
 {
     if (SoruMesaji(QStringLiteral("Araç çubuğu sıfırlanacak. Devam etmek istiyor musunuz"), SeciliDugme::Ikinci) !=
-        QMessageBox::Yes)
+        Dugme::Evet)
         return;
     if (!aracCubuguDosyasi_.isEmpty())
         QFile::remove(aracCubuguDosyasi_);
@@ -584,8 +584,8 @@ void TAnaF::ProgramiKapat()
 {
     const auto cevap = MesajServisi::aktif().goster(
         QStringLiteral("Soru"), QStringLiteral("Programı kapatmak istediğinizden emin misiniz?"), MesajTuru::Soru,
-        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-    if (cevap == QMessageBox::Ok)
+        Dugme::Tamam | Dugme::Iptal, Dugme::Tamam);
+    if (cevap == Dugme::Tamam)
         close();
 }
 

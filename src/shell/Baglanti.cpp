@@ -1,9 +1,9 @@
 #include "Baglanti.h"
 
-#include "components/Dizinler.h"
-#include "components/Sabitler.h"
+#include "data/Dizinler.h"
+#include "data/Sabitler.h"
 #include "platform/desktop/DosyaAcici.h"
-#include "platform/desktop/MesajServisi.h"
+#include "data/MesajServisi.h"
 
 #include <QChar>
 #include <QRegularExpression>
@@ -60,7 +60,7 @@ bool IstemciKontrol(const QString& surum)
     if (IstemciSurumuUygun(surum))
         return true;
     MesajServisi::aktif().goster(QStringLiteral("Bilgi"), IstemciUyumsuzMesaji(surum), MesajTuru::Bilgi,
-                                 QMessageBox::Ok);
+                                 Dugme::Tamam);
     DosyaAcici::aktif().ac(ProgramDizini() + IstemciKurulumYardimi);
     return false;
 }

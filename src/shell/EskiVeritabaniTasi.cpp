@@ -1,10 +1,10 @@
 // Legacy database files: "*.GDB" of the data folder become "*.FDB".
 #include "Baglanti.h"
 
-#include "components/Dizinler.h"
-#include "components/Sabitler.h"
+#include "data/Dizinler.h"
+#include "data/Sabitler.h"
 #include "platform/desktop/DosyaAcici.h"
-#include "platform/desktop/MesajServisi.h"
+#include "data/MesajServisi.h"
 #include "platform/text/Cp1254.h"
 
 #include <QDir>
@@ -81,7 +81,7 @@ EskiVeritabaniSonucu EskiVeritabaniTasi(const QDateTime& simdi)
         Bilgi,
         QStringLiteral("Veri Tabanı Dosyalarınızın uzantıları \".FDB\" olarak Değiştirilecektir !\r\n"
                        "Yedekleme Servisi v.b. programlar kullanıyorsanız dosya yollarını kontrol ediniz.."),
-        MesajTuru::Bilgi, QMessageBox::Ok);
+        MesajTuru::Bilgi, Dugme::Tamam);
 
     for (int i = int(kalanlar.size()) - 1; i >= 0; --i) {
         const QString hedef = fdbAdi(kalanlar[i]);
@@ -98,7 +98,7 @@ EskiVeritabaniSonucu EskiVeritabaniTasi(const QDateTime& simdi)
             QStringLiteral("Eski uzantılı (.GDB) veritabanı dosyalarınız kullanılmaya başlandı.\r\n"
                            "Şimdiye kadar kullanılan veritabanı dosyalarınız silinmedi, şu adlarla saklandı :\r\n") +
                 saklananlar.join(QStringLiteral("\r\n")),
-            MesajTuru::Bilgi, QMessageBox::Ok);
+            MesajTuru::Bilgi, Dugme::Tamam);
 
     if (kalanlar.isEmpty())
         return EskiVeritabaniSonucu::Devam;
@@ -108,7 +108,7 @@ EskiVeritabaniSonucu EskiVeritabaniTasi(const QDateTime& simdi)
     MesajServisi::aktif().goster(
         Bilgi,
         QStringLiteral("Dikkat : Bazı database dosyalarının uzantıları değiştirilemedi. Lütfen kontrol ediniz."),
-        MesajTuru::Bilgi, QMessageBox::Ok);
+        MesajTuru::Bilgi, Dugme::Tamam);
     DosyaAcici::aktif().ac(liste);
     return EskiVeritabaniSonucu::ProgramKapanmali;
 }

@@ -1,8 +1,8 @@
 #include "GirisKurallari.h"
 
 #include "Baglanti.h"
-#include "components/Dizinler.h"
-#include "components/Sabitler.h"
+#include "data/Dizinler.h"
+#include "data/Sabitler.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
 #include "data/Oturum.h"
@@ -11,6 +11,7 @@
 #include "jobs/D_ResimU.h"
 #include "platform/text/TurkceMetin.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace {

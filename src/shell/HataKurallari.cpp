@@ -1,6 +1,6 @@
 #include "HataKurallari.h"
 
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "data/D_GenelU.h"
 #include "platform/dataset/Exceptions.h"
 #include "platform/firebird/Firebird.h"

@@ -90,9 +90,6 @@ void HataYakalayici::AppEventsException(std::exception_ptr hata)
 
 void HataYakalayici::isle(const HataMetni& metin)
 {
-    // An error inside a cash mirror must not leave later cash posts uncommitted.
-    if (genel_)
-        genel_->KasaCommit = true;
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
     // A log that cannot be written has nowhere left to report to.

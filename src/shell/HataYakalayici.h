@@ -62,7 +62,7 @@ public:
     HataYakalayici(const HataYakalayici&) = delete;
     HataYakalayici& operator=(const HataYakalayici&) = delete;
 
-    // The data module (KasaCommit, the main database, Mesaj_Q); may be null
+    // The data module (the main database, Mesaj_Q); may be null
     // before it exists.
     void genelAta(TD_Genel* genel) { genel_ = genel; }
     // The main window's recovery steps; without it nothing is reopened, and

@@ -1,9 +1,9 @@
 #include "K_IBAyarU.h"
 
 #include "data/AyarIni.h"
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "components/OVFormHeader.h"
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "data/GenelMesaj.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "GirisKurallari.h"
 #include "components/OVFormHeader.h"
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "data/GenelMesaj.h"
 #include "data/Oturum.h"
 #include "platform/dataset/Exceptions.h"

@@ -1,8 +1,8 @@
 #include "K_YardimU.h"
 
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "components/OVFormHeader.h"
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "platform/text/Cp1254.h"
 
 #include <QFile>

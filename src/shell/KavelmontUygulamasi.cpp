@@ -29,10 +29,15 @@ KavelmontUygulamasi::KavelmontUygulamasi(int& argc, char** argv) : QApplication(
     if (ceviri->load(QLocale(QLocale::Turkish), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(ceviri);
+    MesajServisi::varsayilanAta(&kutular_);
     arayuzHataIsleyiciAta([this](std::exception_ptr hata) { yakalayici_.AppEventsException(hata); });
 }
 
-KavelmontUygulamasi::~KavelmontUygulamasi() { arayuzHataIsleyiciAta({}); }
+KavelmontUygulamasi::~KavelmontUygulamasi()
+{
+    arayuzHataIsleyiciAta({});
+    MesajServisi::varsayilanAta(nullptr);
+}
 
 bool KavelmontUygulamasi::notify(QObject* alici, QEvent* olay)
 {

@@ -4,6 +4,7 @@
 // handler instead of ending the program. The dataset layer's binders hand
 // their errors to the same handler.
 
+#include "components/KutuMesajServisi.h"
 #include "shell/HataYakalayici.h"
 
 #include <QApplication>
@@ -29,5 +30,7 @@ public:
     HataYakalayici& hataYakalayici() { return yakalayici_; }
 
 private:
+    // The program's questions and messages appear as message boxes.
+    KutuMesajServisi kutular_;
     HataYakalayici yakalayici_;
 };

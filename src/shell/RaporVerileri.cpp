@@ -1,6 +1,6 @@
 #include "shell/RaporVerileri.h"
 
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 
 #include <QStringList>
 

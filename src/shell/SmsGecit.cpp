@@ -1,6 +1,6 @@
 #include "shell/SmsGecit.h"
 
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "data/GenelMesaj.h"
 #include "data/GenelSistem.h"
 

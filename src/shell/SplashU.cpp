@@ -1,6 +1,6 @@
 #include "SplashU.h"
 
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 
 #include <QGuiApplication>
 #include <QLabel>

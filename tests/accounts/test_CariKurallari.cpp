@@ -4,7 +4,7 @@
 
 #include "accounts/CariBakiye.h"
 #include "accounts/CariSorgulari.h"
-#include "components/DmGenelU.h"
+#include "data/DmGenelU.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/text/TurkceMetin.h"
 #include "shell/HataKurallari.h"
@@ -177,9 +177,9 @@ TEST_F(CariTest, SilmeEngelleri)
 
     yaz(QStringLiteral("DELETE FROM ISLEM"));
     yaz(QStringLiteral("DELETE FROM FATURA"));
-    mesajlar.cevapEkle(QMessageBox::No);
+    mesajlar.cevapEkle(Dugme::Hayir);
     EXPECT_THROW(genel->Cari_Ds.remove(), SessizIptal);
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     genel->Cari_Ds.remove();
     EXPECT_EQ(sayi(QStringLiteral("CARI")), 0);
 }
@@ -220,7 +220,7 @@ TEST_F(CariTest, GrupKontrolu)
     TabloVeriSeti& c = genel->Cari_Ds;
     c.open();
 
-    mesajlar.cevapEkle(QMessageBox::No);
+    mesajlar.cevapEkle(Dugme::Hayir);
     EXPECT_FALSE(CariGrupKontrol(*genel, c));
     EXPECT_EQ(c.field(QStringLiteral("GRUBU")).asString(), QStringLiteral("Yok Grup"));
 
@@ -238,14 +238,14 @@ TEST_F(CariTest, GrupKontrolu)
         g.CariGrup_Ds.field(QStringLiteral("GRUP_ADI")).setValue(TurkceBuyuk(ad));
         g.CariGrup_Ds.post();
     };
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     EXPECT_TRUE(CariGrupKontrol(*genel, c));
     CariGrupEkle = nullptr;
     EXPECT_EQ(istenen, QStringList{QStringLiteral("ankara")});
 
     // Just before the save: No empties the unknown group and the save goes on.
     c.field(QStringLiteral("GRUBU")).setValue(QStringLiteral("izmir"));
-    mesajlar.cevapEkle(QMessageBox::No);
+    mesajlar.cevapEkle(Dugme::Hayir);
     c.post();
     EXPECT_TRUE(gozcu(QStringLiteral("SELECT GRUBU FROM CARI WHERE BLCRKODU=7")).isNull());
     EXPECT_EQ(mesajlar.metinler().last(),

@@ -5,7 +5,7 @@
 #include "accounts/F_CariU.h"
 #include "accounts/K_CariU.h"
 #include "accounts/K_GrupU.h"
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "components/GridMenusu.h"
 #include "components/OVRXDBGrid.h"
 #include "components/OvDurumCubugu.h"
@@ -89,7 +89,7 @@ TEST_F(CariPencereTest, KartSiralamaKayitVeFotograf)
     EXPECT_TRUE(kart.gosterilenResim().isNull());
     c.next();
     EXPECT_FALSE(kart.gosterilenResim().isNull());
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     kart.FotografKaldir();
     EXPECT_TRUE(kart.gosterilenResim().isNull());
 

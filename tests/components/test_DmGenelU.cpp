@@ -1,5 +1,6 @@
 // The query and dataset routines on a real laboratory database.
-#include "components/DmGenelU.h"
+#include "components/GenelListe.h"
+#include "data/DmGenelU.h"
 
 #include "platform/text/TurkceMetin.h"
 #include "support/LabVeritabani.h"

@@ -1,6 +1,6 @@
 // Counting and totalling statements made from list statements: only real
 // clauses go, filter lines stay whatever letters their values hold.
-#include "components/SqlSatirlari.h"
+#include "data/SqlSatirlari.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A list window with one grid over a memory table, in a program folder of its own.
 
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "components/OVRXDBGrid.h"
 #include "platform/dataset/MemTable.h"
 

@@ -6,7 +6,7 @@
 #include "components/GridOzellestir.h"
 #include "components/GridTamEkran.h"
 #include "platform/desktop/DosyaAcici.h"
-#include "platform/desktop/MesajServisi.h"
+#include "data/MesajServisi.h"
 #include "platform/text/Cp1254.h"
 
 #include <QContextMenuEvent>
@@ -205,14 +205,14 @@ TEST_F(GridFixture, FieldListGoesIntoTempAndAsksBeforeReplacing)
     // The file exists: "Hayır" keeps it, "Evet" replaces it.
     QFile::resize(yol, 3);
     cevaplar = {"A", "B", "C", "Cari Listesi"};
-    mesajlar.cevapEkle(QMessageBox::No);
+    mesajlar.cevapEkle(Dugme::Hayir);
     EXPECT_TRUE(GridAlanAktar(*grid, sor).isEmpty());
     EXPECT_EQ(QFileInfo(yol).size(), 3);
     ASSERT_EQ(mesajlar.mesajlar().size(), 1);
-    EXPECT_EQ(mesajlar.mesajlar()[0].varsayilan, QMessageBox::No);
+    EXPECT_EQ(mesajlar.mesajlar()[0].varsayilan, Dugme::Hayir);
     EXPECT_TRUE(mesajlar.mesajlar()[0].metin.endsWith(QStringLiteral("Üzerine yazılsın mı?")));
     cevaplar = {"A", "B", "C", "Cari Listesi"};
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     EXPECT_EQ(GridAlanAktar(*grid, sor), yol);
     EXPECT_TRUE(oku(yol).startsWith("A|B|C|Cari Listesi|NO|No|\r\n"));
 

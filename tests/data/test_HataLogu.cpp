@@ -2,7 +2,7 @@
 // than 751 lines.
 
 #include "QtYazdir.h"
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "data/HataLogu.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "EskiVeritabani.h"
 #include "QtYazdir.h"
 #include "SemaOkuyucu.h"
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "data/HataLogu.h"
 #include "data/UpdateKontrol.h"
 #include "data/VeritabaniSemasi.h"

@@ -3,10 +3,12 @@
 // shared data module, and the settings row the first login would save.
 
 #include "data/AyarKurallari.h"
+#include "data/Numaralama.h"
 #include "data_genel/GenelFixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
 #include <QTimer>
 
 #include <functional>
@@ -37,6 +39,19 @@ protected:
         return gozcu(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(ad)).toLongLong();
     }
 };
+
+// A new row of the series' dataset with what its table needs, not yet saved.
+inline void yeniBelge(TD_Genel& g, const NumaraSerisi& s)
+{
+    TabloVeriSeti& ds = *g.tabloVeriSeti(s.veriSeti);
+    if (!ds.isOpen())
+        ds.open();
+    ds.append();
+    if (Field* tarih = ds.findField(QStringLiteral("TARIHI")))
+        tarih->setValue(QDate(2024, 5, 2));
+    if (Field* tur = ds.findField(QStringLiteral("ISLEM_TURU")))
+        tur->setValue(QStringLiteral("Evrak"));
+}
 
 // Runs islem on the next modal window once it is shown (the caller then
 // opens it with exec and waits).

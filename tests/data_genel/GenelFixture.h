@@ -4,7 +4,7 @@
 // only what the module has committed (what another workstation would see).
 
 #include "data/D_GenelU.h"
-#include "platform/desktop/MesajServisi.h"
+#include "data/MesajServisi.h"
 #include "support/FbTest.h"
 #include "support/LabVeritabani.h"
 

@@ -115,21 +115,21 @@ TEST_F(GenelTest, SilmeSorusuVeSilmeLogu)
     genel->CariHr_Ds.post();
 
     // No: a silent refusal, nothing written.
-    mesajlar.cevapEkle(QMessageBox::No);
+    mesajlar.cevapEkle(Dugme::Hayir);
     EXPECT_THROW(genel->CariHr_Ds.remove(), SessizIptal);
     ASSERT_EQ(mesajlar.mesajlar().size(), 1);
     const KayitliMesaj& soru = mesajlar.mesajlar().front();
     EXPECT_EQ(soru.baslik, QStringLiteral("Soru"));
     EXPECT_EQ(soru.metin, QStringLiteral("Bu kaydı silmek istediğinizden emin misiniz?"));
-    EXPECT_EQ(soru.dugmeler, QMessageBox::Yes | QMessageBox::No);
-    EXPECT_EQ(soru.varsayilan, QMessageBox::No);
+    EXPECT_EQ(soru.dugmeler, Dugme::Evet | Dugme::Hayir);
+    EXPECT_EQ(soru.varsayilan, Dugme::Hayir);
     EXPECT_EQ(genel->CariHr_Ds.recordCount(), 1);
     EXPECT_EQ(sayi(QStringLiteral("CARIHR")), 1);
     EXPECT_EQ(sayi(QStringLiteral("DELETE_LOG")), 0);
     EXPECT_EQ(genel->islemDerinligi(), 0);
 
     // Yes: deleted, committed, logged.
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     genel->CariHr_Ds.remove();
     EXPECT_EQ(genel->CariHr_Ds.recordCount(), 0);
     EXPECT_EQ(sayi(QStringLiteral("CARIHR")), 0);
@@ -159,7 +159,7 @@ TEST_F(GenelTest, BasarisizSilmeLogunuBirakir)
     genel->CariHr_Ds.post();
     genel->CariHr_Ds.kurallar.afterDelete.ekle(
         [this](TabloVeriSeti&) { genel->Genel_Sql.calistir(QStringLiteral("INSERT INTO OLMAYAN_TABLO VALUES (1)")); });
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     EXPECT_THROW(genel->CariHr_Ds.remove(), fb::FbError);
     ilgisizKayit(*genel);
     EXPECT_EQ(sayi(QStringLiteral("CARIHR")), 1);

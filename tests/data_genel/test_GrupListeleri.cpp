@@ -1,20 +1,6 @@
 // Group and user-name lists, and the group-name check.
 #include "GenelFixture.h"
 
-#include <QComboBox>
-
-namespace {
-
-QStringList ogeler(const QComboBox& c)
-{
-    QStringList s;
-    for (int i = 0; i < c.count(); ++i)
-        s << c.itemText(i);
-    return s;
-}
-
-}  // namespace
-
 TEST_F(GenelTest, GrupVarMiTurkceBuyukHarfle)
 {
     yaz(QStringLiteral("INSERT INTO CARIGRUP (BLCGKODU, GRUP_ADI) VALUES (1, 'şişli')"));
@@ -40,27 +26,19 @@ TEST_F(GenelTest, GrupVarMiTurkceBuyukHarfle)
     EXPECT_THROW(genel->GrupVarMi(QStringLiteral("CARIGRUP; DROP"), QStringLiteral("x")), VeriSetiHatasi);
 }
 
-TEST_F(GenelTest, GrupComboDoldur)
+TEST_F(GenelTest, GrupAdlari)
 {
     yaz(QStringLiteral("INSERT INTO CARIGRUP (BLCGKODU, GRUP_ADI) VALUES (2, 'İZMİR')"));
     yaz(QStringLiteral("INSERT INTO CARIGRUP (BLCGKODU, GRUP_ADI) VALUES (1, 'ANKARA')"));
     genel->CariGrup_Ds.sql() = {QStringLiteral("SELECT * FROM CARIGRUP"), QStringLiteral("ORDER BY BLCGKODU")};
-    QComboBox filtre, kart;
-    filtre.addItem(QStringLiteral("eski"));
-    genel->GrupComboDoldur(genel->CariGrup_Ds, filtre);
-    genel->GrupComboDoldur(genel->CariGrup_Ds, kart, false);
-    EXPECT_EQ(ogeler(filtre), (QStringList{" ", "ANKARA", "İZMİR"}));
-    EXPECT_EQ(ogeler(kart), (QStringList{"ANKARA", "İZMİR"}));
+    EXPECT_EQ(genel->GrupAdlari(genel->CariGrup_Ds), (QStringList{" ", "ANKARA", "İZMİR"}));
+    EXPECT_EQ(genel->GrupAdlari(genel->CariGrup_Ds, false), (QStringList{"ANKARA", "İZMİR"}));
     EXPECT_FALSE(genel->CariGrup_Ds.isOpen());
 }
 
-TEST_F(GenelTest, KullaniciComboDoldur)
+TEST_F(GenelTest, KullaniciAdlari)
 {
     yaz(QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, USERNAME) VALUES (1, 'ZEYNEP')"));
     yaz(QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, USERNAME) VALUES (2, 'AHMET')"));
-    QComboBox kaydeden, duzenleyen;
-    genel->KullaniciComboDoldur(kaydeden, &duzenleyen);
-    const QStringList beklenen{" ", "Yetkili", "AHMET", "ZEYNEP"};
-    EXPECT_EQ(ogeler(kaydeden), beklenen);
-    EXPECT_EQ(ogeler(duzenleyen), beklenen);
+    EXPECT_EQ(genel->KullaniciAdlari(), (QStringList{" ", "Yetkili", "AHMET", "ZEYNEP"}));
 }

@@ -49,7 +49,7 @@ TEST_F(KasaAynasiTest, NakitHareketKasaSatiriTutar)
     EXPECT_EQ(k.degerler[6].toString(), QStringLiteral("TL"));
     EXPECT_EQ(k.degerler[7].toString(), QStringLiteral("Gülüş Diş Kliniği Ayşe Kaya - Ahmet'ten tahsilat"));
     EXPECT_EQ(k.degerler[8].toString(), QStringLiteral("AHMET"));
-    EXPECT_TRUE(genel->KasaCommit);
+    EXPECT_EQ(genel->islemDerinligi(), 0);
 
     // A new amount follows into the same cash row.
     genel->CariHr_Ds.edit();
@@ -95,7 +95,7 @@ TEST_F(KasaAynasiTest, HareketSilinceKasaSatiriGider)
 {
     yeniHareket(*genel, QStringLiteral("Nakit"), 100);
     genel->CariHr_Ds.post();
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     genel->CariHr_Ds.remove();
     EXPECT_EQ(mesajlar.mesajlar().size(), 1);
     EXPECT_EQ(sayi(QStringLiteral("CARIHR")), 0);
@@ -120,7 +120,7 @@ TEST_F(KasaAynasiTest, AynadakiHataIkiSatiriDaBirakmaz)
     yeniHareket(*genel, QStringLiteral("Nakit"), 100);
     EXPECT_THROW(genel->CariHr_Ds.post(), fb::FbError);
     EXPECT_EQ(genel->CariHr_Ds.state(), DatasetBase::State::Insert);
-    EXPECT_TRUE(genel->KasaCommit);
+    EXPECT_EQ(genel->islemDerinligi(), 0);
     EXPECT_FALSE(genel->KasaHr_Ds.isOpen());
     genel->CariHr_Ds.cancel();
     ilgisizKayit(*genel);
@@ -140,6 +140,6 @@ TEST_F(KasaAynasiTest, AynadakiHataIkiSatiriDaBirakmaz)
     ilgisizKayit(*genel);
     EXPECT_EQ(gozcu(QStringLiteral("SELECT TUTARI FROM CARIHR")).toDouble(), 100);
     EXPECT_EQ(kasa().degerler[1].toDouble(), 100);
-    EXPECT_TRUE(genel->KasaCommit);
+    EXPECT_EQ(genel->islemDerinligi(), 0);
     EXPECT_EQ(genel->islemDerinligi(), 0);
 }

@@ -68,7 +68,7 @@ TEST_F(GenelTest, YarimKalanKayitIzBirakmaz)
         EXPECT_EQ(sayi(QStringLiteral("RENK"), QStringLiteral("BLKODU=900")), 0);
         EXPECT_EQ(sayi(QStringLiteral("CARIHR")), 0);
         EXPECT_EQ(sayi(QStringLiteral("KASAHR")), 0);
-        EXPECT_TRUE(g->KasaCommit);
+        EXPECT_EQ(g->islemDerinligi(), 0);
     }
 }
 

@@ -131,7 +131,7 @@ TEST_F(GenelTest, FaturaSilmedenOnceKilitlenir)
     ikinci->Fatura_Ds.edit();
 
     genel->Fatura_Ds.open();
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     EXPECT_TRUE(kilitCakismasi([&] { genel->Fatura_Ds.remove(); }));
     ilgisizKayit(*genel);
     EXPECT_EQ(sayi(QStringLiteral("FATURAHR")), 1);
@@ -139,7 +139,7 @@ TEST_F(GenelTest, FaturaSilmedenOnceKilitlenir)
     EXPECT_EQ(sayi(QStringLiteral("DELETE_LOG")), 0);
 
     ikinci->Fatura_Ds.cancel();
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     genel->Fatura_Ds.remove();
     EXPECT_EQ(sayi(QStringLiteral("FATURAHR")), 0);
     EXPECT_EQ(sayi(QStringLiteral("FATURA")), 0);

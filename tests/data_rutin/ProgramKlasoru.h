@@ -2,7 +2,7 @@
 // A program folder of its own for one test: IniDizini and the rest point
 // into a temporary folder while the object lives.
 
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 
 #include <QTemporaryDir>
 

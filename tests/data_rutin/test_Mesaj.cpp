@@ -1,8 +1,8 @@
 // The standard boxes and the card-close question, answered from a script.
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "data/Genel.h"
 #include "platform/dataset/MemTable.h"
-#include "platform/desktop/MesajServisi.h"
+#include "data/MesajServisi.h"
 
 #include <gtest/gtest.h>
 
@@ -33,35 +33,35 @@ struct Kart {
 TEST_F(MesajTest, KutularinBasligiDugmeleriVeSecimi)
 {
     BilgiMesaji(QStringLiteral("Kayıt bulunamadı"));
-    mesajlar.cevapEkle(QMessageBox::No);
-    EXPECT_EQ(OnaySor(1), QMessageBox::No);
-    mesajlar.cevapEkle(QMessageBox::Cancel);
-    EXPECT_EQ(OnaySor(2), QMessageBox::Cancel);
-    mesajlar.cevapEkle(QMessageBox::Yes);
-    EXPECT_EQ(OnaySor(3), QMessageBox::Yes);
-    mesajlar.cevapEkle(QMessageBox::Yes);
-    EXPECT_EQ(SoruMesaji(QStringLiteral("Devam?"), SeciliDugme::Ikinci), QMessageBox::Yes);
-    mesajlar.cevapEkle(QMessageBox::No);
-    EXPECT_EQ(SoruMesaji(QStringLiteral("Devam?")), QMessageBox::No);
+    mesajlar.cevapEkle(Dugme::Hayir);
+    EXPECT_EQ(OnaySor(1), Dugme::Hayir);
+    mesajlar.cevapEkle(Dugme::Iptal);
+    EXPECT_EQ(OnaySor(2), Dugme::Iptal);
+    mesajlar.cevapEkle(Dugme::Evet);
+    EXPECT_EQ(OnaySor(3), Dugme::Evet);
+    mesajlar.cevapEkle(Dugme::Evet);
+    EXPECT_EQ(SoruMesaji(QStringLiteral("Devam?"), SeciliDugme::Ikinci), Dugme::Evet);
+    mesajlar.cevapEkle(Dugme::Hayir);
+    EXPECT_EQ(SoruMesaji(QStringLiteral("Devam?")), Dugme::Hayir);
 
     const auto& m = mesajlar.mesajlar();
     ASSERT_EQ(m.size(), 6);
     EXPECT_EQ(m[0].baslik, UygulamaBasligi() + QStringLiteral(" - Bilgi"));
     EXPECT_EQ(m[0].tur, MesajTuru::Bilgi);
-    EXPECT_EQ(m[0].dugmeler, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(m[0].dugmeler, Dugmeler(Dugme::Tamam));
 
     struct Beklenen {
         const char* metin;
-        QMessageBox::StandardButtons dugmeler;
-        QMessageBox::StandardButton varsayilan;
+        Dugmeler dugmeler;
+        Dugme varsayilan;
     };
     const Beklenen sorular[] = {
-        {"Bu kaydı silmek istediğinizden emin misiniz?", QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+        {"Bu kaydı silmek istediğinizden emin misiniz?", Dugme::Evet | Dugme::Hayir, Dugme::Hayir},
         {"Kart üzerindeki değişiklikleri kaydetmek ister misiniz?",
-         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes},
-        {"Hekimi değiştirmek istiyormusunuz ?", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
-        {"Devam?", QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
-        {"Devam?", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
+         Dugme::Evet | Dugme::Hayir | Dugme::Iptal, Dugme::Evet},
+        {"Hekimi değiştirmek istiyormusunuz ?", Dugme::Evet | Dugme::Hayir, Dugme::Evet},
+        {"Devam?", Dugme::Evet | Dugme::Hayir, Dugme::Hayir},
+        {"Devam?", Dugme::Evet | Dugme::Hayir, Dugme::Evet},
     };
     for (int i = 0; i < 5; ++i) {
         const KayitliMesaj& s = m[i + 1];
@@ -86,24 +86,24 @@ TEST_F(MesajTest, UyariDurYalnizcaKosuldaSoylerVeSessizceReddeder)
 TEST_F(MesajTest, KartKapatSorCevabaGoreKaydederVazgecerYaDaKartiTutar)
 {
     struct Vaka {
-        QMessageBox::StandardButton cevap;
+        Dugme cevap;
         bool devam;
         const char* kalanAd;
         bool duzenlemede;
     };
     const Vaka vakalar[] = {
-        {QMessageBox::Yes, true, "Fatma", false},
-        {QMessageBox::No, true, "Ayşe", false},
-        {QMessageBox::Cancel, false, "Fatma", true},
+        {Dugme::Evet, true, "Fatma", false},
+        {Dugme::Hayir, true, "Ayşe", false},
+        {Dugme::Iptal, false, "Fatma", true},
     };
     for (const auto& v : vakalar) {
         Kart k;
         k.t.edit();
         k.t.field(QStringLiteral("ADI")).setValue(QStringLiteral("Fatma"));
         mesajlar.cevapEkle(v.cevap);
-        EXPECT_EQ(KartKapatSor(k.t), v.devam) << v.cevap;
-        EXPECT_EQ(k.adi(), QString::fromUtf8(v.kalanAd)) << v.cevap;
-        EXPECT_EQ(k.t.isEditing(), v.duzenlemede) << v.cevap;
+        EXPECT_EQ(KartKapatSor(k.t), v.devam) << unsigned(v.cevap);
+        EXPECT_EQ(k.adi(), QString::fromUtf8(v.kalanAd)) << unsigned(v.cevap);
+        EXPECT_EQ(k.t.isEditing(), v.duzenlemede) << unsigned(v.cevap);
         EXPECT_EQ(mesajlar.mesajlar().size(), 1);
         mesajlar.temizle();
     }
@@ -119,7 +119,7 @@ TEST_F(MesajTest, KartKapatSorKayitKuraliReddedinceKartAcikKalir)
     Kart k;
     k.t.beforePost = [](DatasetBase&) { UyariDur(true, QStringLiteral("Adı boş olamaz")); };
     k.t.append();
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     EXPECT_THROW(KartKapatSor(k.t), SessizIptal);
     EXPECT_TRUE(k.t.isEditing());
     EXPECT_EQ(mesajlar.metinler().last(), QStringLiteral("Adı boş olamaz"));

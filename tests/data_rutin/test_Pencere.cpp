@@ -3,16 +3,16 @@
 #include "ProgramKlasoru.h"
 #include "components/OVFormHeader.h"
 #include "components/OVRXDBGrid.h"
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "data/GenelKopya.h"
-#include "data/GenelPencere.h"
-#include "data/GenelResim.h"
-#include "data/GenelSecim.h"
+#include "components/GenelPencere.h"
+#include "components/GenelResim.h"
+#include "components/GenelSecim.h"
 #include "data/GenelSistem.h"
 #include "platform/dataset/DatasetTableModel.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/desktop/DosyaAcici.h"
-#include "platform/desktop/MesajServisi.h"
+#include "data/MesajServisi.h"
 
 #include <QAction>
 #include <QApplication>

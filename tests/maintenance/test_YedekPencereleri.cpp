@@ -10,7 +10,7 @@
 #include "maintenance/YedekDosyalari.h"
 #include "maintenance/YedeklemeF.h"
 #include "platform/desktop/DosyaAcici.h"
-#include "platform/desktop/MesajServisi.h"
+#include "data/MesajServisi.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,7 +52,7 @@ TEST(YedekPencereleri, InteractiveBackupShowsTheServiceLinesAndAsksAboutAFailedF
     dosyaYaz(lab.klasor() + QStringLiteral("/BOZUK.FDB"), QByteArray(8192, 'x'));
     KayitliMesajServisi mesajlar;
     GeciciMesajServisi gecici(mesajlar);
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
 
     TYedeklemeF f(motorAyarlari(lab.klasor(), QString(), t.filePath(QStringLiteral("BACKUPINF")), {}, {}));
     f.show();
@@ -208,7 +208,7 @@ TEST(YedekPencereleri, ManualRestorePageReadsTheChosenFileAndResetEmptiesTheList
     EXPECT_EQ(mesajlar.metinler().last(), QStringLiteral("Geri Yükleme için Hedef bilgi dosyası bulunamadı..."));
 
     ASSERT_EQ(f.liste()->rowCount(), 1);
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     QTest::mouseClick(f.sifirlaDugmesi(), Qt::LeftButton);
     EXPECT_EQ(mesajlar.mesajlar().last().baslik, QStringLiteral("Soru"));
     EXPECT_EQ(f.liste()->rowCount(), 0);
@@ -234,8 +234,8 @@ TEST(YedekPencereleri, MaintenanceRebuildsEachDatabaseAndKeepsAFailedOneIntact)
     GeciciMesajServisi gecici(mesajlar);
     KayitliDosyaAcici acici;
     GeciciDosyaAcici geciciAcici(acici);
-    mesajlar.cevapEkle(QMessageBox::Yes);
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
+    mesajlar.cevapEkle(Dugme::Evet);
 
     TVeritabaniBakimF f(lab.klasor(), log, BaglantiParametreSatirlari(lab.dental()), QStringLiteral("VELMORIX Kavelmont"),
                         QString());

@@ -2,9 +2,9 @@
 // A throw-away program folder with the message and file-open services
 // answered by recorders, for the start-up steps that touch files.
 
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "platform/desktop/DosyaAcici.h"
-#include "platform/desktop/MesajServisi.h"
+#include "data/MesajServisi.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "components/OVOzelLabel.h"
 #include "components/OVOzelMenu.h"
 #include "components/OvWinButton.h"
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "maintenance/OVIBYedek.h"
 #include "shell/AnaFormU.h"
 #include "shell/AnaMenu.h"
@@ -155,10 +155,10 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     EXPECT_EQ(ust->pixmap().toImage(), a.eylem(AnaMenuAdi::Yedekleme)->icon().pixmap(32, 32).toImage());
 
     // "Kapat": Cancel keeps the program, OK closes the window.
-    mesajlar.cevapEkle(QMessageBox::Cancel);
+    mesajlar.cevapEkle(Dugme::Iptal);
     a.ProgramiKapat();
     EXPECT_TRUE(a.isVisible());
-    mesajlar.cevapEkle(QMessageBox::Ok);
+    mesajlar.cevapEkle(Dugme::Tamam);
     a.ProgramiKapat();
     EXPECT_FALSE(a.isVisible());
     EXPECT_EQ(mesajlar.mesajlar().last().baslik, QStringLiteral("Soru"));
@@ -234,15 +234,15 @@ TEST_F(AnaPencereTest, AracCubuguDuzeniSaklanirSifirlanir)
 
     // Reset: "No" keeps everything; "Yes" deletes the file, and the next login
     // shows only the four help buttons.
-    mesajlar.cevapEkle(QMessageBox::No);
+    mesajlar.cevapEkle(Dugme::Hayir);
     a.eylem(AnaMenuAdi::AracCubuguSifirla)->trigger();
     EXPECT_EQ(a.SpeedBar1->gorunenDugmeler().size(), 4);
     EXPECT_TRUE(a.SpeedBar1->gorunenDugmeler().contains(QStringLiteral("Yedekleme1_SP")));
     ASSERT_EQ(mesajlar.mesajlar().size(), 1);
     EXPECT_EQ(mesajlar.mesajlar()[0].metin, QStringLiteral("Araç çubuğu sıfırlanacak. Devam etmek istiyor musunuz"));
-    EXPECT_EQ(mesajlar.mesajlar()[0].varsayilan, QMessageBox::No);
+    EXPECT_EQ(mesajlar.mesajlar()[0].varsayilan, Dugme::Hayir);
 
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     a.SpeedBar1->SifirlaEylemi->trigger();
     EXPECT_EQ(a.SpeedBar1->gorunenDugmeler(), DortYardimDugmesi);
     a.oturumAcildi(yetkiliAcilis());

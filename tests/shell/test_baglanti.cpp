@@ -57,7 +57,7 @@ TEST_F(IstemciKontrolTest, UyumsuzIstemciMesajVeKurulumYardimi)
     ASSERT_EQ(mesajlar.mesajlar().size(), 1);
     const KayitliMesaj& m = mesajlar.mesajlar().front();
     EXPECT_EQ(m.baslik, QStringLiteral("Bilgi"));
-    EXPECT_EQ(m.dugmeler, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(m.dugmeler, Dugmeler(Dugme::Tamam));
     EXPECT_EQ(m.metin, QStringLiteral("Uyumsuz firebird sürümü : \r\nKullanılan Sürüm : LI-V2.5.9.27139 Firebird "
                                       "2.5\r\nGerekli Sürüm : 3.0.xxxx"));
     EXPECT_EQ(acici.acilanlar, QStringList{kok() + "FIREBIRD3KURULUM.TXT"});

@@ -4,7 +4,7 @@
 // names, the password change, restore mode, the network settings window.
 
 #include "GirisFixture.h"
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "shell/HataYakalayici.h"
 #include "shell/K_IBAyarU.h"
 #include "shell/K_PasswordU.h"

@@ -2,7 +2,7 @@
 // member is a server user, and the wrong password the server refuses.
 
 #include "GirisFixture.h"
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "shell/HataYakalayici.h"
 #include "shell/K_PasswordU.h"
 

@@ -134,11 +134,10 @@ protected:
 TEST_F(HataFirebirdTest, IkinciCariKoduSutunuAdlandirir)
 {
     cariEkle(*genel, QStringLiteral("H001"));
-    genel->KasaCommit = false;
     yakala([&] { cariEkle(*genel, QStringLiteral("H001")); });
 
     EXPECT_EQ(mesajlar.metinler(), QStringList{cariKoduMesaji});
-    EXPECT_TRUE(genel->KasaCommit);
+    EXPECT_EQ(genel->islemDerinligi(), 0);
     EXPECT_TRUE(pencereler.adimlar.isEmpty());
     EXPECT_TRUE(genel->Dental_DB.isAttached());
     // The log keeps the server's own words.

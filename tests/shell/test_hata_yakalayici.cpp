@@ -25,7 +25,6 @@ std::runtime_error hata(const char* m) { return std::runtime_error(m); }
 TEST_F(HataYakalayiciTest, AdimlarSirasiylaUygulanir)
 {
     TD_Genel genel([] { return OturumKimligi{}; });
-    genel.KasaCommit = false;
     yakalayici.genelAta(&genel);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
@@ -36,7 +35,7 @@ TEST_F(HataYakalayiciTest, AdimlarSirasiylaUygulanir)
     const QDateTime once = QDateTime::currentDateTime().addSecs(-1);
     yakala([] { throw hata("Stok kartı bulunamadı.\nikinci satır"); });
 
-    EXPECT_TRUE(genel.KasaCommit);
+    EXPECT_EQ(genel.islemDerinligi(), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(bekleme.isVisible());
     ASSERT_EQ(mesajlar.mesajlar().size(), 1);
@@ -61,7 +60,6 @@ TEST_F(HataYakalayiciTest, AdimlarSirasiylaUygulanir)
 TEST_F(HataYakalayiciTest, SessizIptalNeGosterilirNeKaydedilir)
 {
     TD_Genel genel([] { return OturumKimligi{}; });
-    genel.KasaCommit = false;
     yakalayici.genelAta(&genel);
     yakala([] { throw SessizIptal(); });
     EXPECT_TRUE(mesajlar.mesajlar().isEmpty());

@@ -1,5 +1,5 @@
 #include "ShellTest.h"
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "shell/KomutSatiri.h"
 
 #include <QDir>

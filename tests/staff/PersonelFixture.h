@@ -4,7 +4,7 @@
 // database, and the server users a test makes (removed at the end).
 
 #include "data/D_GenelU.h"
-#include "platform/desktop/MesajServisi.h"
+#include "data/MesajServisi.h"
 #include "staff/PersonelKurallari.h"
 #include "staff/SunucuKullanicilari.h"
 #include "support/FbTest.h"

@@ -108,11 +108,11 @@ TEST_F(PersonelTest, KartIleKaydetYetkiDuzenleSil)
 
     // Closing while editing asks; Cancel stays, No gives the change up.
     hucreTikla(f.YetkiGrid, 2);
-    mesajlar.cevapEkle(QMessageBox::Cancel);
+    mesajlar.cevapEkle(Dugme::Iptal);
     f.KapatBtn->click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(mesajlar.mesajlar().last().metin, QStringLiteral("Kart üzerindeki değişiklikleri kaydetmek ister misiniz?"));
-    mesajlar.cevapEkle(QMessageBox::No);
+    mesajlar.cevapEkle(Dugme::Hayir);
     f.KapatBtn->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(deger(QStringLiteral("SELECT G_UPDATE FROM PERSONEL")).toString(), QStringLiteral("0"));
@@ -120,11 +120,11 @@ TEST_F(PersonelTest, KartIleKaydetYetkiDuzenleSil)
     // Deleting: No keeps the row, Yes removes row, rights and server user.
     f.show();
     mesajlar.temizle();
-    mesajlar.cevapEkle(QMessageBox::No);
+    mesajlar.cevapEkle(Dugme::Hayir);
     dugme(f, TKartGezgini::Sil)->click();
     EXPECT_EQ(mesajlar.metinler(), QStringList{QStringLiteral("Bu kaydı silmek istediğinizden emin misiniz?")});
     EXPECT_TRUE(sunucuKullanicilari().contains(u));
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     dugme(f, TKartGezgini::Sil)->click();
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PERSONEL")).toInt(), 0);
     EXPECT_FALSE(sunucuKullanicilari().contains(u));

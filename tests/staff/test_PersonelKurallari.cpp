@@ -52,7 +52,7 @@ TEST_F(PersonelTest, EklemeYetkiliPersonelSunucudaSinirli)
             EXPECT_EQ(kullaniciyaGosterilen(e), Onek + QStringLiteral("Kayıt düzenleme için yetkiniz yok."));
         }
         renk.cancel();
-        mesajlar.cevapEkle(QMessageBox::Yes);
+        mesajlar.cevapEkle(Dugme::Evet);
         try {
             renk.remove();
             ADD_FAILURE() << "delete was not refused";
@@ -81,7 +81,7 @@ TEST_F(PersonelTest, EklemeYetkiliPersonelSunucudaSinirli)
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM RENK")).toInt(), 1);
 
     // Deleting the staff row removes the server user and every right.
-    mesajlar.cevapEkle(QMessageBox::Yes);
+    mesajlar.cevapEkle(Dugme::Evet);
     genel->Personel_Ds.remove();
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PERSONEL")).toInt(), 0);
     EXPECT_FALSE(sunucuKullanicilari().contains(u));

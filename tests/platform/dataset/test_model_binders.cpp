@@ -1,5 +1,5 @@
 // The grid adapter and the widget binders, on a memory table.
-#include "platform/dataset/Binders.h"
+#include "platform/binders/Binders.h"
 #include "platform/dataset/DatasetTableModel.h"
 #include "platform/dataset/MemTable.h"
 

@@ -1,12 +1,12 @@
 // The settings window driven like a user: pages, required fields, the close
 // questions, values saved, the backup page's Ayar.Ini.
-#include "AyarFixture.h"
+#include "data_ayar/AyarFixture.h"
 
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "components/OVFormHeader.h"
 #include "components/OvWinButton.h"
-#include "data/K_OtoNoU.h"
-#include "data/K_PrgAyarU.h"
+#include "settings/K_OtoNoU.h"
+#include "settings/K_PrgAyarU.h"
 #include "data/ParaFormati.h"
 #include "platform/text/IniFile.h"
 
@@ -121,7 +121,7 @@ TEST_F(PrgAyarTest, KaydetmedenKapatmaSorulari)
         TK_PrgAyarF f(g);
         f.show();
         // Cancel at the save question: the window stays, the row too.
-        mesajlar.cevapEkle(QMessageBox::Cancel);
+        mesajlar.cevapEkle(Dugme::Iptal);
         f.KapatBtn->click();
         ASSERT_EQ(mesajlar.mesajlar().size(), 1);
         EXPECT_EQ(mesajlar.mesajlar()[0].metin, QStringLiteral("Kart üzerindeki değişiklikleri kaydetmek ister misiniz?"));
@@ -131,19 +131,19 @@ TEST_F(PrgAyarTest, KaydetmedenKapatmaSorulari)
 
         // No: the new row is given up, and the program would end: No keeps the window.
         mesajlar.temizle();
-        mesajlar.cevapEkle(QMessageBox::No);
-        mesajlar.cevapEkle(QMessageBox::No);
+        mesajlar.cevapEkle(Dugme::Hayir);
+        mesajlar.cevapEkle(Dugme::Hayir);
         f.KapatBtn->click();
         ASSERT_EQ(mesajlar.mesajlar().size(), 2);
         EXPECT_EQ(mesajlar.mesajlar()[1].metin, SonlandirSorusu);
         EXPECT_EQ(mesajlar.mesajlar()[1].baslik, QStringLiteral("Soru"));
-        EXPECT_EQ(mesajlar.mesajlar()[1].varsayilan, QMessageBox::No);
+        EXPECT_EQ(mesajlar.mesajlar()[1].varsayilan, Dugme::Hayir);
         EXPECT_TRUE(f.isVisible());
         EXPECT_FALSE(g.Ayar_Ds.isEditing());
 
         // Esc asks the same; Yes ends.
         mesajlar.temizle();
-        mesajlar.cevapEkle(QMessageBox::Yes);
+        mesajlar.cevapEkle(Dugme::Evet);
         QTest::keyClick(&f, Qt::Key_Escape);
         ASSERT_EQ(mesajlar.mesajlar().size(), 1);
         EXPECT_EQ(mesajlar.mesajlar()[0].metin, SonlandirSorusu);

@@ -9,6 +9,8 @@
 
 class QComboBox;
 class Query;
+class SqlDataset;
+class TD_Genel;
 
 // The currencies an amount may carry: the local symbol (AYAR.PARASIMGE),
 // "$" and "€", in this order, replacing the list's items.
@@ -29,3 +31,17 @@ void DegerListesiDoldur(const QString& tablo, const QString& kolon, const QStrin
 // statement goes on to the caller with the lists as far as they were filled.
 void ComboListesiDoldur(Query& sorgu, const QString& tablo, const QString& kolon, const QString& kosul,
                         const QList<QComboBox*>& listeler, const QString& sira = {});
+
+// Replaces the combo's items with KolonDegerleri(tablo, kolon, where,
+// parametreler). An editable combo keeps its text; a list-only combo keeps its
+// choice when the new items still hold it; neither looks edited to what is
+// bound to it.
+void ComboDoldur(const QString& tablo, const QString& kolon, QComboBox& combo, const QString& where = {},
+                 const QVariantList& parametreler = {});
+
+// The group names of the group dataset (TD_Genel::GrupAdlari) as the combo's
+// items: after a single " " for a plain combo box (a filter's "any group").
+void GrupComboDoldur(TD_Genel& genel, SqlDataset& grup, QComboBox& combo, bool duzCombo = true);
+
+// " ", "Yetkili" and every staff user name in order, into one or two combos.
+void KullaniciComboDoldur(TD_Genel& genel, QComboBox& combo, QComboBox* ikinci = nullptr);

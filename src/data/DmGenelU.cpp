@@ -1,13 +1,12 @@
-#include "components/DmGenelU.h"
+#include "data/DmGenelU.h"
 
-#include "components/SqlSatirlari.h"
+#include "data/SqlSatirlari.h"
 #include "platform/dataset/SqlParams.h"
 
-#include <QComboBox>
 #include <QDate>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QSignalBlocker>
 #include <QTime>
 
 #include <cmath>
@@ -286,37 +285,21 @@ int GridKolonBul(const QStringList& kolonAlanAdlari, const QString& kolon) { ret
 
 int GridKolonBul(const GridKolonKaynagi& grid, const QString& kolon) { return GridKolonBul(grid.kolonAlanAdlari(), kolon); }
 
-void ComboDoldur(const QString& tablo, const QString& kolon, QComboBox& combo, const QString& where,
-                 const QVariantList& parametreler)
+QStringList KolonDegerleri(const QString& tablo, const QString& kolon, const QString& where,
+                           const QVariantList& parametreler)
 {
     fb::Transaction& tr = kayitliIslem(baglam().genelTr, "genel");
     QStringList satirlar{QStringLiteral("SELECT %1 FROM %2").arg(kolon, tablo)};
     if (!where.trimmed().isEmpty())
         satirlar << QStringLiteral("WHERE ") + where;
     QStringList ogeler;
-    {
-        fb::Statement st(tr, satirlar.join(QLatin1Char('\n')));
-        if (!parametreler.isEmpty())
-            st.setParams(parametreler);
-        st.execute();
-        while (st.fetch())
-            ogeler << st.value(0).toString();
-    }
-    // Refilling must not look like an edit to what is bound to the combo: an
-    // editable combo keeps its text without a change signal, a list-only one
-    // reports only a real change of its choice.
-    const QString onceki = combo.currentText();
-    {
-        const QSignalBlocker engel(combo);
-        combo.clear();
-        combo.addItems(ogeler);
-        if (combo.isEditable()) {
-            combo.setCurrentIndex(-1);
-            combo.setEditText(onceki);
-        }
-    }
-    if (!combo.isEditable())
-        combo.setCurrentIndex(combo.findText(onceki));
+    fb::Statement st(tr, satirlar.join(QLatin1Char('\n')));
+    if (!parametreler.isEmpty())
+        st.setParams(parametreler);
+    st.execute();
+    while (st.fetch())
+        ogeler << st.value(0).toString();
+    return ogeler;
 }
 
 // ---- writing -------------------------------------------------------------------------------------

@@ -17,8 +17,6 @@
 
 #include <functional>
 
-class QComboBox;
-
 // While true, the after-scroll rules of the list windows and of the shared data
 // module do nothing. The relocation routines below set it around their work and
 // then run the dataset's after-scroll once themselves, so that dependent views
@@ -100,7 +98,7 @@ bool TabloAcKonumla(SqlDataset& ds, const QString& tablo, const QString& anahtar
 bool SessizKonumla(DatasetBase& ds, const QString& kolon, const QVariant& deger);
 bool DuzenlemedeMi(const DatasetBase& ds);
 
-// ---- grids and combo boxes ---------------------------------------------------------
+// ---- grids and choice lists ---------------------------------------------------------
 
 // What GridKolonBul needs of a grid: the field name each column shows, in column order.
 class GridKolonKaynagi {
@@ -112,14 +110,13 @@ public:
 int GridKolonBul(const QStringList& kolonAlanAdlari, const QString& kolon);
 int GridKolonBul(const GridKolonKaynagi& grid, const QString& kolon);
 
-// Replaces the combo's items with the first column of "SELECT kolon FROM tablo"
-// and "WHERE where" (when given), in the order the rows come, read on the main
-// database. The where text is program text: a value the user typed goes in as a
-// parameter (":NAME" is not used here; write '?' and pass it in parametreler).
-// An editable combo keeps its text; a list-only combo keeps its choice when the
-// new items still hold it.
-void ComboDoldur(const QString& tablo, const QString& kolon, QComboBox& combo, const QString& where = {},
-                 const QVariantList& parametreler = {});
+// The first column of "SELECT kolon FROM tablo" and "WHERE where" (when given),
+// in the order the rows come, read on the main database: the items of a
+// choice list (ComboDoldur fills a combo box with them). The where text is
+// program text: a value the user typed goes in as a parameter (write '?' and
+// pass it in parametreler).
+QStringList KolonDegerleri(const QString& tablo, const QString& kolon, const QString& where = {},
+                           const QVariantList& parametreler = {});
 
 // ---- writing -------------------------------------------------------------------------
 

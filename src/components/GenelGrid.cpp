@@ -1,4 +1,4 @@
-#include "data/GenelGrid.h"
+#include "components/GenelGrid.h"
 
 #include "components/OVRXDBGrid.h"
 #include "platform/dataset/DatasetTableModel.h"

@@ -1,8 +1,8 @@
-#include "data/GenelResim.h"
+#include "components/GenelResim.h"
 
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "data/GenelMesaj.h"
-#include "data/GenelPencere.h"
+#include "components/GenelPencere.h"
 
 #include <QDialog>
 #include <QFileInfo>

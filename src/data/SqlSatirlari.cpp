@@ -1,4 +1,4 @@
-#include "components/SqlSatirlari.h"
+#include "data/SqlSatirlari.h"
 
 #include <QRegularExpression>
 

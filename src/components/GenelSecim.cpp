@@ -1,6 +1,6 @@
-#include "data/GenelSecim.h"
+#include "components/GenelSecim.h"
 
-#include "data/GenelGrid.h"
+#include "components/GenelGrid.h"
 #include "platform/dataset/DatasetBase.h"
 #include "platform/text/TurkceMetin.h"
 

@@ -1,8 +1,8 @@
-#include "data/GenelPencere.h"
+#include "components/GenelPencere.h"
 
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "components/OVFormHeader.h"
-#include "components/Sabitler.h"
+#include "data/Sabitler.h"
 #include "data/GenelSistem.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
-#include "data/K_OtoNoU.h"
+#include "settings/K_OtoNoU.h"
 
 #include "components/OVFormHeader.h"
 #include "components/OvWinButton.h"
 #include "data/D_GenelU.h"
-#include "data/GenelPencere.h"
+#include "components/GenelPencere.h"
 #include "data/Numaralama.h"
 
 #include <QHBoxLayout>

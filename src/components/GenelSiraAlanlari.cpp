@@ -1,7 +1,7 @@
-#include "data/GenelSiraAlanlari.h"
+#include "components/GenelSiraAlanlari.h"
 
-#include "components/Dizinler.h"
-#include "data/GenelGrid.h"
+#include "data/Dizinler.h"
+#include "components/GenelGrid.h"
 #include "data/GenelKayitDosyasi.h"
 #include "platform/dataset/DatasetBase.h"
 #include "platform/dataset/Query.h"

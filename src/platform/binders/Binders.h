@@ -13,7 +13,7 @@
 // A binder is a child of its widget and dies with it; it looks its field up
 // by name, so reopening the dataset with another statement is harmless.
 
-#include "DatasetBase.h"
+#include "platform/dataset/DatasetBase.h"
 
 #include <QObject>
 #include <QPointer>

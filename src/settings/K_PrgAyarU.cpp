@@ -1,14 +1,14 @@
-#include "data/K_PrgAyarU.h"
+#include "settings/K_PrgAyarU.h"
 
 #include "components/OVFormHeader.h"
 #include "components/OvWinButton.h"
 #include "data/AyarIni.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
-#include "data/GenelPencere.h"
-#include "data/K_OtoNoU.h"
+#include "components/GenelPencere.h"
+#include "settings/K_OtoNoU.h"
 #include "data/Numaralama.h"
-#include "platform/dataset/Binders.h"
+#include "platform/binders/Binders.h"
 #include "platform/text/IniFile.h"
 #include "platform/text/TurkceMetin.h"
 
@@ -600,7 +600,7 @@ bool TK_PrgAyarF::kapatilabilir()
     if (!AyarKaydiVar(genel_) &&
         SoruMesaji(QStringLiteral("Dikkat : Programı kullanmaya devam edebilmek\r\niçin kaydı tamamlamalısınız.\r\n"
                                   "Aksi takdirde program sonlandırılacaktır.\r\nProgram sonlandırılsın mı?"),
-                   SeciliDugme::Ikinci) != QMessageBox::Yes)
+                   SeciliDugme::Ikinci) != Dugme::Evet)
         return false;
     HassasiyetAyarla(genel_);
     return true;

@@ -1,7 +1,8 @@
-#include "data/GenelListe.h"
+#include "components/GenelListe.h"
 
-#include "components/DmGenelU.h"
-#include "platform/dataset/Binders.h"
+#include "data/D_GenelU.h"
+#include "data/DmGenelU.h"
+#include "platform/binders/Binders.h"
 #include "platform/dataset/Query.h"
 
 #include <QComboBox>
@@ -96,4 +97,43 @@ void ComboListesiDoldur(Query& sorgu, const QString& tablo, const QString& kolon
     sorgu.close();
     for (qsizetype i = 0; i < listeler.size(); ++i)
         ogeEkle(*listeler[i], ogeler, oncekiler[i]);
+}
+
+void ComboDoldur(const QString& tablo, const QString& kolon, QComboBox& combo, const QString& where,
+                 const QVariantList& parametreler)
+{
+    const QStringList ogeler = KolonDegerleri(tablo, kolon, where, parametreler);
+    // Refilling must not look like an edit to what is bound to the combo: an
+    // editable combo keeps its text without a change signal, a list-only one
+    // reports only a real change of its choice.
+    const QString onceki = combo.currentText();
+    {
+        const QSignalBlocker engel(combo);
+        combo.clear();
+        combo.addItems(ogeler);
+        if (combo.isEditable()) {
+            combo.setCurrentIndex(-1);
+            combo.setEditText(onceki);
+        }
+    }
+    if (!combo.isEditable())
+        combo.setCurrentIndex(combo.findText(onceki));
+}
+
+void GrupComboDoldur(TD_Genel& genel, SqlDataset& grup, QComboBox& combo, bool duzCombo)
+{
+    const QStringList adlar = genel.GrupAdlari(grup, duzCombo);
+    combo.clear();
+    combo.addItems(adlar);
+}
+
+void KullaniciComboDoldur(TD_Genel& genel, QComboBox& combo, QComboBox* ikinci)
+{
+    const QStringList adlar = genel.KullaniciAdlari();
+    for (QComboBox* c : {&combo, ikinci}) {
+        if (!c)
+            continue;
+        c->clear();
+        c->addItems(adlar);
+    }
 }

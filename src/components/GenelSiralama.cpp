@@ -1,6 +1,6 @@
-#include "data/GenelSiralama.h"
+#include "components/GenelSiralama.h"
 
-#include "components/Dizinler.h"
+#include "data/Dizinler.h"
 #include "data/GenelKayitDosyasi.h"
 
 #include <QAbstractButton>
