@@ -1,50 +1,25 @@
 #include "accounts/K_AltGrupU.h"
 
+#include "ui_K_AltGrupU.h"
+
 #include "accounts/CariSorgulari.h"
 #include "accounts/K_GrupU.h"
-#include "components/KartGezgini.h"
-#include "components/OVFormHeader.h"
 #include "components/OVRXDBGrid.h"
 #include "data/D_GenelU.h"
-#include "data/GenelMesaj.h"
 #include "platform/text/TurkceMetin.h"
 
-#include <QCloseEvent>
-#include <QFormLayout>
-#include <QLabel>
-#include <QShortcut>
-#include <QVBoxLayout>
-
-TK_AltGrupF::TK_AltGrupF(TD_Genel& genel, QWidget* ebeveyn) : QDialog(ebeveyn), genel_(genel)
+TK_AltGrupF::TK_AltGrupF(TD_Genel& genel, QWidget* ebeveyn)
+    : TKartPenceresi(genel.GrupAlt_Ds, QStringLiteral("K_AltGrupF"), QStringLiteral("Alt Grup Kaydı"), QString(),
+                     ebeveyn),
+      genel_(genel), ui_(std::make_unique<Ui::K_AltGrupF>())
 {
-    setObjectName(QStringLiteral("K_AltGrupF"));
     TabloVeriSeti& ds = genel.GrupAlt_Ds;
     const QString anaGrup = genel.CariGrup_Ds.field(QStringLiteral("GRUP_ADI")).asString();
-    auto* kok = new QVBoxLayout(this);
-    auto* baslik = new TOVFormHeader(this);
-    baslik->setObjectName(QLatin1String(TOVFormHeader::kDialogBaslikAdi));
-    baslik->setTitle(QStringLiteral("Alt Grup Kaydı"));
-    kok->addWidget(baslik);
-    setWindowTitle(baslik->title());
-
-    auto* form = new QFormLayout;
-    auto* ana = new QLabel(anaGrup, this);
-    ana->setObjectName(QStringLiteral("AnaGrupAdi"));
-    form->addRow(QStringLiteral("Ana Grup Adi"), ana);
-    GrupAlanlariniEkle(*this, *form, ds, QStringLiteral("Grup Adi"), QStringLiteral("Aciklama"));
-    kok->addLayout(form);
-
-    grid_ = new TOVRXDBGrid(this);
-    grid_->setObjectName(QStringLiteral("Grid"));
-    grid_->setReadOnly(true);
-    grid_->setColumns({TOvGridKolon(QStringLiteral("GRUP_ADI"), QStringLiteral("Grup Adi"), 200)});
-    kok->addWidget(grid_);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addWidget(new TKartGezgini(ds, this));
-    dugmeler->addStretch();
-    kok->addLayout(dugmeler);
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, &QDialog::close);
+    ui_->setupUi(govde());
+    ui_->AnaGrupAdi->setText(anaGrup);
+    GrupAlanlariniBagla(*govde(), ds);
+    ui_->Grid->setReadOnly(true);
+    ui_->Grid->setColumns({TOvGridKolon(QStringLiteral("GRUP_ADI"), QStringLiteral("Grup Adi"), 200)});
 
     IslemYap([&] {
         ds.close();
@@ -54,25 +29,11 @@ TK_AltGrupF::TK_AltGrupF(TD_Genel& genel, QWidget* ebeveyn) : QDialog(ebeveyn), 
                     QStringLiteral("ORDER BY GRUP_ADI")};
         ds.setParam(QStringLiteral("ANAGRUP"), TurkceBuyuk(anaGrup));
         ds.open();
-        grid_->setDataSet(&ds);
+        ui_->Grid->setDataSet(&ds);
     });
     resize(380, 380);
 }
 
-void TK_AltGrupF::closeEvent(QCloseEvent* olay)
-{
-    if (!KartKapatilabilir(genel_.GrupAlt_Ds)) {
-        olay->ignore();
-        return;
-    }
-    genel_.GrupAlt_Ds.close();
-    QDialog::closeEvent(olay);
-}
+TK_AltGrupF::~TK_AltGrupF() = default;
 
-void TK_AltGrupF::done(int sonuc)
-{
-    if (genel_.GrupAlt_Ds.isOpen() && !KartKapatilabilir(genel_.GrupAlt_Ds))
-        return;
-    genel_.GrupAlt_Ds.close();
-    QDialog::done(sonuc);
-}
+void TK_AltGrupF::kapaniyor() { genel_.GrupAlt_Ds.close(); }

@@ -3,7 +3,8 @@
 // Cari_Ds: the account's fields on three tabs, its photo, its balance per
 // currency, and the record buttons, which follow the account list's order.
 
-#include <QDialog>
+#include "components/KartPenceresi.h"
+
 #include <QImage>
 
 #include <functional>
@@ -12,13 +13,13 @@
 class CariFotografi;
 class FieldBinder;
 class MemTable;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QTabWidget;
 class QWidget;
 class TD_Genel;
-class TOVRXDBGrid;
+namespace Ui {
+class K_CariF;
+}
 namespace fb {
 class Database;
 }
@@ -32,7 +33,7 @@ QString& CariListeSirasi();
 extern std::function<void(TD_Genel&)> CariDevirAc;     // "Devir Hareket Girişi"
 extern std::function<void(TD_Genel&)> CariIslemleriAc;  // "İşlem Kayıtları" (OpenKey is set)
 
-class TK_CariF : public QDialog {
+class TK_CariF : public TKartPenceresi {
     Q_OBJECT
 public:
     // dosyaDb: the attachments database for the photo; nullptr disables it.
@@ -55,37 +56,28 @@ public:
     void kaydirmaSonrasi();
 
     MemTable& bakiyeTablosu() const { return *bakiye_; }
-    QTabWidget* sekmeler() const { return sekmeler_; }
-    QLabel* fotograf() const { return foto_; }
+    QTabWidget* sekmeler() const;
+    QLabel* fotograf() const;
     const QImage& gosterilenResim() const { return resim_; }
 
 protected:
-    void showEvent(QShowEvent* olay) override;
-    void closeEvent(QCloseEvent* olay) override;
-    void done(int sonuc) override;
+    void ilkGosterim() override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
-    QLineEdit* metin(QWidget* sayfa, const char* ad, const QString& alan, int uzunluk);
     void yeniKayitBasladi();
     bool cariVar(bool duzenlemeYasak, const QString& duzenlemeMesaji);
     qint64 anahtar() const;
 
     TD_Genel& genel_;
+    std::unique_ptr<Ui::K_CariF> ui_;
     std::unique_ptr<CariFotografi> fotoDepo_;
     std::unique_ptr<MemTable> bakiye_;
-    QTabWidget* sekmeler_;
-    QLineEdit* cariKodu_;
-    QLineEdit* unvan_;
-    QComboBox* grup_;
-    QComboBox* altGrup_;
-    QComboBox* fiyat_;
     FieldBinder* grupBaglayici_ = nullptr;
-    QLabel* ustBilgi_;
-    QWidget* damgalar_;
-    QLabel* foto_;
     QImage resim_;
-    bool gosterildi_ = false;
+    // The group check runs once at a time: the question box or the group
+    // window taking the focus is not the user leaving the field.
+    bool grupSoruluyor_ = false;
 };
 
 // Opens the account card modally (on LocateKey when it is set).

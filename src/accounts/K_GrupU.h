@@ -2,32 +2,33 @@
 // The group window: account groups (CARIGRUP) or cash groups (KASAGRUP) on
 // their shared dataset, with the sub-groups of an account group.
 
-#include <QDialog>
+#include "components/KartPenceresi.h"
+
+#include <memory>
 
 class DatasetBase;
-class QFormLayout;
-class QLabel;
-class QLineEdit;
+class QPushButton;
+class QWidget;
 class TabloVeriSeti;
 class TD_Genel;
-class TOVRXDBGrid;
 class TOvDurumCubugu;
-class QPushButton;
+namespace Ui {
+class K_GrupF;
+}
 
 enum class GrupTablosu { Cari, Kasa };
 
 // The name and description fields of a group or sub-group window ("GrupAdi",
-// "Aciklama"), bound to the dataset's GRUP_ADI and ACIKLAMA, under the given
-// captions.
-void GrupAlanlariniEkle(QWidget& pencere, QFormLayout& form, DatasetBase& ds, const QString& adBasligi,
-                        const QString& aciklamaBasligi);
+// "Aciklama") bound to the dataset's GRUP_ADI and ACIKLAMA.
+void GrupAlanlariniBagla(QWidget& pencere, DatasetBase& ds);
 
-class TK_GrupF : public QDialog {
+class TK_GrupF : public TKartPenceresi {
     Q_OBJECT
 public:
     // bekleyenAd: a name typed on the account card that is not a group yet;
     // the window starts a new group with it.
     TK_GrupF(TD_Genel& genel, GrupTablosu tablo, const QString& bekleyenAd = {}, QWidget* ebeveyn = nullptr);
+    ~TK_GrupF() override;
 
     TabloVeriSeti& veriSeti() const { return ds_; }
     QPushButton* altGrupDugmesi() const { return altGrup_; }
@@ -35,23 +36,19 @@ public:
     void AltGrupEkle();
 
 protected:
-    void showEvent(QShowEvent* olay) override;
-    void closeEvent(QCloseEvent* olay) override;
-    void done(int sonuc) override;
+    void ilkGosterim() override;
+    void kapaniyor() override;
 
 private:
     void sayiGuncelle();
-    template <class F>
-    void guvenli(F&& f);
 
     TD_Genel& genel_;
     GrupTablosu tablo_;
     TabloVeriSeti& ds_;
     QString bekleyen_;
-    TOVRXDBGrid* grid_;
+    std::unique_ptr<Ui::K_GrupF> ui_;
     TOvDurumCubugu* durum_;
     QPushButton* altGrup_;
-    bool gosterildi_ = false;
 };
 
 // Opens the group window modally.

@@ -1,11 +1,12 @@
 // kavelmont-db: the administrators' database tool.
 //   kavelmont-db create FOLDER [--password P]
 //   kavelmont-db backup DATAFOLDER TARGETFOLDER [--password P] [--server ADDRESS | --embedded] [--overwrite]
-//   kavelmont-db restore INFOFILE [--password P] [--server ADDRESS | --embedded]
+//   kavelmont-db restore INFOFILE [--password P] [--server ADDRESS | --embedded] [--unverified] [--other-lab]
 // Exit status 0 on success, 1 when the operation failed, 2 for a usage error.
 
 #include "data/VeritabaniOlustur.h"
 #include "data/VeritabaniSemasi.h"
+#include "maintenance/GeriYuklemeGunlugu.h"
 #include "maintenance/YedekDosyalari.h"
 #include "maintenance/YedekIslemleri.h"
 #include "platform/firebird/Firebird.h"
@@ -60,11 +61,14 @@ const Komut Komutlar[] = {
      "    --embedded         Sunucuyu denemeden gömülü motoru kullanır.\n"
      "    --overwrite        Aynı dakikanın yedek klasörü varsa üzerine yazar.",
      yedekle},
-    {"restore", "restore BİLGİ_DOSYASI [--password PAROLA] [--server ADRES | --embedded]",
+    {"restore", "restore BİLGİ_DOSYASI [--password PAROLA] [--server ADRES | --embedded] [--unverified] [--other-lab]",
      "BİLGİ_DOSYASI (.IBD) ile aynı klasördeki (orada yoksa dosyanın 5. satırındaki klasördeki)\n"
-     "    *.IBK yedeklerini, dosyanın 4. satırındaki\n"
+     "    DENTAL.IBK ve DOSYA.IBK yedeklerini, dosyanın 4. satırındaki\n"
      "    klasöre geri yükler. Yerindeki veritabanları silinmez, tarihli adlarla kenara alınır.\n"
-     "    Program açıkken kullanmayın.",
+     "    Yedek dosyaları bilgi dosyasındaki SHA-256 özetleriyle doğrulanır; veritabanları\n"
+     "    kullanımdaysa geri yükleme yapılmaz. Program açıkken kullanmayın.\n"
+     "    --unverified       Özet kaydı olmayan (eski sürümle alınmış) bir yedeği de geri yükler.\n"
+     "    --other-lab        Başka bir laboratuvara ait görünen bir yedeği de geri yükler.",
      geriYukle},
 };
 
@@ -140,6 +144,8 @@ struct ServisSecenekleri {
     QString sifre = VarsayilanSifre;
     QString sunucu = QStringLiteral("localhost");
     bool uzerineYaz = false;
+    bool dogrulanmamis = false;  // --unverified
+    bool baskaLab = false;       // --other-lab
     QStringList konumlar;
 };
 
@@ -160,6 +166,10 @@ QString secenekleriOku(const QStringList& argumanlar, bool uzerineYazOlabilir, S
             s.sunucu.clear();
         } else if (uzerineYazOlabilir && a == QLatin1String("--overwrite")) {
             s.uzerineYaz = true;
+        } else if (!uzerineYazOlabilir && a == QLatin1String("--unverified")) {
+            s.dogrulanmamis = true;
+        } else if (!uzerineYazOlabilir && a == QLatin1String("--other-lab")) {
+            s.baskaLab = true;
         } else if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
             return QStringLiteral("Bilinmeyen seçenek: %1").arg(a);
         } else {
@@ -167,6 +177,14 @@ QString secenekleriOku(const QStringList& argumanlar, bool uzerineYazOlabilir, S
         }
     }
     return {};
+}
+
+// A restore of this folder cut short by a kill is finished or undone first.
+void yarimKalaniOnar(const QString& klasor)
+{
+    const QString m = YarimKalanGeriYuklemeyiOnar(klasor);
+    if (!m.isEmpty())
+        yaz(stdout, QString(m).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 YedekAyarlari motorAyarlari(const ServisSecenekleri& s)
@@ -199,6 +217,7 @@ int yedekle(const QStringList& argumanlar)
         yaz(stderr, QStringLiteral("Veri klasörü bulunamadı: %1").arg(QDir::toNativeSeparators(a.KaynakDizin)));
         return Basarisiz;
     }
+    yarimKalaniOnar(a.KaynakDizin);
 
     YedeklemeGeriBildirimi gb;
     gb.durum = [](const QString& m) { yaz(stdout, m); };
@@ -248,14 +267,27 @@ int geriYukle(const QStringList& argumanlar)
     QString yedekKlasoru = QFileInfo(dosya).absolutePath();
     if (DosyaListesi(yedekKlasoru, QStringLiteral("*.IBK")).isEmpty())
         yedekKlasoru = b->hedefDizin.trimmed();
-    const GeriYuklemeSonucu r = GeriYukle(motorAyarlari(s), yedekKlasoru, b->kaynakDizin.trimmed(),
-                                          [](const QString& m) { yaz(stdout, m); });
+    yarimKalaniOnar(b->kaynakDizin.trimmed());
+    GeriYuklemeGeriBildirimi gb;
+    gb.durum = [](const QString& m) { yaz(stdout, QString(m).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))); };
+    // No one to ask: the options answer the questions.
+    gb.onay = [&s](GeriYuklemeSorusu tur, const QString& soru) {
+        const bool eskiYedek = tur == GeriYuklemeSorusu::DogrulanamayanYedek;
+        const bool evet = eskiYedek ? s.dogrulanmamis : s.baskaLab;
+        const QString secenek = eskiYedek ? QStringLiteral("--unverified") : QStringLiteral("--other-lab");
+        yaz(stderr, QString(soru).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        yaz(stderr, evet ? QStringLiteral("Evet (%1).").arg(secenek)
+                         : QStringLiteral("Hayır: onaylamak için %1 verin.").arg(secenek));
+        return evet;
+    };
+    gb.bilgiDosyasi = dosya;
+    const GeriYuklemeSonucu r = GeriYukle(motorAyarlari(s), yedekKlasoru, b->kaynakDizin.trimmed(), gb);
     if (r.dosyaYok) {
         yaz(stderr, YedekMetni::GeriDosyaYok);
         return Basarisiz;
     }
     if (!r.basarili) {
-        yaz(stderr, QStringLiteral("Geri Yüklemede bir sorun ile karşılaşıldı...\n") + r.hata);
+        yaz(stderr, QStringLiteral("Geri Yüklemede bir sorun ile karşılaşıldı...\n") + QString(r.hata).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         yaz(stderr, QStringLiteral("Yerindeki veritabanlarına dokunulmadı."));
         return Basarisiz;
     }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 const QString AyarIni::Bolum = QStringLiteral("TAnaF");
 
@@ -19,10 +20,74 @@ QString AyarIni::dosyaYolu()
     return IniDizini() + QStringLiteral("Ayar.Ini");
 }
 
+QString AyarIni::saglamKopyaYolu(const QString& yol) { return yol + QStringLiteral(".SAGLAM"); }
+
+namespace {
+
+constexpr QFileDevice::Permissions SahipOkurYazar = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// A file that exists and reads as an INI file.
+bool saglam(IniFile& ini) { return ini.load() && !ini.damaged(); }
+
+QByteArray baytlar(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The sound file's bytes become the last good copy (only when they changed).
+void saglamKopyala(const QString& yol)
+{
+    const QByteArray icerik = baytlar(yol);
+    const QString kopya = AyarIni::saglamKopyaYolu(yol);
+    if (icerik.isEmpty() || baytlar(kopya) == icerik)
+        return;
+    QSaveFile f(kopya);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    f.write(icerik);
+    if (f.commit())
+        QFile::setPermissions(kopya, SahipOkurYazar);
+}
+
+}  // namespace
+
+QString AyarIni::onar(const QString& yol)
+{
+    IniFile ini(yol);
+    if (!QFile::exists(yol) || saglam(ini))
+        return {};
+    const QString bozuk = yol + QStringLiteral(".BOZUK");
+    QFile::remove(bozuk);
+    QFile::rename(yol, bozuk);
+    const QString kopya = saglamKopyaYolu(yol);
+    IniFile kopyaIni(kopya);
+    if (QFile::exists(kopya) && saglam(kopyaIni) && QFile::copy(kopya, yol)) {
+        QFile::setPermissions(yol, SahipOkurYazar);
+        return QStringLiteral("Ayar dosyası (%1) bozuk olduğu için okunamadı; son sağlam kopyasından geri yüklendi.\r\n"
+                              "Bozuk dosya %2 adıyla saklandı.")
+            .arg(QDir::toNativeSeparators(yol), QDir::toNativeSeparators(bozuk));
+    }
+    return QStringLiteral("Ayar dosyası (%1) bozuk olduğu için okunamadı ve sağlam bir kopyası yok; bağlantı, "
+                          "giriş ve yedekleme ayarları varsayılan değerlerine döndü. Lütfen \"Network Ayarları\" ve "
+                          "\"Genel Ayarlar\" bölümlerini kontrol ediniz.\r\nBozuk dosya %2 adıyla saklandı.")
+        .arg(QDir::toNativeSeparators(yol), QDir::toNativeSeparators(bozuk));
+}
+
 AyarIni AyarIni::oku(const QString& yol)
 {
     IniFile ini(yol);
-    ini.load();
+    if (saglam(ini)) {
+        saglamKopyala(yol);
+    } else if (QFile::exists(yol)) {
+        // Damaged while the program runs: the last good copy stands in
+        // until the next start repairs the file.
+        IniFile kopya(saglamKopyaYolu(yol));
+        if (saglam(kopya))
+            ini = kopya;
+        else
+            ini = IniFile(yol);
+    }
     AyarIni a;
     const QString& b = Bolum;
     a.ServerClient = ini.boolValue(b, QStringLiteral("ServerClient"), a.ServerClient);
@@ -45,8 +110,16 @@ AyarIni AyarIni::oku(const QString& yol)
 
 bool AyarIni::yaz(const QString& yol) const
 {
+    // Keys of other sections come from the file, or from its good copy when it is damaged.
     IniFile ini(yol);
-    ini.load();
+    if (!saglam(ini)) {
+        ini = IniFile(yol);
+        IniFile kopya(saglamKopyaYolu(yol));
+        if (saglam(kopya))
+            for (const QString& bolum : kopya.sections())
+                for (const QString& anahtar : kopya.keys(bolum))
+                    ini.setValue(bolum, anahtar, kopya.value(bolum, anahtar));
+    }
     const QString& b = Bolum;
     ini.setBool(b, QStringLiteral("ServerClient"), ServerClient);
     ini.setValue(b, QStringLiteral("ServerAdi"), ServerAdi);
@@ -66,5 +139,8 @@ bool AyarIni::yaz(const QString& yol) const
     if (!ini.save())
         return false;
     // The file keeps passwords (scrambled only): nobody but its owner reads it.
-    return QFile::setPermissions(yol, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!QFile::setPermissions(yol, SahipOkurYazar))
+        return false;
+    saglamKopyala(yol);
+    return true;
 }

@@ -41,9 +41,19 @@ struct AyarIni {
     // IniDizini() + "Ayar.Ini".
     static QString dosyaYolu();
 
-    // Reads the file; a missing file or key gives the defaults.
+    // Reads the file; a missing file or key gives the defaults. A damaged
+    // file (IniFile::damaged) is not trusted: its last good copy is read
+    // instead (onar repairs the file itself at the next start).
     static AyarIni oku(const QString& yol = dosyaYolu());
     // Writes every key; false when the file cannot be written. Keys of other
     // sections (and unknown keys of this one) already in the file are kept.
+    // The written file also becomes the last good copy.
     bool yaz(const QString& yol = dosyaYolu()) const;
+
+    // The last good copy kept beside the file: yol + ".SAGLAM" (owner only).
+    static QString saglamKopyaYolu(const QString& yol = dosyaYolu());
+    // At start: a damaged file is kept as yol + ".BOZUK" and replaced by its
+    // last good copy, or, without one, removed so that the defaults apply.
+    // Returns what the user is told (Turkish); empty when the file was sound.
+    static QString onar(const QString& yol = dosyaYolu());
 };

@@ -135,6 +135,7 @@ void TGeriYuklemeF::listeyiDoldur()
         const QStringList degerler = {b.tip, b.tarih, b.saat, b.kaynakDizin, b.hedefDizin};
         for (int c = 0; c < degerler.size(); ++c)
             liste_->setItem(r, c, new QTableWidgetItem(degerler[c]));
+        liste_->item(r, 0)->setData(Qt::UserRole, b.dosya);
     }
     if (!l.hata.isEmpty())
         MesajServisi::aktif().goster(QStringLiteral("Dikkat"),
@@ -176,7 +177,7 @@ void TGeriYuklemeF::otomatikGeriYukle()
         return;
     }
     const int r = secili.first()->row();
-    geriYukle(liste_->item(r, 4)->text(), liste_->item(r, 3)->text());
+    geriYukle(liste_->item(r, 4)->text(), liste_->item(r, 3)->text(), liste_->item(r, 0)->data(Qt::UserRole).toString());
 }
 
 void TGeriYuklemeF::manuelGeriYukle()
@@ -194,10 +195,10 @@ void TGeriYuklemeF::manuelGeriYukle()
                   .arg(QDir::toNativeSeparators(dosya)));
         return;
     }
-    geriYukle(QFileInfo(dosya).absolutePath(), kaynak);
+    geriYukle(QFileInfo(dosya).absolutePath(), kaynak, QFileInfo(dosya).absoluteFilePath());
 }
 
-void TGeriYuklemeF::geriYukle(const QString& yedekKlasoru, const QString& kaynakDizin)
+void TGeriYuklemeF::geriYukle(const QString& yedekKlasoru, const QString& kaynakDizin, const QString& bilgiDosyasi)
 {
     sayfalar_->setCurrentIndex(1);
     setEnabled(false);
@@ -205,7 +206,15 @@ void TGeriYuklemeF::geriYukle(const QString& yedekKlasoru, const QString& kaynak
     calisiyorAyarla(true);
     durumGoster(YedekMetni::GeriBasliyor);
 
-    const GeriYuklemeSonucu s = GeriYukle(ayar_, yedekKlasoru, kaynakDizin, [this](const QString& m) { durumGoster(m); });
+    GeriYuklemeGeriBildirimi gb;
+    gb.durum = [this](const QString& m) { durumGoster(m); };
+    gb.onay = [](GeriYuklemeSorusu, const QString& soru) {
+        return MesajServisi::aktif().goster(QStringLiteral("Soru"), soru, MesajTuru::Soru,
+                                            Dugme::Evet | Dugme::Hayir, Dugme::Hayir)
+            == Dugme::Evet;
+    };
+    gb.bilgiDosyasi = bilgiDosyasi;
+    const GeriYuklemeSonucu s = GeriYukle(ayar_, yedekKlasoru, kaynakDizin, gb);
 
     calisiyorAyarla(false);
     setEnabled(true);

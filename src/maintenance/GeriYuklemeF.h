@@ -56,7 +56,7 @@ private:
     void otomatikGeriYukle();
     void manuelGeriYukle();
     void sifirla();
-    void geriYukle(const QString& yedekKlasoru, const QString& kaynakDizin);
+    void geriYukle(const QString& yedekKlasoru, const QString& kaynakDizin, const QString& bilgiDosyasi);
 
     YedekAyarlari ayar_;
     QList<BaglantiKapatici> baglantilar_;

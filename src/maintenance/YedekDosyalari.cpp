@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1254.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +57,87 @@ QString BosDosyaAdi(const QString& yol)
     }
 }
 
-QString YedekTarihMetni(const QDate& tarih) { return QLocale().toString(tarih, QLocale::ShortFormat); }
+QString YedekTarihMetni(const QDate& tarih) { return tarih.toString(QStringLiteral("dd.MM.yyyy")); }
+
+QDate YedekTarihiCoz(const QString& metin)
+{
+    const QString t = metin.trimmed();
+    // The program's form first (also without leading zeros), then what a
+    // process under the C or an English locale wrote with its short format.
+    const QLocale c = QLocale::c();
+    for (const QString& bicim : {QStringLiteral("d.M.yyyy"), QStringLiteral("d.M.yy"), QStringLiteral("d MMM yyyy"),
+                                 QStringLiteral("M/d/yy"), QStringLiteral("M/d/yyyy"), QStringLiteral("yyyy-MM-dd")}) {
+        QDate d = c.toDate(t, bicim);
+        if (d.isValid()) {
+            // Two-digit years are this century's.
+            if (bicim.endsWith(QLatin1String("/yy")) || bicim.endsWith(QLatin1String(".yy")))
+                if (d.year() < 2000)
+                    d = d.addYears(100);
+            return d;
+        }
+    }
+    return c.toDate(t, c.dateFormat(QLocale::ShortFormat));
+}
+
+QString DosyaOzeti(const QString& yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!h.addData(&f))
+        return {};
+    return QString::fromLatin1(h.result().toHex());
+}
+
+namespace {
+
+constexpr QFile::Permissions SahipKlasor = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions SahipDosya = QFile::ReadOwner | QFile::WriteOwner;
+
+// The group rights a folder inside `ust` gets: read and enter when `ust`
+// lets its group read, write too when it lets its group write.
+QFile::Permissions grupHaklari(const QString& ust)
+{
+    const QFile::Permissions p = QFileInfo(ust).permissions();
+    QFile::Permissions g;
+    if (p & QFile::ReadGroup)
+        g |= QFile::ReadGroup | QFile::ExeGroup;
+    if (p & QFile::WriteGroup)
+        g |= QFile::WriteGroup;
+    return g;
+}
+
+}  // namespace
+
+bool KorumaliKlasorYap(const QString& yol)
+{
+    const QString hedef = QDir::cleanPath(QDir(yol).absolutePath());
+    // The missing folders from the top down.
+    QStringList eksik;
+    for (QString k = hedef; !QFileInfo::exists(k); k = QFileInfo(k).path()) {
+        eksik.prepend(k);
+        if (QFileInfo(k).path() == k)
+            break;
+    }
+    for (const QString& k : std::as_const(eksik)) {
+        const QString ust = QFileInfo(k).path();
+        if (!QDir().mkdir(k, SahipKlasor | grupHaklari(ust)) && !QFileInfo(k).isDir())
+            return false;
+    }
+    if (!QFileInfo(hedef).isDir())
+        return false;
+    if (eksik.isEmpty())
+        QFile::setPermissions(hedef, SahipKlasor | grupHaklari(QFileInfo(hedef).path()));
+    return true;
+}
+
+bool KorumaliDosyaYap(const QString& dosya)
+{
+    const QFile::Permissions klasor = QFileInfo(QFileInfo(dosya).path()).permissions();
+    return QFile::setPermissions(dosya, SahipDosya | ((klasor & QFile::ReadGroup) ? QFile::ReadGroup
+                                                                                   : QFile::Permissions()));
+}
 
 QString YedekSaatMetni(const QTime& saat) { return saat.toString(QStringLiteral("HH:mm:ss")); }
 
@@ -80,9 +161,21 @@ bool Cp1254SatirlariYaz(const QString& dosya, const QStringList& satirlar)
     return f.commit();
 }
 
+namespace {
+
+const QString OzetOneki = QStringLiteral("SHA256 ");
+
+}  // namespace
+
 bool YedekBilgisiYaz(const QString& dosya, const YedekBilgisi& b)
 {
-    return Cp1254SatirlariYaz(dosya, {b.tip, b.tarih, b.saat, b.kaynakDizin, b.hedefDizin});
+    QStringList satirlar{b.tip, b.tarih, b.saat, b.kaynakDizin, b.hedefDizin};
+    for (auto i = b.ozetler.cbegin(); i != b.ozetler.cend(); ++i)
+        satirlar << OzetOneki + i.key() + QLatin1Char(' ') + i.value();
+    if (!Cp1254SatirlariYaz(dosya, satirlar))
+        return false;
+    KorumaliDosyaYap(dosya);
+    return true;
 }
 
 namespace {
@@ -104,7 +197,20 @@ std::optional<YedekBilgisi> bilgiyeCevir(const QString& dosya, const QStringList
 {
     if (s.size() < 5)
         return std::nullopt;
-    return YedekBilgisi{s[0], s[1], s[2], s[3], s[4], dosya};
+    YedekBilgisi b{s[0], s[1], s[2], s[3], s[4], dosya, {}};
+    const QDate tarih = YedekTarihiCoz(b.tarih);
+    if (tarih.isValid())
+        b.tarih = YedekTarihMetni(tarih);
+    for (qsizetype i = 5; i < s.size(); ++i) {
+        if (!s[i].startsWith(OzetOneki))
+            continue;
+        // The name may hold blanks; the checksum is the last word.
+        const QString satir = s[i].mid(OzetOneki.size()).trimmed();
+        const qsizetype bosluk = satir.lastIndexOf(QLatin1Char(' '));
+        if (bosluk > 0)
+            b.ozetler.insert(satir.left(bosluk).trimmed().toUpper(), satir.mid(bosluk + 1).toLower());
+    }
+    return b;
 }
 
 }  // namespace

@@ -1,15 +1,25 @@
 #include "maintenance/YedekIslemleri.h"
 
 #include "data/Dizinler.h"
+#include "data/HataLogu.h"
+#include "data/VeritabaniSemasi.h"
+#include "maintenance/GeriYuklemeGunlugu.h"
 #include "maintenance/YedekDosyalari.h"
 #include "platform/firebird/Firebird.h"
+#include "platform/text/TurkceMetin.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,7 +86,7 @@ YedeklemeSonucu Yedekle(const YedekAyarlari& ayar, YedekTuru tur, const Yedeklem
                 return s;
             }
         }
-        if (!QDir().mkpath(s.klasor))
+        if (!KorumaliKlasorYap(s.klasor))
             throw IslemHatasi(QStringLiteral("Hedef dizin oluşturulamadı: %1").arg(QDir::toNativeSeparators(s.klasor)));
         if (!tekDosya)
             dosyalar = DosyaListesi(ayar.KaynakDizin, QStringLiteral("*.") + ayar.DBUzanti);
@@ -87,15 +97,23 @@ YedeklemeSonucu Yedekle(const YedekAyarlari& ayar, YedekTuru tur, const Yedeklem
         }
 
         YedekServisi servis(ayar.servisAyari());
+        QMap<QString, QString> ozetler;
         for (const QString& dosya : dosyalar) {
             const QString ibk = s.klasor + QLatin1Char('/') + YedekDosyaAdi(dosya);
             try {
                 servis.yedekle(dosya, ibk, durum);
+                KorumaliDosyaYap(ibk);
+                const QString ozet = DosyaOzeti(ibk);
+                if (ozet.isEmpty())
+                    throw fb::FbError(QStringLiteral("Yedek dosyası okunamadı: %1").arg(QDir::toNativeSeparators(ibk)), {});
+                ozetler.insert(QFileInfo(ibk).fileName().toUpper(), ozet);
                 s.yedekler << ibk;
             } catch (const fb::FbError& e) {
                 // A half-written backup must not pass for a good one.
                 QFile::remove(ibk);
                 ++s.hataliDosya;
+                HataIniYaz(QStringLiteral("Yedekleme: %1 yedeklenemedi (%2): %3")
+                               .arg(QDir::toNativeSeparators(dosya), QDir::toNativeSeparators(ibk), e.text()));
                 if (tur == YedekTuru::Manuel && gb.devamEdilsinMi && gb.devamEdilsinMi(e.text()))
                     continue;
                 s.durum = YedeklemeSonucu::Durum::Durduruldu;
@@ -104,20 +122,28 @@ YedeklemeSonucu Yedekle(const YedekAyarlari& ayar, YedekTuru tur, const Yedeklem
             }
         }
 
-        if (!s.yedekler.isEmpty()) {
+        // Only a backup of every database is recorded: one without DOSYA
+        // would restore a new DENTAL beside an old DOSYA.
+        if (s.hataliDosya == 0) {
             const YedekBilgisi bilgi{tur == YedekTuru::Manuel ? ManuelYedekleme : OtomatikYedekleme,
                                      YedekTarihMetni(zaman.date()), YedekSaatMetni(zaman.addMSecs(sure.elapsed()).time()),
-                                     ayar.KaynakDizin, s.klasor, QString()};
+                                     ayar.KaynakDizin, s.klasor, QString(), ozetler};
             const QString ad = tekDosya ? QStringLiteral("BACKUP_") + YedekZamanDamgasi(zaman) + QStringLiteral(".IBD")
                                         : YedekBilgiDosyaAdi(s.klasor);
             if (!tekDosya)
                 bilgiYaz(s.klasor + QLatin1Char('/') + ad, bilgi);
-            if (!ayar.YedekBilgiDizini.trimmed().isEmpty())
+            if (!ayar.YedekBilgiDizini.trimmed().isEmpty()) {
+                if (!KorumaliKlasorYap(ayar.YedekBilgiDizini))
+                    throw IslemHatasi(QStringLiteral("Yedekleme bilgi dizini oluşturulamadı: %1")
+                                          .arg(QDir::toNativeSeparators(ayar.YedekBilgiDizini)));
                 bilgiYaz(QDir(ayar.YedekBilgiDizini).filePath(ad), bilgi);
+            }
         }
         if (s.hataliDosya > 0) {
             s.durum = YedeklemeSonucu::Durum::EksikKaldi;
-            durum(QStringLiteral("Yedekleme işlemi tamamlanamadı: %1 dosya yedeklenemedi...").arg(s.hataliDosya));
+            durum(QStringLiteral("Yedekleme işlemi tamamlanamadı: %1 dosya yedeklenemedi. Bu yedek kaydedilmedi, "
+                                 "geri yüklenemez...")
+                      .arg(s.hataliDosya));
         } else {
             s.durum = YedeklemeSonucu::Durum::Tamamlandi;
             durum(YedekMetni::Tamamlandi);
@@ -125,6 +151,7 @@ YedeklemeSonucu Yedekle(const YedekAyarlari& ayar, YedekTuru tur, const Yedeklem
     } catch (const std::exception& e) {
         s.durum = YedeklemeSonucu::Durum::Hata;
         durum(hataMetni(e));
+        HataIniYaz(QStringLiteral("Yedekleme başarısız: ") + hataMetni(e));
     }
     return s;
 }
@@ -133,12 +160,278 @@ YedeklemeSonucu Yedekle(const YedekAyarlari& ayar, YedekTuru tur, const Yedeklem
 
 namespace {
 
-struct Degisim {
-    QString hedef;    // the database in place
-    QString yeni;     // the restored file waiting to take its place
-    QString emniyet;  // where the database in place went; empty when there was none
-    bool yerinde = false;
+// The databases of a backup of this program and the tables that tell each
+// of them apart: a backup of another program's database, or of the other one
+// of the two, never replaces a database.
+struct BilinenVeritabani {
+    QString ad;
+    QStringList tablolar;
 };
+
+const QList<BilinenVeritabani>& bilinenVeritabanlari()
+{
+    static const QList<BilinenVeritabani> l{
+        {VeritabaniSemasi::DentalDosyaAdi,
+         {QStringLiteral("AYAR"), QStringLiteral("CARI"), QStringLiteral("CARIHR"), QStringLiteral("ISLEM"),
+          QStringLiteral("ISLEM_DETAY"), QStringLiteral("PERSONEL")}},
+        {VeritabaniSemasi::DosyaDosyaAdi, {QStringLiteral("DOSYA")}},
+    };
+    return l;
+}
+
+struct GeriYuklenecek {
+    QString yedek;  // the ".IBK"
+    const BilinenVeritabani* veritabani = nullptr;
+    Degisim degisim;
+};
+
+// A refusal: the restore stops before the databases in place are touched.
+class Ret : public IslemHatasi {
+public:
+    using IslemHatasi::IslemHatasi;
+};
+
+QString yerel(const QString& yol) { return QDir::toNativeSeparators(yol); }
+
+// The two backup files of the folder. Anything else that answers to
+// "*.IBK" stops the restore, unless the backup's information file records it
+// (a database the laboratory kept beside its own, backed up with them).
+QList<GeriYuklenecek> yedekleriSec(const QString& yedekKlasoru, const std::optional<YedekBilgisi>& bilgi,
+                                   const std::function<void(const QString&)>& goster, bool& hicYok)
+{
+    QList<GeriYuklenecek> secilen;
+    const QDir k(yedekKlasoru);
+    const QFileInfoList girdiler =
+        k.entryInfoList({QStringLiteral("*.IBK")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDir::Name);
+    hicYok = girdiler.isEmpty();
+    if (hicYok)
+        return secilen;
+    for (const QFileInfo& g : girdiler) {
+        const QString ad = g.fileName().toUpper();
+        const BilinenVeritabani* bilinen = nullptr;
+        for (const BilinenVeritabani& b : bilinenVeritabanlari())
+            if (YedekDosyaAdi(b.ad).toUpper() == ad)
+                bilinen = &b;
+        if (!bilinen) {
+            if (bilgi && bilgi->ozetler.contains(ad)) {
+                goster(QStringLiteral("%1 bu programın veritabanlarından birine ait değil, atlandı...").arg(g.fileName()));
+                continue;
+            }
+            throw Ret(QStringLiteral("Yedek klasöründe bu programa ait olmayan bir yedek dosyası var: %1\r\n"
+                                     "Bu programın yedeği yalnızca %2 ve %3 dosyalarından oluşur. Yabancı dosyayı "
+                                     "klasörden çıkarıp yeniden deneyiniz.")
+                          .arg(yerel(g.absoluteFilePath()), YedekDosyaAdi(VeritabaniSemasi::DentalDosyaAdi),
+                               YedekDosyaAdi(VeritabaniSemasi::DosyaDosyaAdi)));
+        }
+        if (!g.isFile())
+            throw Ret(QStringLiteral("%1 bir yedek dosyası değil (bir klasör ya da özel bir dosya).")
+                          .arg(yerel(g.absoluteFilePath())));
+        for (const GeriYuklenecek& s : secilen)
+            if (s.veritabani == bilinen)
+                throw Ret(QStringLiteral("Yedek klasöründe %1 iki kez var (%2, %3).")
+                              .arg(YedekDosyaAdi(bilinen->ad), yerel(s.yedek), yerel(g.absoluteFilePath())));
+        secilen << GeriYuklenecek{g.absoluteFilePath(), bilinen, {}};
+    }
+    for (const BilinenVeritabani& b : bilinenVeritabanlari()) {
+        bool bulundu = false;
+        for (const GeriYuklenecek& s : secilen)
+            bulundu = bulundu || s.veritabani == &b;
+        if (!bulundu)
+            throw Ret(QStringLiteral("Yedek eksik: %1 yedek klasöründe bulunamadı.\r\n%2")
+                          .arg(YedekDosyaAdi(b.ad), yerel(yedekKlasoru)));
+    }
+    return secilen;
+}
+
+const QString EskiYedekSorusu = QStringLiteral(
+    "Bu yedek, yedek dosyalarının özetini kaydetmeyen eski bir sürümle alınmış; dosyaların bozulmadığı ya da "
+    "değiştirilmediği doğrulanamıyor.\r\nYine de geri yüklemek istiyor musunuz?");
+
+// Every backup file against the checksum its information file recorded.
+void ozetleriDogrula(const QList<GeriYuklenecek>& yedekler, const std::optional<YedekBilgisi>& bilgi,
+                     const GeriYuklemeGeriBildirimi& gb)
+{
+    if (!bilgi || bilgi->ozetler.isEmpty()) {
+        if (!gb.onay || !gb.onay(GeriYuklemeSorusu::DogrulanamayanYedek, EskiYedekSorusu))
+            throw Ret(QStringLiteral("Doğrulanamayan yedek geri yüklenmedi."));
+        return;
+    }
+    for (const GeriYuklenecek& y : yedekler) {
+        const QString kayitli = bilgi->ozetler.value(QFileInfo(y.yedek).fileName().toUpper());
+        if (kayitli.isEmpty())
+            throw Ret(QStringLiteral("%1 bu yedeğin bilgi dosyasında kayıtlı değil; yedek klasörüne sonradan "
+                                     "konmuş olabilir.")
+                          .arg(yerel(y.yedek)));
+        if (DosyaOzeti(y.yedek) != kayitli)
+            throw Ret(QStringLiteral("%1 yedek dosyası bozulmuş ya da değiştirilmiş: içeriği yedekleme sırasında "
+                                     "kaydedilen özetle uyuşmuyor.")
+                          .arg(yerel(y.yedek)));
+    }
+}
+
+// Holds the engine's own lock on the databases in place while the files are
+// checked and swapped. Every Firebird engine on this machine (the server, an
+// embedded engine in another program) takes an exclusive flock on a database
+// file it has open; taking it here proves that nobody has the file open,
+// without attaching (an attach rewrites the file's header), and keeps every
+// engine out until the new file has taken the name.
+class VeritabaniKilitleri {
+public:
+    VeritabaniKilitleri() = default;
+    VeritabaniKilitleri(const VeritabaniKilitleri&) = delete;
+    VeritabaniKilitleri& operator=(const VeritabaniKilitleri&) = delete;
+    ~VeritabaniKilitleri() { birak(); }
+
+    // Locks the file; refuses when it is in use. A file this user may not
+    // open is asked about through the engine that serves it.
+    void al(YedekServisi& servis, const QString& veritabani)
+    {
+        if (!QFileInfo::exists(veritabani))
+            return;
+        const int fd = ::open(QFile::encodeName(veritabani).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            const YedekServisi::KullanimDurumu d = servis.kullanimDurumu(veritabani);
+            if (d.kullanimda)
+                reddet(veritabani, d.neden);
+            return;
+        }
+        // An engine that has just been let go of the file (the session closed
+        // it a moment ago) may take a little while to close it.
+        int deneme = 0;
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (++deneme >= 30) {
+                ::close(fd);
+                reddet(veritabani, {});
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        tutulan_ << fd;
+    }
+
+    void birak()
+    {
+        for (const int fd : std::as_const(tutulan_))
+            ::close(fd);
+        tutulan_.clear();
+    }
+
+private:
+    [[noreturn]] static void reddet(const QString& veritabani, const QString& neden)
+    {
+        QString m = QStringLiteral("%1 veritabanı şu anda kullanımda: başka kullanıcılar (başka bir iş istasyonu ya da "
+                                   "bu bilgisayarda açık başka bir program) bağlı. Geri yüklemeden önce tüm "
+                                   "kullanıcıların programdan çıkmasını sağlayın.")
+                        .arg(yerel(veritabani));
+        if (!neden.isEmpty())
+            m += QStringLiteral("\r\nVeritabanı sunucusunun yanıtı: ") + neden;
+        throw Ret(m);
+    }
+
+    QList<int> tutulan_;
+};
+
+struct Icerik {
+    QStringList tablolar;
+    QString unvan;  // the laboratory's trade name in its settings row
+};
+
+Icerik icerikOku(const fb::ConnectParams& p)
+{
+    Icerik c;
+    fb::Database db;
+    db.attach(p);
+    {
+        fb::TransactionParams tp;
+        tp.readOnly = true;
+        fb::Transaction tr(db, tp);
+        tr.start();
+        {
+            fb::Statement st(tr, QStringLiteral("select trim(rdb$relation_name) from rdb$relations\n"
+                                                "where coalesce(rdb$system_flag, 0) = 0"));
+            st.execute();
+            while (st.fetch())
+                c.tablolar << st.value(0).toString();
+        }
+        if (c.tablolar.contains(QStringLiteral("AYAR")))
+            c.unvan = fb::scalar(tr, QStringLiteral("select first 1 TICARIUNVAN from AYAR\n"
+                                                    "order by BLAYARKODU"))
+                          .toString()
+                          .trimmed();
+        tr.commit();
+    }
+    db.detach();
+    return c;
+}
+
+// The restored file is a database of the kind its name promises.
+Icerik turunuDogrula(YedekServisi& servis, const GeriYuklenecek& y)
+{
+    Icerik c;
+    try {
+        c = icerikOku(servis.veritabaniParametreleri(y.degisim.yeni));
+    } catch (const fb::FbError& e) {
+        throw Ret(QStringLiteral("%1 yedeğinden geri yüklenen veritabanı açılamadı: %2").arg(yerel(y.yedek), e.text()));
+    }
+    QStringList eksik;
+    for (const QString& t : y.veritabani->tablolar)
+        if (!c.tablolar.contains(t))
+            eksik << t;
+    if (!eksik.isEmpty())
+        throw Ret(QStringLiteral("%1 bu programın %2 veritabanının yedeği değil (%3 tablosu yok). Yanlış ya da başka "
+                                 "bir programa ait bir yedek seçilmiş olabilir.")
+                      .arg(yerel(y.yedek), QFileInfo(y.veritabani->ad).completeBaseName(),
+                           eksik.join(QStringLiteral(", "))));
+    return c;
+}
+
+// The trade name in the settings row of the database in place, read from a
+// copy: an attach rewrites a database's header, and a refused restore must
+// leave the file as it was. Empty when it cannot be read (a damaged or
+// outdated file, which is what a restore is for).
+QString canliUnvan(YedekServisi& servis, const QString& canli)
+{
+    const QString kopya = BosDosyaAdi(canli + QStringLiteral(".KONTROL.YENI"));
+    QString unvan;
+    try {
+        if (QFile::copy(canli, kopya)) {
+            QFile::setPermissions(kopya, QFile::ReadOwner | QFile::WriteOwner);
+            // The copy is this user's own file: the embedded engine opens it.
+            fb::ConnectParams p;
+            p.database = kopya;
+            p.user = QStringLiteral("SYSDBA");
+            p.config = QStringLiteral("Providers=Engine12");
+            unvan = icerikOku(p).unvan;
+        } else {
+            // Not readable by this user: only the server may open it.
+            unvan = icerikOku(servis.veritabaniParametreleri(canli)).unvan;
+        }
+    } catch (const fb::FbError&) {
+        unvan.clear();
+    }
+    QFile::remove(kopya);
+    return unvan;
+}
+
+// Another laboratory's backup: the trade names of the settings rows differ.
+// A database in place that cannot be read, or either name still empty (a new
+// installation), says nothing.
+void laboratuvariDogrula(YedekServisi& servis, const QString& canli, const QString& yedektekiUnvan,
+                         const GeriYuklemeGeriBildirimi& gb)
+{
+    if (yedektekiUnvan.isEmpty() || !QFileInfo::exists(canli))
+        return;
+    const QString simdiki = canliUnvan(servis, canli);
+    if (simdiki.isEmpty() || TurkceBuyuk(simdiki) == TurkceBuyuk(yedektekiUnvan))
+        return;
+    const QString soru =
+        QStringLiteral("Seçilen yedek başka bir laboratuvara ait görünüyor.\r\nYedekteki laboratuvar: \"%1\"\r\n"
+                       "Şu anki veritabanındaki laboratuvar: \"%2\"\r\nGeri yüklerseniz şu anki verilerin yerine bu "
+                       "yedekteki veriler gelir. Devam etmek istiyor musunuz?")
+            .arg(yedektekiUnvan, simdiki);
+    if (!gb.onay || !gb.onay(GeriYuklemeSorusu::BaskaLaboratuvar, soru))
+        throw Ret(QStringLiteral("Başka bir laboratuvarın yedeği geri yüklenmedi."));
+}
 
 // The database in place keeps its name, the time and ".ESKI" behind it, so
 // that no later backup or maintenance takes it for a database of the folder.
@@ -153,89 +446,79 @@ QString emniyetAdi(const QString& hedef, const QDateTime& zaman)
                        + zaman.toString(QStringLiteral("yyyyMMdd_HHmm")) + uzanti + QStringLiteral(".ESKI"));
 }
 
-void yeniDosyalariSil(const QList<Degisim>& degisimler)
-{
-    for (const Degisim& d : degisimler)
-        if (!d.yerinde)
-            QFile::remove(d.yeni);
-}
-
-// Moves every database in place aside and puts its restored file there. On a
-// failure everything done is undone: the databases in place go back.
-void yerlestir(QList<Degisim>& degisimler, const QDateTime& zaman)
-{
-    for (Degisim& d : degisimler) {
-        QString hata;
-        if (QFileInfo::exists(d.hedef)) {
-            d.emniyet = emniyetAdi(d.hedef, zaman);
-            QFile eski(d.hedef);
-            if (!eski.rename(d.emniyet)) {
-                hata = eski.errorString();
-                d.emniyet.clear();
-            }
-        }
-        if (hata.isEmpty()) {
-            QFile yeni(d.yeni);
-            if (yeni.rename(d.hedef))
-                d.yerinde = true;
-            else
-                hata = yeni.errorString();
-        }
-        if (!hata.isEmpty()) {
-            for (Degisim& g : degisimler) {
-                if (g.yerinde) {
-                    QFile::remove(g.hedef);
-                    g.yerinde = false;
-                }
-                if (!g.emniyet.isEmpty() && QFile::rename(g.emniyet, g.hedef))
-                    g.emniyet.clear();
-            }
-            yeniDosyalariSil(degisimler);
-            throw IslemHatasi(QStringLiteral("%1 yerine konamadı: %2").arg(QDir::toNativeSeparators(d.hedef), hata));
-        }
-    }
-}
-
 }  // namespace
 
 GeriYuklemeSonucu GeriYukle(const YedekAyarlari& ayar, const QString& yedekKlasoru, const QString& kaynakDizin,
-                            const std::function<void(const QString&)>& durum, const QDateTime& zaman)
+                            const GeriYuklemeGeriBildirimi& gb, const QDateTime& zaman)
 {
     GeriYuklemeSonucu s;
     auto goster = [&](const QString& metin) {
-        if (durum)
-            durum(metin);
+        if (gb.durum)
+            gb.durum(metin);
     };
-    const QStringList yedekler = DosyaListesi(yedekKlasoru, QStringLiteral("*.IBK"));
-    if (yedekler.isEmpty()) {
-        s.dosyaYok = true;
+    const QString bilgiDosyasi = gb.bilgiDosyasi.isEmpty()
+                                     ? QDir(yedekKlasoru).filePath(YedekBilgiDosyaAdi(yedekKlasoru))
+                                     : gb.bilgiDosyasi;
+    const std::optional<YedekBilgisi> bilgi = YedekBilgisiOku(bilgiDosyasi);
+
+    QList<GeriYuklenecek> yedekler;
+    VeritabaniKilitleri kilitler;
+    try {
+        yedekler = yedekleriSec(yedekKlasoru, bilgi, goster, s.dosyaYok);
+        if (s.dosyaYok)
+            return s;
+        ozetleriDogrula(yedekler, bilgi, gb);
+
+        YedekServisi servis(ayar.servisAyari());
+        const QString klasor = QDir(kaynakDizin).absolutePath();
+        for (GeriYuklenecek& y : yedekler) {
+            const QString veritabaniAdi = QFileInfo(y.veritabani->ad).completeBaseName() + QLatin1Char('.') + ayar.DBUzanti;
+            y.degisim.hedef = QFileInfo(HarfDuyarsizYol(klasor, veritabaniAdi)).absoluteFilePath();
+            // Before the long restore: refused at once when in use.
+            VeritabaniKilitleri deneme;
+            deneme.al(servis, y.degisim.hedef);
+        }
+        auto satir = [&](const QString& metin) {
+            goster(metin.contains(QLatin1String("going home")) ? YedekMetni::YedekKapatiliyor : metin);
+        };
+        for (GeriYuklenecek& y : yedekler) {
+            y.degisim.yeni = BosDosyaAdi(y.degisim.hedef + QStringLiteral(".YENI"));
+            servis.geriYukle(y.yedek, y.degisim.yeni, satir);
+        }
+        QString unvan;
+        for (const GeriYuklenecek& y : yedekler) {
+            const Icerik c = turunuDogrula(servis, y);
+            if (y.veritabani->ad == VeritabaniSemasi::DentalDosyaAdi) {
+                unvan = c.unvan;
+                laboratuvariDogrula(servis, y.degisim.hedef, unvan, gb);
+            }
+        }
+        // Held through the swap: nobody opens the old files meanwhile.
+        for (const GeriYuklenecek& y : yedekler)
+            kilitler.al(servis, y.degisim.hedef);
+    } catch (const std::exception& e) {
+        QList<Degisim> yeniler;
+        for (const GeriYuklenecek& y : yedekler)
+            if (!y.degisim.yeni.isEmpty())
+                yeniler << y.degisim;
+        YeniDosyalariSil(yeniler);
+        s.iptal = dynamic_cast<const Ret*>(&e) != nullptr;
+        s.hata = hataMetni(e);
+        goster(s.hata);
         return s;
     }
 
     QList<Degisim> degisimler;
-    try {
-        YedekServisi servis(ayar.servisAyari());
-        auto satir = [&](const QString& metin) {
-            goster(metin.contains(QLatin1String("going home")) ? YedekMetni::YedekKapatiliyor : metin);
-        };
-        for (const QString& yedek : yedekler) {
-            const QString ad = QFileInfo(yedek).fileName();
-            const QString veritabaniAdi = ad.left(ad.size() - 4) + QLatin1Char('.') + ayar.DBUzanti;
-            Degisim d;
-            d.hedef = QFileInfo(HarfDuyarsizYol(QDir(kaynakDizin).absolutePath(), veritabaniAdi)).absoluteFilePath();
-            d.yeni = BosDosyaAdi(d.hedef + QStringLiteral(".YENI"));
-            degisimler << d;
-            servis.geriYukle(yedek, d.yeni, satir);
-        }
-        for (const Degisim& d : degisimler)
-            if (QFileInfo::exists(d.hedef) && servis.digerBaglantiSayisi(d.hedef) > 0)
-                throw IslemHatasi(QStringLiteral("%1 veritabanını başka kullanıcılar kullanıyor. Geri yüklemeden önce "
-                                                 "tüm kullanıcıların programdan çıkmasını sağlayın.")
-                                      .arg(QDir::toNativeSeparators(d.hedef)));
-        yerlestir(degisimler, zaman);
-    } catch (const std::exception& e) {
-        yeniDosyalariSil(degisimler);
-        s.hata = hataMetni(e);
+    for (GeriYuklenecek& y : yedekler) {
+        if (QFileInfo::exists(y.degisim.hedef))
+            y.degisim.emniyet = emniyetAdi(y.degisim.hedef, zaman);
+        degisimler << y.degisim;
+    }
+    const QString hata = DegisimleriUygula(degisimler);
+    kilitler.birak();
+    if (!hata.isEmpty()) {
+        s.hata = hata;
+        goster(hata);
         return s;
     }
     for (const Degisim& d : degisimler) {

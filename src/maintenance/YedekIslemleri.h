@@ -64,8 +64,9 @@ struct YedeklemeSonucu {
 // UzerineYaz, asks whether to go on after a failed file). Otomatik: the
 // automatic one (a single file as source backs up into HedefDizin itself, an
 // existing folder is reused, the first failure stops). A failed ".IBK" is
-// removed; the information file is written only when at least one file was
-// backed up and the run was not stopped.
+// removed and the failure written to Hata.Ini; the information file, with the
+// SHA-256 of every backup file, is written only when every database was
+// backed up. Folders and files are readable by their owner (and group) only.
 YedeklemeSonucu Yedekle(const YedekAyarlari& ayar, YedekTuru tur, const YedeklemeGeriBildirimi& geriBildirim,
                         const QDateTime& zaman = QDateTime::currentDateTime());
 
@@ -74,19 +75,42 @@ YedeklemeSonucu Yedekle(const YedekAyarlari& ayar, YedekTuru tur, const Yedeklem
 struct GeriYuklemeSonucu {
     bool basarili = false;
     bool dosyaYok = false;        // no ".IBK" in the backup folder; nothing touched
-    QString hata;                 // the error text of a failed restore
+    bool iptal = false;           // refused before anything was touched (a check failed or the user said no)
+    QString hata;                 // why the restore failed or was refused, in Turkish
     QStringList veritabanlari;    // databases replaced
     QStringList emniyetKopyalari; // where the databases in place before went
 };
 
-// Restores every "*.IBK" of yedekKlasoru into kaynakDizin (name without its
-// last four characters + "." + DBUzanti). Each backup is first restored into a
-// new file; only when all of them succeeded are the databases in place moved
-// aside under dated safety names ("DENTAL_GERIYUKLEME_ONCESI_20261212_1530.FDB.ESKI")
-// and the new files put in their place. On any error the new files are
-// removed and the databases in place stay untouched.
+// The questions a restore may ask before it touches anything.
+enum class GeriYuklemeSorusu {
+    DogrulanamayanYedek,  // a backup of an older version, without checksums
+    BaskaLaboratuvar      // the backup's settings row names another laboratory
+};
+
+struct GeriYuklemeGeriBildirimi {
+    std::function<void(const QString&)> durum;  // every status line, in order
+    // Asks the question (its Turkish text); true = go on. Unset: refused.
+    std::function<bool(GeriYuklemeSorusu tur, const QString& soru)> onay;
+    // The information file the backup was chosen by, whose checksums are
+    // checked; empty = the one inside the backup folder.
+    QString bilgiDosyasi;
+};
+
+// Restores the two databases of a backup folder into kaynakDizin (name of the
+// backup without its last four characters + "." + DBUzanti). Before anything
+// is touched: the folder must hold DENTAL.IBK and DOSYA.IBK as files and no
+// unrecorded other ".IBK"; each must match the checksum the information file
+// recorded (a backup without checksums is restored only when `onay` agrees);
+// the databases in place must be in nobody's use. Each backup is restored
+// into a new file that must then be this program's database of its kind; a
+// backup of another laboratory (the settings row names another trade name)
+// needs `onay`. Only then are the databases in place moved aside under dated
+// safety names ("DENTAL_GERIYUKLEME_ONCESI_20261212_1530.FDB.ESKI") and the new
+// files put in their place, under a journal (GeriYuklemeGunlugu.h). On any
+// refusal or error the new files are removed and the databases in place stay
+// byte for byte as they were.
 GeriYuklemeSonucu GeriYukle(const YedekAyarlari& ayar, const QString& yedekKlasoru, const QString& kaynakDizin,
-                            const std::function<void(const QString&)>& durum,
+                            const GeriYuklemeGeriBildirimi& geriBildirim,
                             const QDateTime& zaman = QDateTime::currentDateTime());
 
 // What the user is told about the safety copies of a successful restore.

@@ -3,6 +3,7 @@
 #include "platform/firebird/Firebird.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -10,6 +11,8 @@ namespace {
 
 const QString GomuluMotor = QStringLiteral("Providers=Engine12");
 constexpr int GeriYuklemeSayfaBoyutu = 4096;
+// "file ... is not a valid database": the engine read the file and found no database.
+constexpr std::intptr_t GecersizVeritabani = 335544323;
 
 }  // namespace
 
@@ -102,7 +105,7 @@ void YedekServisi::geriYukle(const QString& yedekDosyasi, const QString& veritab
                           {});
 }
 
-int YedekServisi::digerBaglantiSayisi(const QString& veritabani)
+fb::ConnectParams YedekServisi::veritabaniParametreleri(const QString& veritabani)
 {
     {
         fb::Service servis;  // decides which engine serves the file
@@ -115,24 +118,40 @@ int YedekServisi::digerBaglantiSayisi(const QString& veritabani)
     p.password = ayar_.sifre;
     if (!sunucuda_)
         p.config = GomuluMotor;
+    return p;
+}
+
+YedekServisi::KullanimDurumu YedekServisi::kullanimDurumu(const QString& veritabani)
+{
+    KullanimDurumu d;
+    if (!QFileInfo::exists(veritabani))
+        return d;
+    const fb::ConnectParams p = veritabaniParametreleri(veritabani);
     fb::Database db;
     try {
         db.attach(p);
-    } catch (const fb::FbError&) {
-        return 0;
+    } catch (const fb::FbError& e) {
+        // Another program holding the embedded engine's lock, a server that
+        // may not open it, a locked or unreadable file: someone may be
+        // writing there, so the file must not be swapped.
+        if (!e.has(GecersizVeritabani) && !e.has(fb::gds::wrong_ods)) {
+            d.kullanimda = true;
+            d.neden = e.text();
+        }
+        return d;
     }
-    int sayi = 0;
     {
         fb::TransactionParams tp;
         tp.readOnly = true;
         fb::Transaction tr(db, tp);
         tr.start();
-        sayi = fb::scalar(tr, QStringLiteral("select count(*) from mon$attachments\n"
-                                             "where mon$attachment_id <> current_connection\n"
-                                             "and mon$system_flag = 0"))
-                   .toInt();
+        d.digerBaglanti = fb::scalar(tr, QStringLiteral("select count(*) from mon$attachments\n"
+                                                        "where mon$attachment_id <> current_connection\n"
+                                                        "and mon$system_flag = 0"))
+                              .toInt();
         tr.commit();
     }
     db.detach();
-    return sayi;
+    d.kullanimda = d.digerBaglanti > 0;
+    return d;
 }

@@ -48,10 +48,21 @@ public:
     // stopped before its last step without an error (a truncated backup).
     void geriYukle(const QString& yedekDosyasi, const QString& veritabani, const SatirGeriBildirimi& satir);
 
-    // Number of other attachments to a database file right now, as the engine
-    // that serves it sees them; 0 when the file cannot be opened at all (a
-    // damaged or outdated file is in nobody's use).
-    int digerBaglantiSayisi(const QString& veritabani);
+    // Whether a database file is in use right now, as the engine that serves
+    // it sees it: another attachment, or an attach that failed for any reason
+    // but the file's own content. A missing file, one that is not a database
+    // or one of an outdated on-disk structure is in nobody's use: those are
+    // what a restore is for. neden: the engine's words when the attach failed.
+    struct KullanimDurumu {
+        bool kullanimda = false;
+        int digerBaglanti = 0;
+        QString neden;
+    };
+    KullanimDurumu kullanimDurumu(const QString& veritabani);
+
+    // Connection parameters of a database file through the engine that serves
+    // this machine's files (the server when it answers, else the embedded one).
+    fb::ConnectParams veritabaniParametreleri(const QString& veritabani);
 
     // Whether the last operation went through a running server.
     bool sunucuda() const { return sunucuda_; }

@@ -6,6 +6,7 @@
 #include "data/Dizinler.h"
 #include "components/GridMenusu.h"
 #include "components/MenuEtiketi.h"
+#include "components/OVFormHeader.h"
 #include "components/OVOzelMenu.h"
 #include "components/OvWinButton.h"
 #include "components/ResimListesi.h"
@@ -162,6 +163,8 @@ TAnaF::TAnaF(ProgramModulleri& moduller, bool baslangicMesaji, QWidget* ebeveyn)
       baslikResimleri_(baslikResimleriYap())
 {
     aktifAnaPencere = this;
+    // Every window's set-up, wait window and print slots go through here.
+    oncekiServis_ = PencereServisi::degistir(this);
     // The account list offers its rows to the reports while it is open.
     CariRaporVeriKaydet = [this](const QString& ad, QObject* sahip, TRaporVerileri::VeriSaglayici veri) {
         raporVerileri_.veriKaydet(ad, sahip, std::move(veri));
@@ -308,6 +311,8 @@ TAnaF::~TAnaF()
         moduller_.genel->Dental_DBAfterConnect = nullptr;
     if (aktifAnaPencere == this)
         aktifAnaPencere = nullptr;
+    if (PencereServisi::aktif() == this)
+        PencereServisi::degistir(oncekiServis_);
     if (::PopupGrid() == PopupGrid)
         PopupGridAta(nullptr);
 }
@@ -464,6 +469,15 @@ void TAnaF::ticariUnvaniGoster()
 
 // ---- services -----------------------------------------------------------------------
 
+void TAnaF::FormAyar(QWidget& pencere, const QString& menuOgesi)
+{
+    QAction* oge = menuOgesi.isEmpty() ? nullptr : eylem(menuOgesi);
+    if (oge)
+        if (auto* baslik = pencere.findChild<TOVFormHeader*>(QLatin1String(TOVFormHeader::kDialogBaslikAdi)))
+            baslik->setMenuItem(oge);
+    FormAyar(&pencere, oge ? oge->property("ImageIndex").toInt() : -1);
+}
+
 void TAnaF::FormAyar(QWidget* pencere, int resimSirasi)
 {
     if (!pencere)
@@ -495,20 +509,10 @@ void TAnaF::oturumAcildi(const OturumAcilisi& acilis)
 
 void TAnaF::beklemeGoster(bool goster)
 {
-    if (!bekleme_) {
-        bekleme_ = new QWidget(this, Qt::Tool | Qt::FramelessWindowHint);
-        bekleme_->setObjectName(BeklemePenceresiAdi);
-        auto* l = new QLabel(QStringLiteral("Lütfen Bekleyiniz..."), bekleme_);
-        auto* d = new QVBoxLayout(bekleme_);
-        d->setContentsMargins(24, 16, 24, 16);
-        d->addWidget(l);
-    }
-    bekleme_->setVisible(goster);
-    if (goster) {
-        bekleme_->adjustSize();
-        bekleme_->move(geometry().center() - bekleme_->rect().center());
-        bekleme_->repaint();
-    }
+    if (goster)
+        TIslemF::pencere().goster(this);
+    else
+        TIslemF::pencere().hide();
 }
 
 void TAnaF::OturumuKapatClick()
@@ -621,8 +625,7 @@ void TAnaF::closeEvent(QCloseEvent* olay)
 {
     // Every setting of the workstation is written when it changes (login,
     // network settings, settings window): nothing is left to save here.
-    if (bekleme_)
-        bekleme_->hide();
+    TIslemF::pencere().hide();
     olay->accept();
 }
 

@@ -5,6 +5,7 @@
 // (the start-up message, the login), its end ("Oturumu Kapat"), the backups
 // and the services other windows use (FormAyar, the report data, YaziciRenk).
 
+#include "components/PencereServisleri.h"
 #include "shell/Baslangic.h"
 #include "shell/RaporVerileri.h"
 
@@ -28,7 +29,7 @@ class TOVOzelMenu;
 class TOvWinButton;
 struct MenuTanimi;
 
-class TAnaF : public QMainWindow {
+class TAnaF : public QMainWindow, public PencereServisi {
     Q_OBJECT
 public:
     // baslangicMesaji: post the start-up message (login, automatic backup)
@@ -44,6 +45,9 @@ public:
     // pictures into its "ImageBASLIK1" .. "ImageBASLIK4" labels, the menu icon
     // resimSirasi into "ImageTOP" / "ImageTOP1".
     void FormAyar(QWidget* pencere, int resimSirasi);
+    // The same for the card and list windows, by their menu item's object
+    // name: also the item's icon and caption on the window's title bar.
+    void FormAyar(QWidget& pencere, const QString& menuOgesi) override;
     ResimListesi* menuResimleri() const { return MenuResimleri; }
     // Grids print in colour when Ayar.Ini says RENKLER=True.
     static bool YaziciRenk();
@@ -129,7 +133,7 @@ private:
     bool baslangicMesaji_ = true;
     bool gosterildi_ = false;
     bool odsKontroluKuruldu_ = false;
-    QWidget* bekleme_ = nullptr;
+    PencereServisi* oncekiServis_ = nullptr;
     QHBoxLayout* govde_ = nullptr;
     QList<QPixmap> baslikResimleri_;
     std::unique_ptr<Pencereler> pencereler_;

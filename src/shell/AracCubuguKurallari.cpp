@@ -64,7 +64,10 @@ AracDuzeni AracDuzeni::varsayilan()
 std::optional<AracDuzeni> AracDuzeni::oku(const QString& yol)
 {
     IniFile ini(yol);
-    if (!QFile::exists(yol) || !ini.load())
+    // A damaged file (or one without the bar's own section, which every
+    // saved arrangement has) would give a bar without any button, even
+    // without "Kapat": the caller falls back to the default arrangement.
+    if (!QFile::exists(yol) || !ini.load() || ini.damaged() || !ini.hasKey(BarBolumu, QStringLiteral("Kenar")))
         return std::nullopt;
     AracDuzeni d;
     d.kenar = ini.value(BarBolumu, QStringLiteral("Kenar")).compare(QLatin1String("Sol"), Qt::CaseInsensitive) == 0

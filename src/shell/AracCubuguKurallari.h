@@ -65,8 +65,9 @@ struct AracDuzeni {
     // "Kapat1_SP") at left 2, tops 4, 69, 134 and 199.
     static AracDuzeni varsayilan();
 
-    // Reads an arrangement file; nothing when it does not exist or cannot be
-    // read. Entries that are not whole numbers are skipped.
+    // Reads an arrangement file; nothing when it does not exist, cannot be
+    // read, is damaged or is not an arrangement (no "Kenar" in its bar
+    // section). Entries that are not whole numbers are skipped.
     static std::optional<AracDuzeni> oku(const QString& yol);
     // Writes the whole file at once (code page 1254, CR LF); false on failure.
     bool yaz(const QString& yol) const;

@@ -9,7 +9,12 @@
 #include "data/D_GenelU.h"
 #include "settings/K_PrgAyarU.h"
 #include "data/Oturum.h"
+#include "data/Dizinler.h"
+#include "data/AyarIni.h"
+#include "data/GenelMesaj.h"
+#include "data/HataLogu.h"
 #include "jobs/D_ResimU.h"
+#include "maintenance/GeriYuklemeGunlugu.h"
 #include "staff/PersonelKurallari.h"
 
 #include <QApplication>
@@ -20,6 +25,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
         return 1;
     QApplication::setApplicationName(UygulamaBasligi());
     QApplication::setApplicationDisplayName(UygulamaBasligi());
+    BaslangicOnarimlari();
 
     ProgramModulleri moduller;
     moduller.komut = KomutSatiriOku(QApplication::arguments());
@@ -49,6 +55,20 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     if (auto* kavelmont = dynamic_cast<KavelmontUygulamasi*>(&uygulama))
         kavelmont->hataYakalayici().genelAta(nullptr);
     return sonuc;
+}
+
+QString BaslangicOnarimlari()
+{
+    QStringList yapilan;
+    for (const QString& m : {YarimKalanGeriYuklemeyiOnar(DataDizini()), AyarIni::onar()})
+        if (!m.isEmpty())
+            yapilan << m;
+    if (yapilan.isEmpty())
+        return {};
+    const QString metin = yapilan.join(QStringLiteral("\r\n\r\n"));
+    HataIniYaz(metin);
+    BilgiMesaji(metin);
+    return metin;
 }
 
 void WMAPPStatup(const BaslangicAdimlari& adimlar, const KomutSatiri& komut)

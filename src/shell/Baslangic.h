@@ -31,6 +31,12 @@ using AnaPencereYapici = std::function<std::unique_ptr<QWidget>(ProgramModulleri
 // anaPencereYap after the data modules and shown.
 int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereYap);
 
+// Before the login, what an earlier run may have left broken: a restore of
+// the data folder cut short is finished or undone (its orphan files removed),
+// a damaged Ayar.Ini is replaced by its last good copy. The user is told
+// what was done, in one information box; returns its text (empty: nothing).
+QString BaslangicOnarimlari();
+
 // The steps of the start-up message, lent by the main window.
 struct BaslangicAdimlari {
     std::function<GirisSonucu()> girisAc;      // the login, modally (GirisAc)

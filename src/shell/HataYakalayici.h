@@ -6,6 +6,7 @@
 // recovery steps and re-enables the window in front. The silent refusal is
 // neither shown nor logged.
 
+#include "components/PencereServisleri.h"
 #include "shell/HataKurallari.h"
 
 #include <QList>
@@ -20,7 +21,7 @@ class QWidget;
 
 // objectName of the program's wait window: the handler hides it and never
 // counts it as the window in front.
-inline const QString BeklemePenceresiAdi = QStringLiteral("IslemF");
+inline const QString BeklemePenceresiAdi = QLatin1String(TIslemF::Adi);
 
 // What the main window lends the handler for the recovery steps.
 class HataPencereleri {

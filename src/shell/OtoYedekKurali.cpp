@@ -1,7 +1,12 @@
 #include "shell/OtoYedekKurali.h"
 
 #include "data/Dizinler.h"
+#include "data/GenelMesaj.h"
+#include "data/HataLogu.h"
 #include "platform/text/Cp1254.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QFile>
 #include <QSaveFile>
@@ -77,6 +82,23 @@ OtoYedekSonucu OtoYedekKontrol(bool otoYedek, int yedekTuru, const QString& kayi
     }
     if (!yedekAl())
         return OtoYedekSonucu::Basarisiz;
-    YedekKaydiYaz(kayitYolu, YedekKaydiTarihi(bugun), YedekKaydiSaati(saat()));
-    return OtoYedekSonucu::Yapildi;
+    if (YedekKaydiYaz(kayitYolu, YedekKaydiTarihi(bugun), YedekKaydiSaati(saat())))
+        return OtoYedekSonucu::Yapildi;
+    if (!AyarKlasoruUyarildi()) {
+        AyarKlasoruUyarildi() = true;
+        const QString m = QStringLiteral("Otomatik yedekleme yapıldı, ancak tarihi kaydedilemedi: ayar klasörü (%1) "
+                                         "yazılamıyor, salt okunur olabilir.\r\nBu düzeltilene kadar otomatik yedekleme "
+                                         "programın her açılışında yeniden çalışacak. Lütfen klasörün yazma izinlerini "
+                                         "kontrol ediniz.")
+                              .arg(QDir::toNativeSeparators(QFileInfo(kayitYolu).absolutePath()));
+        HataIniYaz(m);
+        BilgiMesaji(m);
+    }
+    return OtoYedekSonucu::KayitYazilamadi;
+}
+
+bool& AyarKlasoruUyarildi()
+{
+    static bool uyarildi = false;
+    return uyarildi;
 }

@@ -31,14 +31,20 @@ bool YedekKaydiYaz(const QString& yol, const QString& tarih, const QString& saat
 enum class OtoYedekSonucu {
     Kapali,      // OTOYEDEK is off
     Gerekmedi,   // the last backup is recent enough
-    Yapildi,     // backed up and recorded
-    Basarisiz    // the backup failed: nothing recorded
+    Yapildi,          // backed up and recorded
+    KayitYazilamadi,  // backed up, but the record could not be written (settings folder read-only)
+    Basarisiz         // the backup failed: nothing recorded
 };
+
+// Set once the user has been told in this run that the record cannot be
+// written; a read-only settings folder is reported once, not at every login.
+bool& AyarKlasoruUyarildi();
 
 // The check: nothing when the automatic backup is off; a missing record is
 // created with both values 0 and the backup runs; otherwise it runs when due.
 // Only a backup that reports success is recorded with today's date and the
-// time it finished.
+// time it finished. When the record cannot be written the backup would run
+// again at every start: the user is told so, once per run.
 OtoYedekSonucu OtoYedekKontrol(bool otoYedek, int yedekTuru, const QString& kayitYolu, const QDate& bugun,
                                const std::function<bool()>& yedekAl,
                                const std::function<QTime()>& saat = [] { return QTime::currentTime(); });

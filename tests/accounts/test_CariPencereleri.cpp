@@ -6,6 +6,10 @@
 #include "accounts/K_CariU.h"
 #include "accounts/K_GrupU.h"
 #include "data/Dizinler.h"
+#include "components/KartGezgini.h"
+#include "components/OVFormHeader.h"
+#include "components/PencereServisleri.h"
+#include "data/Sabitler.h"
 #include "components/GridMenusu.h"
 #include "components/OVRXDBGrid.h"
 #include "components/OvDurumCubugu.h"
@@ -14,6 +18,13 @@
 #include "platform/dataset/MemTable.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -207,4 +218,137 @@ TEST_F(CariPencereTest, GrupPenceresi)
     kasa.show();
     EXPECT_TRUE(kasa.altGrupDugmesi()->isHidden());
     EXPECT_EQ(kasa.grupSayisiMetni(), QStringLiteral("0"));
+}
+
+namespace {
+
+// A message box as the desktop shows it: a window of its own that takes the
+// focus from the field while the question is asked.
+class OdakAlanMesajServisi : public KayitliMesajServisi {
+public:
+    Dugme goster(const QString& baslik, const QString& metin, MesajTuru tur, Dugmeler dugmeler,
+                 Dugme varsayilan) override
+    {
+        QDialog kutu;
+        kutu.show();
+        kutu.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&kutu));
+        const auto cevap = KayitliMesajServisi::goster(baslik, metin, tur, dugmeler, varsayilan);
+        kutu.hide();
+        QCoreApplication::processEvents();
+        return cevap;
+    }
+};
+
+// Acts on every group window that opens: saves its pending group and closes it.
+class GrupPenceresiKaydeden : public QObject {
+public:
+    GrupPenceresiKaydeden()
+    {
+        auto* zaman = new QTimer(this);
+        connect(zaman, &QTimer::timeout, this, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* grup = qobject_cast<TK_GrupF*>(w);
+                if (!grup || !grup->isVisible() || islenen.contains(grup))
+                    continue;
+                islenen << grup;
+                grup->findChild<QAbstractButton*>(QStringLiteral("KaydetBtn"))->click();
+                grup->close();
+            }
+        });
+        zaman->start(20);
+    }
+    QList<QPointer<TK_GrupF>> islenen;
+};
+
+int grupSorusuSayisi(const KayitliMesajServisi& m)
+{
+    return int(m.metinler().filter(QStringLiteral("Böyle bir grup kaydı bulunamadı")).size());
+}
+
+}  // namespace
+
+// An unknown group typed on a new account and "Kaydet" (Alt+F2) pressed while
+// the focus is in the group: the question comes once, although the question
+// box and then the group window take the focus from the field; Yes opens one
+// group window, whose group is saved, and the account is saved with it.
+TEST_F(CariPencereTest, BilinmeyenGrupKaydetteBirKezSorulur)
+{
+    uretec(QStringLiteral("CARI_GEN"), 100);
+    CariGrupEkle = [](TD_Genel& g, const QString& ad) { GrupPenceresiAc(g, GrupTablosu::Cari, ad); };
+    OdakAlanMesajServisi kutular;
+    GeciciMesajServisi kurulu(kutular);
+    TK_CariF kart(*genel, &dosyaDb);
+    kart.show();
+    kart.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kart));
+    kart.gezgin()->dugme(TKartGezgini::Yeni)->click();
+    QTest::keyClicks(kart.findChild<QLineEdit*>(QStringLiteral("CariKodu")), QStringLiteral("YG-1"));
+    QTest::keyClicks(kart.findChild<QLineEdit*>(QStringLiteral("Unvani")), QStringLiteral("Yeni Grup Klinik"));
+    auto* grup = kart.findChild<QComboBox*>(QStringLiteral("Grubu"));
+    grup->setFocus();
+    QTest::keyClicks(grup, QStringLiteral("Ege"));
+    ASSERT_EQ(QApplication::focusWidget(), grup);
+
+    GrupPenceresiKaydeden grupPenceresi;
+    kutular.cevapEkle(Dugme::Evet);
+    QTest::keyClick(&kart, Qt::Key_F2, Qt::AltModifier);
+
+    EXPECT_EQ(grupSorusuSayisi(kutular), 1) << kutular.metinler().join('|').toStdString();
+    EXPECT_EQ(grupPenceresi.islenen.size(), 1);
+    EXPECT_EQ(kutular.kalanCevap(), 0);
+    EXPECT_EQ(sayi(QStringLiteral("CARIGRUP"), QStringLiteral("GRUP_ADI='EGE'")), 0);  // typed as "Ege"
+    EXPECT_EQ(sayi(QStringLiteral("CARIGRUP"), QStringLiteral("GRUP_ADI='Ege'")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("CARI"), QStringLiteral("CARIKODU='YG-1' AND GRUBU='Ege'")), 1);
+    EXPECT_FALSE(genel->Cari_Ds.isEditing());
+
+    // Leaving the field by Tab asks as well, once; No empties the group.
+    kart.gezgin()->dugme(TKartGezgini::Duzelt)->click();
+    kart.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kart));
+    grup->setFocus();
+    grup->lineEdit()->selectAll();
+    QTest::keyClicks(grup, QStringLiteral("Marmara"));
+    kutular.cevapEkle(Dugme::Hayir);
+    QTest::keyClick(grup, Qt::Key_Tab);
+    EXPECT_EQ(grupSorusuSayisi(kutular), 2);
+    EXPECT_TRUE(genel->Cari_Ds.field(QStringLiteral("GRUBU")).asString().isEmpty());
+    kart.gezgin()->dugme(TKartGezgini::Kaydet)->click();
+    EXPECT_EQ(grupSorusuSayisi(kutular), 2);
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+}
+
+// Enter walks the fields of "Genel Bilgiler" in their order, the date, the
+// memo and both lists included; the card carries the main window's caption
+// and fits a 1366 x 720 screen.
+TEST_F(CariPencereTest, KartEnterSirasiBaslikVeBoyut)
+{
+    TK_CariF kart(*genel, &dosyaDb);
+    kart.show();
+    kart.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kart));
+    EXPECT_EQ(kart.windowTitle(), AnaPencereBasligi());
+    EXPECT_EQ(kart.baslik()->title(), QStringLiteral("Hekim / Cari Kart Kaydı"));
+    EXPECT_TRUE(EkranaSigar(kart)) << kart.size().width() << "x" << kart.size().height();
+
+    const QStringList sira{QStringLiteral("KayitTarihi"), QStringLiteral("CariKodu"),    QStringLiteral("Unvani"),
+                           QStringLiteral("Adi"),         QStringLiteral("Soyadi"),      QStringLiteral("Adresi"),
+                           QStringLiteral("Ili"),         QStringLiteral("Ilcesi"),      QStringLiteral("VergiDairesi"),
+                           QStringLiteral("VergiNo"),     QStringLiteral("Tel1"),        QStringLiteral("Tel2"),
+                           QStringLiteral("Grubu"),       QStringLiteral("AltGrubu"),    QStringLiteral("OzelKodu1"),
+                           QStringLiteral("OzelKodu2"),   QStringLiteral("OzelKodu3"),   QStringLiteral("KullanilanFiyat")};
+    kart.findChild<QWidget*>(sira.first())->setFocus();
+    QStringList gezilen;
+    for (int i = 0; i < sira.size(); ++i) {
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_TRUE(odak);
+        // A date's or a list's own line edit stands for its field.
+        while (odak->parentWidget() && (qobject_cast<QComboBox*>(odak->parentWidget()) ||
+                                        qobject_cast<QAbstractSpinBox*>(odak->parentWidget())))
+            odak = odak->parentWidget();
+        gezilen << odak->objectName();
+        QTest::keyClick(odak, Qt::Key_Return);
+    }
+    EXPECT_EQ(gezilen, sira);
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
 }

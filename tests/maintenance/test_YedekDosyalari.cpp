@@ -69,6 +69,31 @@ TEST(YedekDosyalari, InformationFileIsFiveCp1254LinesWithCrLf)
     EXPECT_EQ(okunan->tip, OtomatikYedekleme);
 }
 
+TEST(YedekDosyalari, DateLineIsTheProgramsShortFormWhateverTheLocaleAndBothFormsAreRead)
+{
+    const QLocale onceki;
+    QLocale::setDefault(QLocale::c());
+    const QString yazilan = YedekTarihMetni(QDate(2026, 12, 13));
+    QLocale::setDefault(onceki);
+    EXPECT_EQ(yazilan, QStringLiteral("13.12.2026"));
+
+    const struct {
+        const char* metin;
+        QDate tarih;
+    } durumlar[] = {
+        {"13.12.2026", QDate(2026, 12, 13)}, {"5.01.2025", QDate(2025, 1, 5)}, {"5.1.2025", QDate(2025, 1, 5)},
+        {"13 Dec 2026", QDate(2026, 12, 13)}, {"12/13/26", QDate(2026, 12, 13)}, {"tarih değil", QDate()},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(YedekTarihiCoz(QString::fromUtf8(d.metin)), d.tarih) << d.metin;
+
+    // An information file of the C locale lists with the program's form.
+    QTemporaryDir t;
+    const QString dosya = t.filePath(QStringLiteral("BACKUP_20261213_10.IBD"));
+    dosyaYaz(dosya, "Manuel Yedekleme\r\n13 Dec 2026\r\n10:00:00\r\n/lab/Data\r\n/yedek/20261213_10\r\n");
+    EXPECT_EQ(YedekBilgisiOku(dosya)->tarih, QStringLiteral("13.12.2026"));
+}
+
 TEST(YedekDosyalari, RestoreListSkipsGoneFoldersAndShortFilesAndIsSortedByPath)
 {
     QTemporaryDir t;

@@ -2,6 +2,7 @@
 #include "BakimTest.h"
 #include "support/FbTest.h"
 #include "support/LabVeritabani.h"
+#include "data/Dizinler.h"
 #include "maintenance/YedekDosyalari.h"
 #include "maintenance/YedekIslemleri.h"
 
@@ -49,7 +50,7 @@ TEST(YedekIslemleri, EmbeddedBackupThenRestoreBringsTheDataBackAndKeepsTheOldFil
 
     denemeSatiriEkle(lab.dental(), QStringLiteral("yedekten sonra"));
     durumlar.clear();
-    const GeriYuklemeSonucu g = GeriYukle(a, y.klasor, lab.klasor(), [&](const QString& m) { durumlar << m; }, Zaman);
+    const GeriYuklemeSonucu g = GeriYukle(a, y.klasor, lab.klasor(), {[&](const QString& m) { durumlar << m; }, {}, {}}, Zaman);
     ASSERT_TRUE(g.basarili) << g.hata.toStdString();
     EXPECT_EQ(parmakIzi(lab.dental()), once);
     EXPECT_TRUE(durumlar.contains(YedekMetni::YedekKapatiliyor));
@@ -99,7 +100,10 @@ TEST(YedekIslemleri, FailedFileIsRemovedCountedAndNotRecordedAsDone)
     const QString bilgiDizini = t.filePath(QStringLiteral("BACKUPINF"));
     const YedekAyarlari a = motorAyarlari(lab.klasor(), t.filePath(QStringLiteral("Yedek")), bilgiDizini, {}, {});
 
-    // Interactive, going on after the failure: the two good files are kept and recorded.
+    // Interactive, going on after the failure: the two good files are kept but
+    // not recorded, since a restore of them would pair a new DENTAL with an
+    // older DOSYA; the failure is in Hata.Ini.
+    ProgramDiziniAyarla(t.path());
     QStringList sorulan;
     const YedeklemeSonucu m = Yedekle(
         a, YedekTuru::Manuel, {{}, [&](const QString& hata) {
@@ -110,22 +114,80 @@ TEST(YedekIslemleri, FailedFileIsRemovedCountedAndNotRecordedAsDone)
     EXPECT_EQ(m.durum, YedeklemeSonucu::Durum::EksikKaldi);
     EXPECT_EQ(m.hataliDosya, 1);
     EXPECT_EQ(sorulan.size(), 1);
-    EXPECT_EQ(m.mesaj, QStringLiteral("Yedekleme işlemi tamamlanamadı: 1 dosya yedeklenemedi..."));
+    EXPECT_TRUE(m.mesaj.startsWith(QStringLiteral("Yedekleme işlemi tamamlanamadı: 1 dosya yedeklenemedi."))) << m.mesaj.toStdString();
     EXPECT_EQ(adlar(m.klasor, QStringLiteral("*.IBK")), (QStringList{QStringLiteral("DENTAL.IBK"), QStringLiteral("DOSYA.IBK")}));
-    EXPECT_EQ(adlar(bilgiDizini).size(), 1);
+    EXPECT_TRUE(adlar(m.klasor, QStringLiteral("*.IBD")).isEmpty());
+    EXPECT_TRUE(adlar(bilgiDizini).isEmpty());
+    const QString hataIni = QString::fromUtf8(dosyaBaytlari(t.filePath(QStringLiteral("Data/Ini/Hata.Ini"))));
+    ProgramDiziniAyarla({});
+    EXPECT_TRUE(hataIni.contains(QStringLiteral("BOZUK.FDB"))) << hataIni.toStdString();
 
     // Interactive, answered No: stopped, nothing recorded.
     const YedeklemeSonucu hayir = Yedekle(a, YedekTuru::Manuel, {{}, [](const QString&) { return false; }}, Zaman.addDays(2));
     EXPECT_EQ(hayir.durum, YedeklemeSonucu::Durum::Durduruldu);
     EXPECT_EQ(hayir.mesaj, YedekMetni::Durduruldu);
-    EXPECT_EQ(adlar(bilgiDizini).size(), 1);
+    EXPECT_TRUE(adlar(bilgiDizini).isEmpty());
 
     // Automatic: the first failure stops the run, nothing more is recorded.
     const YedeklemeSonucu o = Yedekle(a, YedekTuru::Otomatik, {}, Zaman.addDays(1));
     EXPECT_FALSE(o.basarili());
     EXPECT_EQ(o.durum, YedeklemeSonucu::Durum::Durduruldu);
     EXPECT_TRUE(adlar(o.klasor, QStringLiteral("BOZUK*")).isEmpty());
-    EXPECT_EQ(adlar(bilgiDizini).size(), 1);
+    EXPECT_TRUE(adlar(bilgiDizini).isEmpty());
+}
+
+TEST(YedekIslemleri, BackupsAreReadableByTheirOwnerOnlyAndAFailingTargetLeavesNoRecord)
+{
+    LabVeritabani lab;
+    QTemporaryDir t;
+    // The folder above decides whether the group may read: a private one, and
+    // one the laboratory shares with the database group.
+    const QString paylasilan = t.filePath(QStringLiteral("Paylasilan"));
+    QDir().mkpath(paylasilan);
+    QFile::setPermissions(paylasilan, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                          | QFile::ExeGroup);
+    const QFile::Permissions rwx = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QFile::Permissions rw = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions grup = QFile::ReadGroup | QFile::ExeGroup;
+    const struct {
+        QString ust;
+        QFile::Permissions klasor, dosya;
+    } durumlar[] = {{t.path(), rwx, rw}, {paylasilan, rwx | grup, rw | QFile::ReadGroup}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ust.toStdString());
+        const QString bilgiDizini = d.ust + QStringLiteral("/Data/BACKUPINF");
+        const YedeklemeSonucu y = Yedekle(
+            motorAyarlari(lab.klasor(), d.ust + QStringLiteral("/Yedek/Lab"), bilgiDizini, {}, {}), YedekTuru::Manuel, {}, Zaman);
+        ASSERT_TRUE(y.basarili()) << y.mesaj.toStdString();
+        const QFile::Permissions sahipVeGrup = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                             | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                                             | QFile::ExeOther;
+        for (const QString& k : {d.ust + QStringLiteral("/Yedek"), d.ust + QStringLiteral("/Yedek/Lab"), y.klasor})
+            EXPECT_EQ(QFileInfo(k).permissions() & sahipVeGrup, d.klasor) << k.toStdString();
+        for (const QString& f : DosyaListesi(y.klasor, QStringLiteral("*")) + DosyaListesi(bilgiDizini, QStringLiteral("*")))
+            EXPECT_EQ(QFileInfo(f).permissions() & sahipVeGrup, d.dosya) << f.toStdString();
+        // The recorded checksums are those of the files written.
+        const auto b = YedekBilgisiOku(DosyaListesi(bilgiDizini, QStringLiteral("*.IBD")).value(0));
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->ozetler.value(QStringLiteral("DENTAL.IBK")), DosyaOzeti(y.klasor + QStringLiteral("/DENTAL.IBK")));
+        EXPECT_EQ(b->ozetler.size(), 2);
+    }
+
+    // A target that cannot take DOSYA.IBK (something else sits under its
+    // name), the user going on with "Evet": DENTAL.IBK is kept, nothing is
+    // recorded, the failure is in Hata.Ini.
+    ProgramDiziniAyarla(t.path());
+    const QString hedef = t.filePath(QStringLiteral("Dolu"));
+    QDir().mkpath(hedef + QStringLiteral("/2024315_97/DOSYA.IBK/dolu"));
+    YedekAyarlari a = motorAyarlari(lab.klasor(), hedef, t.filePath(QStringLiteral("BILGI")), {}, {});
+    a.UzerineYaz = true;
+    const YedeklemeSonucu e = Yedekle(a, YedekTuru::Manuel, {{}, [](const QString&) { return true; }}, Zaman);
+    const QString hataIni = QString::fromUtf8(dosyaBaytlari(t.filePath(QStringLiteral("Data/Ini/Hata.Ini"))));
+    ProgramDiziniAyarla({});
+    EXPECT_EQ(e.durum, YedeklemeSonucu::Durum::EksikKaldi);
+    EXPECT_EQ(adlar(e.klasor), QStringList{QStringLiteral("DENTAL.IBK")});
+    EXPECT_FALSE(QFileInfo::exists(t.filePath(QStringLiteral("BILGI"))));
+    EXPECT_TRUE(hataIni.contains(QStringLiteral("DOSYA.FDB yedeklenemedi"))) << hataIni.toStdString();
 }
 
 // ---- Through the test server ---------------------------------------------------
@@ -202,7 +264,8 @@ TEST(YedekIslemleriSunucu, RestoreReplacesLiveDataButABadBackupLeavesTheFilesAlo
         dosyaYaz(kotu + QStringLiteral("/DOSYA.IBK"), bozuk);
         const QByteArray dentalOnce = dosyaBaytlari(dental);
         const QByteArray dosyaOnce = dosyaBaytlari(dosya);
-        const GeriYuklemeSonucu g = GeriYukle(a, kotu, v.data, {});
+        // A folder without an information file: restored only when the user agrees.
+        const GeriYuklemeSonucu g = GeriYukle(a, kotu, v.data, {{}, [](GeriYuklemeSorusu, const QString&) { return true; }, {}});
         EXPECT_FALSE(g.basarili);
         EXPECT_FALSE(g.hata.isEmpty());
         EXPECT_TRUE(dosyaBaytlari(dental) == dentalOnce);
@@ -230,9 +293,11 @@ TEST(YedekIslemleriSunucu, RestoreRefusesADatabaseInUse)
 
     fb::Database baskaIstasyon;
     baskaIstasyon.attach(srv.params(dental));
+    const QByteArray once = dosyaBaytlari(dental);
     const GeriYuklemeSonucu g = GeriYukle(a, y.klasor, v.data, {});
     EXPECT_FALSE(g.basarili);
     EXPECT_TRUE(g.hata.contains(QStringLiteral("başka kullanıcılar"))) << g.hata.toStdString();
+    EXPECT_TRUE(dosyaBaytlari(dental) == once);
     EXPECT_EQ(adlar(v.data), (QStringList{QStringLiteral("DENTAL.FDB"), QStringLiteral("DOSYA.FDB")}));
     baskaIstasyon.detach();
 }

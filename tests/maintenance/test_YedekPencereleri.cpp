@@ -68,7 +68,8 @@ TEST(YedekPencereleri, InteractiveBackupShowsTheServiceLinesAndAsksAboutAFailedF
     f.hedefDizin()->setText(t.filePath(QStringLiteral("Yedek")));
     QTest::mouseClick(f.yedekleDugmesi(), Qt::LeftButton);
     siraliMi(durumlar, QStringLiteral("Yedekleme işlemi başlatılıyor ..."),
-             QStringLiteral("Yedekleme işlemi tamamlanamadı: 1 dosya yedeklenemedi..."));
+             QStringLiteral("Yedekleme işlemi tamamlanamadı: 1 dosya yedeklenemedi. Bu yedek kaydedilmedi, geri "
+                            "yüklenemez..."));
     ASSERT_EQ(mesajlar.mesajlar().size(), 2);
     EXPECT_EQ(mesajlar.mesajlar()[1].baslik, QStringLiteral("Hata Oluştu"));
     EXPECT_TRUE(mesajlar.mesajlar()[1].metin.endsWith(QStringLiteral("\r\ndevam etmek istiyormusunuz!")));

@@ -39,6 +39,18 @@ TEST(KavelmontDbYedek, BackupThenRestoreThroughTheEmbeddedEngine)
     EXPECT_EQ(DosyaListesi(bilgi->hedefDizin, QStringLiteral("*.IBK")).size(), 2);
 
     denemeSatiriEkle(lab.dental(), QStringLiteral("sonradan"));
+    // The same backup as an older version recorded it, without checksums:
+    // no one to ask, so only --unverified restores it.
+    YedekBilgisi eski = *bilgi;
+    eski.ozetler.clear();
+    const QString eskiBilgi = t.filePath(QStringLiteral("ESKI.IBD"));
+    ASSERT_TRUE(YedekBilgisiYaz(eskiBilgi, eski));
+    const QByteArray dentalOnce = dosyaBaytlari(lab.dentalYolu());
+    const Calisma ret = calistir({QStringLiteral("restore"), eskiBilgi, QStringLiteral("--embedded")});
+    EXPECT_EQ(ret.cikis, 1);
+    EXPECT_TRUE(ret.hata.contains(QStringLiteral("--unverified"))) << ret.hata.toStdString();
+    EXPECT_TRUE(dosyaBaytlari(lab.dentalYolu()) == dentalOnce);
+
     const Calisma g = calistir({QStringLiteral("restore"), bilgiler[0], QStringLiteral("--embedded")});
     ASSERT_EQ(g.cikis, 0) << g.hata.toStdString();
     EXPECT_TRUE(g.cikti.contains(QStringLiteral("DENTAL_GERIYUKLEME_ONCESI_"))) << g.cikti.toStdString();

@@ -3,11 +3,15 @@
 // the automatic backup, and a whole session through the real login.
 
 #include "GirisFixture.h"
+#include "accounts/K_GrupU.h"
+#include "components/OVFormHeader.h"
 #include "components/OVOzelLabel.h"
 #include "components/OVOzelMenu.h"
 #include "components/OvWinButton.h"
 #include "data/Sabitler.h"
+#include "maintenance/GeriYuklemeF.h"
 #include "maintenance/OVIBYedek.h"
+#include "maintenance/YedekIslemleri.h"
 #include "shell/AnaFormU.h"
 #include "shell/AnaMenu.h"
 #include "shell/AracCubugu.h"
@@ -23,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -165,6 +170,25 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     EXPECT_EQ(mesajlar.mesajlar().last().metin, QStringLiteral("Programı kapatmak istediğinizden emin misiniz?"));
 }
 
+// Cards and lists opened from the menu take the main window's caption, and
+// their title bar the item's caption and icon.
+TEST_F(AnaPencereTest, PencereKurulumuMenuOgesinden)
+{
+    TAnaF& a = yeniAnaPencere();
+    a.setWindowTitle(a.windowTitle() + QStringLiteral(" - Gülüş"));
+    bool acildi = false;
+    pencereGelince<TK_GrupF>([&](TK_GrupF* grup) {
+        acildi = true;
+        EXPECT_EQ(grup->windowTitle(), a.windowTitle());
+        EXPECT_EQ(grup->baslik()->menuItem(), a.eylem(AnaMenuAdi::KasaGruplari));
+        EXPECT_EQ(grup->baslik()->title(), QStringLiteral("Kasa Grupları"));
+        EXPECT_FALSE(grup->baslik()->resim().isNull());
+        grup->close();
+    });
+    a.eylem(AnaMenuAdi::KasaGruplari)->trigger();
+    EXPECT_TRUE(acildi);
+}
+
 TEST_F(AnaPencereTest, PersonelOturumundaYetkiliOgeleriYok)
 {
     TAnaF& a = yeniAnaPencere();
@@ -248,6 +272,18 @@ TEST_F(AnaPencereTest, AracCubuguDuzeniSaklanirSifirlanir)
     a.oturumAcildi(yetkiliAcilis());
     EXPECT_EQ(a.SpeedBar1->gorunenDugmeler(), DortYardimDugmesi);
     EXPECT_EQ(a.SpeedBar1->dugme(QStringLiteral("Kapat1_SP"))->pos(), QPoint(2, 199));
+
+    // A file of random bytes: the default bar (with "Kapat") and a file rewritten to match.
+    QByteArray cop(2048, '\0');
+    for (int i = 0; i < cop.size(); ++i)
+        cop[i] = char((i * 7919 + 13) % 251);
+    QFile bozuk(dosya);
+    ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write(cop);
+    bozuk.close();
+    a.oturumAcildi(yetkiliAcilis());
+    EXPECT_EQ(a.SpeedBar1->gorunenDugmeler(), DortYardimDugmesi);
+    EXPECT_EQ(AracDuzeni::oku(dosya), AracDuzeni::varsayilan());
 }
 
 TEST_F(AnaPencereTest, OtomatikYedekVeGeriYukleme)
@@ -313,6 +349,48 @@ TEST_F(AnaPencereTest, OtomatikYedekVeGeriYukleme)
     a.eylem(AnaMenuAdi::GeriYukleme)->trigger();
     EXPECT_EQ(girisler, 1);
     EXPECT_FALSE(a.isVisible());  // nothing connected after the login: the program ends
+}
+
+TEST_F(AnaPencereTest, GeriYuklemeOturumunKendiVeritabanlariniYeniler)
+{
+    // The databases this very process had open: after the window closed the
+    // session's connections nothing may still count them as in use.
+    ASSERT_EQ(GirisYap(cevre, QStringLiteral("Yetkili"), kvtest::LabVeritabani::yetkiliSifre(), false),
+              GirisSonucu::Tamam);
+    YedekAyarlari y;
+    y.KaynakDizin = ProgramDizini() + QStringLiteral("Data");
+    y.HedefDizin = kok() + QStringLiteral("yedek");
+    y.YedekBilgiDizini = DataDizini() + QStringLiteral("BACKUPINF");
+    y.DBUzanti = QStringLiteral("FDB");
+    y.SunucuAdresi.clear();
+    ASSERT_TRUE(Yedekle(y, YedekTuru::Otomatik, {}).basarili());
+    {
+        fb::Transaction tr(genel->Dental_DB);
+        tr.start();
+        fb::execSql(tr, QStringLiteral("update AYAR set TELEFON = '0000'"));
+        tr.commit();
+    }
+
+    TAnaF& a = yeniAnaPencere();
+    a.girisAcici = [] { return GirisSonucu::ProgramBitsin; };
+    pencereGelince<TGeriYuklemeF>([](TGeriYuklemeF* f) {
+        f->liste()->selectRow(0);
+        QTest::mouseClick(f->otomatikGeriYukleDugmesi(), Qt::LeftButton);
+        QTest::mouseClick(f->kapatDugmesi(), Qt::LeftButton);
+    });
+    a.eylem(AnaMenuAdi::GeriYukleme)->trigger();
+    ASSERT_FALSE(mesajlar.metinler().isEmpty());
+    EXPECT_TRUE(mesajlar.metinler().last().contains(QStringLiteral("DENTAL_GERIYUKLEME_ONCESI_")))
+        << mesajlar.metinler().join(QLatin1Char('\n')).toStdString();
+    fb::Database db;
+    db.attach(kvtest::embedded(DataDizini() + QStringLiteral("DENTAL.FDB")));
+    {
+        fb::Transaction tr(db);
+        tr.start();
+        EXPECT_EQ(fb::scalar(tr, QStringLiteral("select TELEFON from AYAR")).toString(), QStringLiteral("0212 555 00 00"));
+        tr.commit();
+    }
+    db.detach();
 }
 
 TEST_F(AnaPencereTest, GercekGirisleOturum)

@@ -12,6 +12,7 @@
 #include "shell/SmsGecit.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
@@ -128,6 +129,15 @@ TEST_F(AracDuzeniDosyasi, YazilanOkunurBozukSatirlarAtlanir)
     EXPECT_EQ(bozuk->kenar, AracKenari::Sag);
     EXPECT_EQ(bozuk->genislik, AracDuzeni{}.genislik);
     EXPECT_EQ(bozuk->gorunenler, (QList<DugmeYeri>{{QStringLiteral("A_SP"), 1, 2}}));
+
+    // Not an arrangement at all: control bytes, stray text, or no bar section.
+    const QByteArray bozuklar[] = {QByteArray("\x01\x9f\x00[Dugmeler]\r\nKapat1_SP=2,4\r\n", 30),
+                                   QByteArray("[AracCubugu]\r\nKenar=Sag\r\nç\xf6p sat\xfdr\r\n"),
+                                   QByteArray("[Dugmeler]\r\nKapat1_SP=2,4\r\n")};
+    for (const QByteArray& icerik : bozuklar) {
+        yaz(yol, icerik);
+        EXPECT_FALSE(AracDuzeni::oku(yol).has_value()) << icerik.toHex().toStdString();
+    }
 }
 
 class OtoYedekTest : public ProgramKlasoruTest {
@@ -182,6 +192,21 @@ TEST_F(OtoYedekTest, KayitYoksaVeyaTarihDegilseYedeklenir)
     yaz(YedekKaydiDosyasi(), "SonYedekTarihi=dun\r\nSonYedekSaati=0\r\n");
     EXPECT_EQ(calistir(true, 2), OtoYedekSonucu::Yapildi);
     EXPECT_EQ(yedekSayisi, 2);
+}
+
+TEST_F(OtoYedekTest, YazilamayanKayitBirKezSoylenir)
+{
+    // Something the record cannot be written over stands for a read-only
+    // settings folder (the tests may run as root, who writes anywhere).
+    ASSERT_TRUE(QDir().mkpath(YedekKaydiDosyasi() + QStringLiteral("/yazilamaz")));
+    AyarKlasoruUyarildi() = false;
+    EXPECT_EQ(calistir(true, 0), OtoYedekSonucu::KayitYazilamadi);
+    EXPECT_EQ(calistir(true, 0), OtoYedekSonucu::KayitYazilamadi);
+    EXPECT_EQ(yedekSayisi, 2);  // the backup itself still runs
+    ASSERT_EQ(mesajlar.mesajlar().size(), 1);
+    EXPECT_TRUE(mesajlar.mesajlar()[0].metin.contains(QStringLiteral("salt okunur"))) << mesajlar.mesajlar()[0].metin.toStdString();
+    EXPECT_TRUE(oku(IniDizini() + QStringLiteral("Hata.Ini")).contains("tarihi kaydedilemedi"));
+    AyarKlasoruUyarildi() = false;
 }
 
 TEST_F(OtoYedekTest, BasarisizYedekKaydedilmez)

@@ -5,6 +5,7 @@
 #include "data/SifreKaristir.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -153,4 +154,40 @@ TEST_F(AyarIniTest, OkunamayanSifreBosGelir)
     const AyarIni a = AyarIni::oku();
     EXPECT_TRUE(a.PWDHAT);
     EXPECT_TRUE(a.USERPWD.isEmpty());
+}
+
+TEST_F(AyarIniTest, BozukDosyaSonSaglamKopyadanGeriGelir)
+{
+    AyarIni a;
+    a.ServerClient = false;
+    a.ServerAdi = QStringLiteral("lab-sunucu");
+    a.YEDEKDIZIN = QStringLiteral("/yedek/lab");
+    ASSERT_TRUE(a.yaz());
+    const QByteArray saglam = oku(AyarIni::dosyaYolu());
+    EXPECT_EQ(oku(AyarIni::saglamKopyaYolu()), saglam);
+    const QFile::Permissions baskalari = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                       | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFileInfo(AyarIni::saglamKopyaYolu()).permissions() & baskalari, QFile::Permissions());
+
+    QByteArray cop(1500, '\0');
+    for (int i = 0; i < cop.size(); ++i)
+        cop[i] = char((i * 131 + 7) % 256);
+    yaz(AyarIni::dosyaYolu(), cop);
+    // While the program runs the good copy stands in: a client stays a client.
+    EXPECT_FALSE(AyarIni::oku().ServerClient);
+    EXPECT_EQ(AyarIni::oku().YEDEKDIZIN, a.YEDEKDIZIN);
+
+    // The next start puts the good copy back and says so.
+    const QString mesaj = AyarIni::onar();
+    EXPECT_TRUE(mesaj.contains(QStringLiteral("son sağlam kopyasından geri yüklendi"))) << mesaj.toStdString();
+    EXPECT_EQ(oku(AyarIni::dosyaYolu()), saglam);
+    EXPECT_EQ(oku(AyarIni::dosyaYolu() + QStringLiteral(".BOZUK")), cop);
+    EXPECT_TRUE(AyarIni::onar().isEmpty());
+
+    // Without a good copy: the defaults, and the user is told to check them.
+    QFile::remove(AyarIni::saglamKopyaYolu());
+    yaz(AyarIni::dosyaYolu(), cop);
+    EXPECT_TRUE(AyarIni::onar().contains(QStringLiteral("varsayılan değerlerine döndü")));
+    EXPECT_FALSE(QFile::exists(AyarIni::dosyaYolu()));
+    EXPECT_TRUE(AyarIni::oku().ServerClient);
 }

@@ -1,9 +1,12 @@
 // The start-up message's steps in order, for a normal start, a refused login,
 // restore mode and a staff session.
 
+#include "ShellTest.h"
+#include "data/AyarIni.h"
 #include "data/Oturum.h"
 #include "shell/Baslangic.h"
 
+#include <QDir>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -61,4 +64,29 @@ TEST(WMAPPStatup, AdimSirasi)
     AktifOturum() = Oturum{};
     BaslangicBekliyor() = true;
     GeriYuklemeModu() = false;
+}
+
+class BaslangicOnarimiTest : public ProgramKlasoruTest {};
+
+TEST_F(BaslangicOnarimiTest, YarimKalanlarOnarilirVeTekMesajlaSoylenir)
+{
+    EXPECT_TRUE(BaslangicOnarimlari().isEmpty());
+    EXPECT_TRUE(mesajlar.mesajlar().isEmpty());
+
+    AyarIni a;
+    a.ServerClient = false;
+    ASSERT_TRUE(a.yaz());
+    yaz(AyarIni::dosyaYolu(), QByteArray("\x01\x02\x03\xff\x00\x10", 6));
+    QDir().mkpath(DataDizini());
+    yaz(DataDizini() + QStringLiteral("DENTAL.FDB"), "canlı");
+    yaz(DataDizini() + QStringLiteral("DENTAL.FDB.YENI"), "yarım kalmış geri yüklemeden");
+
+    const QString metin = BaslangicOnarimlari();
+    ASSERT_EQ(mesajlar.mesajlar().size(), 1);
+    EXPECT_EQ(mesajlar.mesajlar()[0].metin, metin);
+    EXPECT_TRUE(metin.contains(QStringLiteral("kalan dosyalar silindi"))) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(QStringLiteral("son sağlam kopyasından"))) << metin.toStdString();
+    EXPECT_FALSE(QFile::exists(DataDizini() + QStringLiteral("DENTAL.FDB.YENI")));
+    EXPECT_EQ(oku(DataDizini() + QStringLiteral("DENTAL.FDB")), QByteArray("canlı"));
+    EXPECT_FALSE(AyarIni::oku().ServerClient);
 }

@@ -85,11 +85,19 @@ void IniFile::parse(const QString& text)
 {
     sections_.clear();
     sectionIndex_.clear();
+    damaged_ = false;
     Section* cur = nullptr;
     for (QStringView line : QStringView(text).split(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
         const QStringView t = line.trimmed();
+        if (!damaged_) {
+            for (const QChar c : line)
+                if (c.unicode() < 0x20 && c != u'\t')
+                    damaged_ = true;
+            if (!t.isEmpty() && !t.startsWith(u';') && !t.startsWith(u'[') && !t.contains(u'='))
+                damaged_ = true;
+        }
         if (t.startsWith(u'[')) {
             const qsizetype end = t.indexOf(u']');
             if (end > 0) {

@@ -37,6 +37,12 @@ public:
 
     const QString& path() const { return path_; }
 
+    // The last load() met text that no INI file holds: control characters,
+    // or a line that is neither a section, a key=value pair, a comment nor
+    // blank. Such a file was damaged (or is not an INI file at all); what
+    // could be read of it is rarely what was written.
+    bool damaged() const { return damaged_; }
+
     QStringList sections() const;
     QStringList keys(const QString& section) const;
     bool hasKey(const QString& section, const QString& key) const;
@@ -73,6 +79,7 @@ private:
     void parse(const QString& text);
 
     QString path_;
+    bool damaged_ = false;
     QList<Section> sections_;
     QHash<QString, qsizetype> sectionIndex_;  // folded section name -> position
 };

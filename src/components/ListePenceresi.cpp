@@ -1,0 +1,234 @@
+#include "components/ListePenceresi.h"
+
+#include "components/AlanGezintisi.h"
+#include "data/DmGenelU.h"
+#include "components/GridMenusu.h"
+#include "components/GridYerlesim.h"
+#include "components/KartPenceresi.h"
+#include "components/OVFormHeader.h"
+#include "components/OVRXDBGrid.h"
+#include "components/OvDurumCubugu.h"
+#include "components/PanelFiltre.h"
+#include "components/PencereServisleri.h"
+#include "data/AktarimAnahtarlari.h"
+#include "data/GenelMesaj.h"
+#include "platform/dataset/DatasetBase.h"
+#include "platform/dataset/Exceptions.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Enter on the grid opens the card.
+class GridEnter : public QObject {
+public:
+    GridEnter(QObject* ebeveyn, std::function<void()> is) : QObject(ebeveyn), is_(std::move(is)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* olay) override
+    {
+        if (olay->type() != QEvent::KeyPress)
+            return false;
+        const int tus = static_cast<QKeyEvent*>(olay)->key();
+        if (tus != Qt::Key_Return && tus != Qt::Key_Enter)
+            return false;
+        is_();
+        return true;
+    }
+
+private:
+    std::function<void()> is_;
+};
+
+}  // namespace
+
+TListePenceresi::TListePenceresi(const QString& ad, const QString& baslik, const QString& menuOgesi,
+                                 QWidget* ebeveyn, int dugmeler)
+    : QDialog(ebeveyn), menuOgesi_(menuOgesi), kartVar_(dugmeler & KartDugmesi)
+{
+    setObjectName(ad);
+    auto* kok = new QVBoxLayout(this);
+    kok->setContentsMargins(0, 0, 0, 0);
+    baslik_ = new TOVFormHeader(this);
+    baslik_->setObjectName(QLatin1String(TOVFormHeader::kDialogBaslikAdi));
+    baslik_->setTitle(baslik);
+    kok->addWidget(baslik_);
+
+    filtrePaneli_ = new QWidget(this);
+    filtrePaneli_->setObjectName(QStringLiteral("FiltrePaneli"));
+    auto* filtreKutusu = new QVBoxLayout;
+    filtreKutusu->setContentsMargins(8, 4, 8, 0);
+    filtreKutusu->addWidget(filtrePaneli_);
+    kok->addLayout(filtreKutusu);
+
+    dugmeSatiri_ = new QHBoxLayout;
+    dugmeSatiri_->setContentsMargins(8, 4, 8, 4);
+    kok->addLayout(dugmeSatiri_);
+    if (dugmeler & FiltreleDugmesi)
+        standartDugme(QStringLiteral("Filtrele"), QStringLiteral("Filtrele"), QKeySequence(Qt::Key_F2),
+                      [this] { Filtrele(); });
+    if (dugmeler & HepsiDugmesi)
+        standartDugme(QStringLiteral("Hepsi"), QStringLiteral("Hepsi"), QKeySequence(Qt::Key_F3), [this] { Hepsi(); });
+    if (dugmeler & TemizleDugmesi)
+        standartDugme(QStringLiteral("Temizle"), QStringLiteral("&Temizle"), QKeySequence(Qt::ALT | Qt::Key_T),
+                      [this] { Temizle(); });
+    if (kartVar_)
+        standartDugme(QStringLiteral("KartiniAc"), QStringLiteral("Kartını Aç"), QKeySequence(Qt::Key_F8),
+                      [this] { KartiniAc(); });
+    if (dugmeler & TabloDugmesi)
+        tablo_ = standartDugme(QStringLiteral("Tablo"), QStringLiteral("Tablo"), QKeySequence(), [this] {
+            grid_->popupAc(tablo_->mapToGlobal(QPoint(0, tablo_->height())));
+        });
+    yazdir_ = new QToolButton(this);
+    yazdir_->setObjectName(QStringLiteral("ToolButtonYazdir"));
+    yazdir_->setText(QStringLiteral("Yazdır"));
+    yazdir_->setToolTip(QStringLiteral("Yazdır (F4)"));
+    yazdir_->setFocusPolicy(Qt::NoFocus);
+    yazdir_->hide();
+    connect(yazdir_, &QToolButton::clicked, this, [this] {
+        const QString anahtar = yazdirmaAnahtari();
+        emit yazdirIstendi(anahtar);
+        if (PencereServisi* s = PencereServisi::aktif(); s && s->yazdirabilir())
+            IslemYap([&] { s->yazdir(anahtar, *yazdir_); });
+    });
+    DugmeTusu(yazdir_, QKeySequence(Qt::Key_F4));
+    dugmeSatiri_->addWidget(yazdir_);
+    dugmeSatiri_->addStretch();
+
+    grid_ = new TOVRXDBGrid(this);
+    grid_->setObjectName(QStringLiteral("Grid"));
+    grid_->setReadOnly(true);
+    grid_->setPopupMenu(PopupGrid());
+    kok->addWidget(grid_, 1);
+    if (kartVar_) {
+        grid_->installEventFilter(new GridEnter(this, [this] { KartiniAc(); }));
+        connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { KartiniAc(); });
+    }
+    durum_ = new TOvDurumCubugu({230, 100}, this);
+    kok->addWidget(durum_);
+    grid_->setStatusBar(durum_);
+
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, &QDialog::close);
+}
+
+QPushButton* TListePenceresi::standartDugme(const QString& ad, const QString& yazi, const QKeySequence& tus,
+                                            std::function<void()> is)
+{
+    auto* b = new QPushButton(yazi, this);
+    b->setObjectName(ad);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, [is = std::move(is)] { is(); });
+    DugmeTusu(b, tus);
+    dugmeSatiri_->addWidget(b);
+    return b;
+}
+
+QPushButton* TListePenceresi::dugmeEkle(const QString& ad, const QString& yazi, const QKeySequence& tus,
+                                        std::function<void()> is)
+{
+    QPushButton* b = standartDugme(ad, yazi, tus, std::move(is));
+    // Before "Tablo" and the print slot.
+    dugmeSatiri_->removeWidget(b);
+    dugmeSatiri_->insertWidget(dugmeSatiri_->indexOf(tablo_ ? static_cast<QWidget*>(tablo_) : yazdir_), b);
+    return b;
+}
+
+QPushButton* TListePenceresi::dugme(const QString& ad) const
+{
+    return findChild<QPushButton*>(ad, Qt::FindDirectChildrenOnly);
+}
+
+void TListePenceresi::yazdirmaYuvasiAc()
+{
+    yazdir_->show();
+    const PencereServisi* s = PencereServisi::aktif();
+    yazdir_->setEnabled(s && s->yazdirabilir());
+}
+
+QString TListePenceresi::yazdirmaAnahtari() const { return objectName() + QStringLiteral("_ToolButtonYazdir"); }
+
+QString TListePenceresi::kayitSayisiMetni() const { return durum_->panelMetni(1); }
+
+void TListePenceresi::showEvent(QShowEvent* olay)
+{
+    QDialog::showEvent(olay);
+    if (gosterildi_)
+        return;
+    gosterildi_ = true;
+    FormAyar(*this, menuOgesi_);
+    if (!isMaximized() && !EkranaSigar(*this)) {
+        resize(size().boundedTo(EnBuyukPencere));
+        if (!EkranaSigar(*this))
+            qWarning("%s does not fit a %dx%d screen", qPrintable(objectName()), EnBuyukPencere.width(),
+                     EnBuyukPencere.height());
+    }
+    IslemYap([this] {
+        RaporGridSakla(*grid_);
+        ilkGosterim();
+    });
+    EnterIleCalistir(*filtrePaneli_, [this] { Filtrele(); });
+}
+
+void TListePenceresi::Filtrele()
+{
+    IslemYap([this] {
+        BeklemeGoster bekle(this);
+        PanelFiltreBekle panel(this, actions());
+        filtreUygula();
+        durum_->setPanelMetni(0, kayitSayisiBasligi());
+        durum_->setPanelMetni(1, QString::number(kayitSayisi()));
+    });
+}
+
+void TListePenceresi::temizle()
+{
+    for (QLineEdit* e : filtrePaneli_->findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(e->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+            e->clear();
+    for (QComboBox* c : filtrePaneli_->findChildren<QComboBox*>()) {
+        const int bos = c->findText(QStringLiteral(" "));
+        if (bos >= 0 || !c->isEditable())
+            c->setCurrentIndex(bos);
+        else
+            c->setEditText(QString());
+    }
+    for (QDateTimeEdit* d : filtrePaneli_->findChildren<QDateTimeEdit*>())
+        d->setDateTime(d->minimumDateTime());
+}
+
+void TListePenceresi::Temizle() { temizle(); }
+
+void TListePenceresi::Hepsi()
+{
+    temizle();
+    Filtrele();
+}
+
+void TListePenceresi::KartiniAc()
+{
+    DatasetBase* l = liste();
+    if (!kartVar_)
+        return;
+    if (!l || !l->isOpen() || l->isEmpty()) {
+        BilgiMesaji(QStringLiteral("Listelenmiş kayıt bulunamadı..."));
+        return;
+    }
+    const QString alan = anahtarAlani();
+    const double anahtar = l->field(alan).asDouble();
+    LocateKey = qint64(anahtar);
+    IslemYap([this] { kartAc(); });
+    Filtrele();
+    if (DatasetBase* yeni = liste())
+        SessizKonumla(*yeni, alan, anahtar);
+    kartKapandi();
+}
