@@ -16,6 +16,7 @@
 #include "components/GenelPencere.h"
 #include "components/GenelSiralama.h"
 #include "data/Oturum.h"
+#include "data/PencereKaydi.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,8 +32,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-std::function<void(const QString&, QObject*, std::function<DatasetBase*()>)> CariRaporVeriKaydet;
-std::function<void(QWidget*, const QString&)> CariListeYazdir;
 
 namespace {
 
@@ -164,10 +163,10 @@ TF_CariF::TF_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
                     [this, b] { grid_->popupAc(b->mapToGlobal(QPoint(0, b->height()))); });
         } else {
             b->setShortcut(Qt::Key_F4);
-            b->setEnabled(bool(CariListeYazdir));
-            connect(b, &QPushButton::clicked, this, [b] {
-                if (CariListeYazdir)
-                    CariListeYazdir(b, CariListeYazdirAnahtari);
+            b->setEnabled(Pencereler().varMi(CariListeYazdirAnahtari));
+            connect(b, &QPushButton::clicked, this, [this, b] {
+                Pencereler().ac(CariListeYazdirAnahtari, genel_,
+                                {{QStringLiteral("dugme"), QVariant::fromValue<QObject*>(b)}});
             });
         }
     }
@@ -207,8 +206,9 @@ TF_CariF::TF_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
     connect(temizle, &QShortcut::activated, this, &TF_CariF::Temizle);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QDialog::close);
-    if (CariRaporVeriKaydet)
-        CariRaporVeriKaydet(CariListeVeriAdi, this, [this]() -> DatasetBase* { return liste_; });
+    // The list offers its rows to the reports while it is open.
+    Pencereler().raporVerileri().veriKaydet(CariListeVeriAdi, this, [this]() -> DatasetBase* { return liste_; });
+    Pencereler().acildi(PencereAdi::CariListesi, this);
     resize(1000, 700);
 }
 

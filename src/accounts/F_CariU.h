@@ -25,13 +25,10 @@ class Database;
 
 // The data name reports read the list's result by.
 inline const QString CariListeVeriAdi = QStringLiteral("CARILISTE");
-// The print slot of the list's print button.
+// The print slot of the list's print button: the window registry's entry of
+// that name drops down the slot's report menu under the button (hand-over
+// "dugme": the button as QObject*); without it the button is disabled.
 inline const QString CariListeYazdirAnahtari = QStringLiteral("F_CariF_ToolButtonYazdir");
-
-// Set by the main window: registers a data name for as long as `sahip` lives,
-// and drops down the custom report menu of a print slot under a button.
-extern std::function<void(const QString& ad, QObject* sahip, std::function<DatasetBase*()>)> CariRaporVeriKaydet;
-extern std::function<void(QWidget* dugme, const QString& anahtar)> CariListeYazdir;
 
 class TF_CariF : public QDialog {
     Q_OBJECT

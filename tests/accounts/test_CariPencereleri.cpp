@@ -2,6 +2,7 @@
 #include "CariFixture.h"
 
 #include "accounts/A_CariAraU.h"
+#include "accounts/CariPencereleri.h"
 #include "accounts/F_CariU.h"
 #include "accounts/K_CariU.h"
 #include "accounts/K_GrupU.h"
@@ -15,6 +16,7 @@
 #include "components/OvDurumCubugu.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/Oturum.h"
+#include "data/PencereKaydi.h"
 #include "platform/dataset/MemTable.h"
 
 #include <QAbstractButton>
@@ -33,6 +35,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 class CariPencereTest : public CariTest {
@@ -220,6 +223,42 @@ TEST_F(CariPencereTest, GrupPenceresi)
     EXPECT_EQ(kasa.grupSayisiMetni(), QStringLiteral("0"));
 }
 
+// The card's buttons to other subsystems' windows follow the window registry:
+// disabled while no subsystem registered the window, opening it by name with
+// the current account otherwise; the open card is known to the registry.
+TEST_F(CariPencereTest, DigerPencerelerKayittanAcilir)
+{
+    {
+        TK_CariF kart(*genel, &dosyaDb);
+        for (const char* ad : {"DevirHareketGirisi", "IslemKayitlari"}) {
+            auto* b = kart.findChild<QPushButton*>(QLatin1String(ad));
+            ASSERT_NE(b, nullptr) << ad;
+            EXPECT_FALSE(b->isEnabled()) << ad;
+        }
+        EXPECT_EQ(Pencereler().acikPencere(PencereAdi::CariKarti), &kart);
+    }
+    EXPECT_FALSE(Pencereler().acikMi(PencereAdi::CariKarti));
+
+    QStringList acilanlar;
+    GeciciAcici devir(PencereAdi::Devir, [&](TD_Genel& g, const QVariantMap&) {
+        acilanlar << QStringLiteral("devir ") + g.Cari_Ds.field(QStringLiteral("CARIKODU")).asString();
+    });
+    GeciciAcici islem(PencereAdi::IslemKarti, [&](TD_Genel&, const QVariantMap&) {
+        acilanlar << QStringLiteral("işlem %1").arg(OpenKey);
+    });
+    LocateKey = 2;
+    TK_CariF kart(*genel, &dosyaDb);
+    kart.show();
+    for (const char* ad : {"DevirHareketGirisi", "IslemKayitlari"}) {
+        auto* b = kart.findChild<QPushButton*>(QLatin1String(ad));
+        ASSERT_TRUE(b->isEnabled()) << ad;
+        b->click();
+    }
+    OpenKey = -1;
+    EXPECT_EQ(acilanlar, (QStringList{QStringLiteral("devir C2"), QStringLiteral("işlem 2")}));
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+}
+
 namespace {
 
 // A message box as the desktop shows it: a window of its own that takes the
@@ -275,7 +314,8 @@ int grupSorusuSayisi(const KayitliMesajServisi& m)
 TEST_F(CariPencereTest, BilinmeyenGrupKaydetteBirKezSorulur)
 {
     uretec(QStringLiteral("CARI_GEN"), 100);
-    CariGrupEkle = [](TD_Genel& g, const QString& ad) { GrupPenceresiAc(g, GrupTablosu::Cari, ad); };
+    CariPencereleriniKaydet();  // the real group window opens
+    const auto kaldir = qScopeGuard([] { Pencereler().kaydet(PencereAdi::Grup, {}); });
     OdakAlanMesajServisi kutular;
     GeciciMesajServisi kurulu(kutular);
     TK_CariF kart(*genel, &dosyaDb);
