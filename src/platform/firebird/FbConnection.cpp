@@ -176,6 +176,10 @@ static void fillDpb(Xpb& dpb, const ConnectParams& p)
     if (!p.config.isEmpty())
         dpb.text(isc_dpb_config, p.config.toUtf8());
     dpb.number(isc_dpb_sql_dialect, p.dialect);
+    if (p.forcedWrites >= 0)
+        dpb.number(isc_dpb_force_write, p.forcedWrites ? 1 : 0);
+    if (p.pageBuffers > 0)
+        dpb.number(isc_dpb_num_buffers, p.pageBuffers);
     dpb.tag(isc_dpb_utf8_filename);
 }
 

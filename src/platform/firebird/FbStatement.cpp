@@ -171,6 +171,20 @@ QVariant fixedValue(unsigned type, int scale, const unsigned char* p)
 
 }  // namespace
 
+// The input message of a statement with every text parameter as a nullable
+// VARCHAR of the width the server described, and where each value goes.
+struct InputLayout {
+    IMessageMetadata* meta = nullptr;
+    unsigned length = 0;
+    std::vector<unsigned> types, charsets, lengths, offsets, nullOffsets;
+    std::vector<int> scales;
+    ~InputLayout()
+    {
+        if (meta)
+            meta->release();
+    }
+};
+
 struct Statement::Impl {
     IStatement* stmt = nullptr;
     IResultSet* rs = nullptr;
@@ -186,6 +200,9 @@ struct Statement::Impl {
     unsigned type = 0;
     bool hasRow = false;
     bool singletonFilled = false;
+    // The input message as the server describes it, made once: a statement
+    // executed again and again (bulk inserts) binds into it directly.
+    std::unique_ptr<InputLayout> inLayout;
 
     ~Impl()
     {
@@ -326,7 +343,7 @@ struct InputMessage {
     }
 };
 
-void buildInput(IStatement* stmt, Transaction& tr, const QVariantList& params, InputMessage& msg)
+std::unique_ptr<InputLayout> describeInput(IStatement* stmt)
 {
     Status st;
     IMessageMetadata* described = stmt->getInputMetadata(&st.w);
@@ -334,42 +351,98 @@ void buildInput(IStatement* stmt, Transaction& tr, const QVariantList& params, I
     const unsigned n = described->getCount(&st.w);
     IMetadataBuilder* builder = described->getBuilder(&st.w);
     st.check();
-    std::vector<QByteArray> texts(n);
+    auto l = std::make_unique<InputLayout>();
     for (unsigned i = 0; i < n; ++i) {
         const unsigned t = described->getType(&st.w, i) & ~1u;
-        const QVariant& v = params[int(i)];
-        if ((t == SQL_TEXT || t == SQL_VARYING) && !isNullValue(v)) {
-            const unsigned cs = described->getCharSet(&st.w, i);
-            if (v.typeId() == QMetaType::QByteArray)
-                texts[i] = v.toByteArray();
-            else if (cs == 4 || cs == 3)
-                texts[i] = v.toString().toUtf8();
-            else
-                texts[i] = Cp1254::fromUnicode(v.toString());
+        l->charsets.push_back(described->getCharSet(&st.w, i));
+        l->lengths.push_back(described->getLength(&st.w, i));
+        if (t == SQL_TEXT || t == SQL_VARYING)
             builder->setType(&st.w, i, SQL_VARYING + 1);
-            builder->setLength(&st.w, i, std::max<unsigned>(described->getLength(&st.w, i), unsigned(texts[i].size())));
-        } else {
-            builder->setType(&st.w, i, described->getType(&st.w, i) | 1u);  // always nullable
-        }
+        else
+            builder->setType(&st.w, i, t | 1u);  // always nullable
     }
     st.check();
-    msg.meta = builder->getMetadata(&st.w);
+    l->meta = builder->getMetadata(&st.w);
     builder->release();
     described->release();
     st.check();
-    msg.buf.assign(msg.meta->getMessageLength(&st.w), 0);
+    l->length = l->meta->getMessageLength(&st.w);
+    for (unsigned i = 0; i < n; ++i) {
+        l->types.push_back(l->meta->getType(&st.w, i) & ~1u);
+        l->scales.push_back(l->meta->getScale(&st.w, i));
+        l->offsets.push_back(l->meta->getOffset(&st.w, i));
+        l->nullOffsets.push_back(l->meta->getNullOffset(&st.w, i));
+    }
+    st.check();
+    return l;
+}
+
+QByteArray textBytes(const QVariant& v, unsigned charset)
+{
+    if (v.typeId() == QMetaType::QByteArray)
+        return v.toByteArray();
+    if (charset == 4 || charset == 3)
+        return v.toString().toUtf8();
+    return Cp1254::fromUnicode(v.toString());
+}
+
+// Fills the input message. Texts that fit the described widths go into the
+// statement's own layout; a longer one gets a layout widened to what the value
+// needs, so it reaches the server and is refused there with its own truncation
+// error.
+void buildInput(IStatement* stmt, Transaction& tr, const QVariantList& params, InputMessage& msg,
+                std::unique_ptr<InputLayout>& layout)
+{
+    if (!layout)
+        layout = describeInput(stmt);
+    const InputLayout& l = *layout;
+    const unsigned n = unsigned(l.types.size());
+    std::vector<QByteArray> texts(n);
+    bool wider = false;
+    for (unsigned i = 0; i < n; ++i) {
+        const QVariant& v = params[int(i)];
+        if (l.types[i] == SQL_VARYING && !isNullValue(v)) {
+            texts[i] = textBytes(v, l.charsets[i]);
+            wider = wider || unsigned(texts[i].size()) > l.lengths[i];
+        }
+    }
+    Status st;
+    std::vector<unsigned> offsets, nullOffsets;
+    const std::vector<unsigned>* offs = &l.offsets;
+    const std::vector<unsigned>* nulls = &l.nullOffsets;
+    if (wider) {
+        IMetadataBuilder* builder = l.meta->getBuilder(&st.w);
+        st.check();
+        for (unsigned i = 0; i < n; ++i)
+            if (l.types[i] == SQL_VARYING)
+                builder->setLength(&st.w, i, std::max<unsigned>(l.lengths[i], unsigned(texts[i].size())));
+        msg.meta = builder->getMetadata(&st.w);
+        builder->release();
+        st.check();
+        for (unsigned i = 0; i < n; ++i) {
+            offsets.push_back(msg.meta->getOffset(&st.w, i));
+            nullOffsets.push_back(msg.meta->getNullOffset(&st.w, i));
+        }
+        offs = &offsets;
+        nulls = &nullOffsets;
+        msg.buf.assign(msg.meta->getMessageLength(&st.w), 0);
+    } else {
+        l.meta->addRef();
+        msg.meta = l.meta;
+        msg.buf.assign(l.length, 0);
+    }
     unsigned char* b = msg.buf.data();
     for (unsigned i = 0; i < n; ++i) {
         const QVariant& v = params[int(i)];
-        auto* nullFlag = reinterpret_cast<short*>(b + msg.meta->getNullOffset(&st.w, i));
-        unsigned char* p = b + msg.meta->getOffset(&st.w, i);
+        auto* nullFlag = reinterpret_cast<short*>(b + (*nulls)[i]);
+        unsigned char* p = b + (*offs)[i];
         if (isNullValue(v)) {
             *nullFlag = -1;
             continue;
         }
         *nullFlag = 0;
-        const unsigned t = msg.meta->getType(&st.w, i) & ~1u;
-        const int scale = msg.meta->getScale(&st.w, i);
+        const unsigned t = l.types[i];
+        const int scale = l.scales[i];
         bool ok = true;
         switch (t) {
         case SQL_VARYING: {
@@ -454,7 +527,7 @@ void Statement::execute()
     close();
     tr_.start();
     InputMessage in;
-    buildInput(d_->stmt, tr_, d_->params, in);
+    buildInput(d_->stmt, tr_, d_->params, in, d_->inLayout);
     Status st;
     if (isSelect()) {
         d_->rs = d_->stmt->openCursor(&st.w, tr_.handle(), in.meta, in.buf.data(), d_->outMeta, 0);

@@ -85,6 +85,11 @@ struct ConnectParams {
     // Per-attachment configuration text, e.g. "Providers=Engine12"; empty = client default.
     QString config;
     int dialect = 3;
+    // Sets the database's forced writes as the attachment opens it: 0 off,
+    // 1 on, -1 leaves them as they are. Bulk loads switch them off and on again.
+    int forcedWrites = -1;
+    // Page buffers of this attachment's cache; 0 = the database's default.
+    int pageBuffers = 0;
 };
 
 class Database {
