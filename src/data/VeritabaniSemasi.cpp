@@ -448,6 +448,7 @@ QStringList DentalSemasi()
     s << tablo("STOKALTGRUP", altGrup());
     s << tablo("DELETE_LOG", silmeLogu());
     s << QStringLiteral("CREATE INDEX CRHR_ENTEGRASYON ON CARIHR (ENTEGRASYON)");
+    s << DentalIndeksleri();
     for (const char* ad : Uretecler)
         s << QStringLiteral("CREATE GENERATOR %1").arg(QLatin1String(ad));
     // The deletion log's keys start above 1.
@@ -464,7 +465,7 @@ QStringList DosyaSemasi()
                             kolon("DOSYAADI", metin(75)), kolon("ACIKLAMA", metin(100)),
                             kolon("OZELKODU", metin(30)), kolon("FILEDATA", QStringLiteral("BLOB SUB_TYPE 0"))}),
             QStringLiteral("CREATE GENERATOR DOSYA_GEN")}
-           + DosyaAnahtarYordami();
+           + DosyaIndeksleri() + DosyaAnahtarYordami();
 }
 
 QStringList AnahtarYordami(const QStringList& uretecler)
@@ -509,6 +510,45 @@ QStringList DosyaAnahtarYordami()
 {
     return AnahtarYordami({QStringLiteral("DOSYA_GEN")});
 }
+
+namespace {
+
+// "IX_" + table + "_" + column: one name per indexed column, so the upgrade
+// finds each one in the system tables.
+QStringList indeksler(const QList<QPair<const char*, const char*>>& kolonlar)
+{
+    QStringList s;
+    for (const auto& [tablo, kolon] : kolonlar)
+        s << QStringLiteral("CREATE INDEX IX_%1_%2 ON %1 (%2)").arg(QLatin1String(tablo), QLatin1String(kolon));
+    return s;
+}
+
+}  // namespace
+
+QStringList DentalIndeksleri()
+{
+    // Chosen from the statements the program runs: every card re-reads its
+    // movements by the account, job or invoice key, the balances group them by
+    // the account, the lists filter by date.
+    return indeksler({{"CARIHR", "BLCRKODU"},
+                      {"CARIHR", "BLFTKODU"},
+                      {"CARIHR", "TARIHI"},
+                      {"ISLEM", "BLCRKODU"},
+                      {"ISLEM", "KAYITTARIHI"},
+                      {"ISLEM_DETAY", "BLISLEMKODU"},
+                      {"ISLEMDISACIKLAMA", "BLISKODU"},
+                      {"STOK_HR", "BLSTKODU"},
+                      {"STOK_HR", "BLMASKODU"},
+                      {"STOK_HR", "BLFTKODU"},
+                      {"STOK_HR", "KAYIT_TARIHI"},
+                      {"FATURA", "BLCRKODU"},
+                      {"FATURA", "TARIHI"},
+                      {"FATURAHR", "BLFTKODU"},
+                      {"KASAHR", "TARIHI"},
+                      {"KASAHR", "BLCHKODU"}});
+}
+
+QStringList DosyaIndeksleri() { return indeksler({{"DOSYA", "BAGKODU"}}); }
 
 QStringList YetkiliSifreSemasi()
 {

@@ -37,6 +37,11 @@ QStringList DentalAnahtarYordami();
 // The generators the main database's procedure reaches.
 QStringList DentalAnahtarUretecleri();
 QStringList DosyaAnahtarYordami();
+// The indexes on the columns the program filters, joins and sorts by (account,
+// job and invoice keys of movements and lines, dates of the lists); part of
+// DentalSemasi() and DosyaSemasi(), exposed for the schema upgrade.
+QStringList DentalIndeksleri();
+QStringList DosyaIndeksleri();
 
 // ANALIZGUNBUL and ANALIZGUNBULSIRA with their grants; part of DentalSemasi(),
 // exposed for the schema upgrade of older databases.
