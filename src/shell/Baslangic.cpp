@@ -16,6 +16,8 @@
 #include "data/GenelMesaj.h"
 #include "data/HataLogu.h"
 #include "jobs/D_ResimU.h"
+#include "jobs/IslemKurallari.h"
+#include "jobs/ui/IslemPencereleri.h"
 #include "maintenance/GeriYuklemeGunlugu.h"
 #include "staff/PersonelKurallari.h"
 
@@ -41,9 +43,11 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     // The subsystems' table rules must be in place before the data module is made.
     AyarVeNumaralamaKurallariniEkle();
     CariKurallariniEkle();
+    IslemKurallariniEkle();
     PersonelKurallariniEkle();
     // The windows subsystems open in each other, by name.
     CariPencereleriniKaydet();
+    IslemPencereleriniKaydet();
     TD_Genel genel;
     TD_Resim resim;
     moduller.genel = &genel;
