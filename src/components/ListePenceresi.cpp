@@ -176,7 +176,7 @@ void TListePenceresi::showEvent(QShowEvent* olay)
         RaporGridSakla(*grid_);
         ilkGosterim();
     });
-    EnterIleCalistir(*filtrePaneli_, [this] { Filtrele(); });
+    EnterIleCalistir(*filtrePaneli_, [this] { filtreEnter(); });
 }
 
 void TListePenceresi::Filtrele()
@@ -197,9 +197,9 @@ void TListePenceresi::temizle()
             e->clear();
     for (QComboBox* c : filtrePaneli_->findChildren<QComboBox*>()) {
         const int bos = c->findText(QStringLiteral(" "));
-        if (bos >= 0 || !c->isEditable())
+        if (bos >= 0)
             c->setCurrentIndex(bos);
-        else
+        else if (c->isEditable())
             c->setEditText(QString());
     }
     for (QDateTimeEdit* d : filtrePaneli_->findChildren<QDateTimeEdit*>())
@@ -216,7 +216,7 @@ void TListePenceresi::Hepsi()
 
 void TListePenceresi::KartiniAc()
 {
-    DatasetBase* l = liste();
+    DatasetBase* l = listeVeriSeti();
     if (!kartVar_)
         return;
     if (!l || !l->isOpen() || l->isEmpty()) {
@@ -228,7 +228,7 @@ void TListePenceresi::KartiniAc()
     LocateKey = qint64(anahtar);
     IslemYap([this] { kartAc(); });
     Filtrele();
-    if (DatasetBase* yeni = liste())
+    if (DatasetBase* yeni = listeVeriSeti())
         SessizKonumla(*yeni, alan, anahtar);
     kartKapandi();
 }
