@@ -133,6 +133,8 @@ TEST_F(CariPencereTest, AramaPenceresi)
         TA_CariAraF ara(*genel);
         ara.show();
         EXPECT_EQ(ara.durumCubugu()->panelMetni(1), QStringLiteral("3"));
+        // The designed layout is kept beside the user's for "Orjinal Tablo Yerleşimini Yükle".
+        EXPECT_TRUE(QFile::exists(IniDizini() + QStringLiteral("A_CariAraF_o.agr")));
         ara.alanlar()->button(2)->setChecked(true);  // "Adı"
         ara.aramaMetni()->setText(QStringLiteral("ışı"));
         ara.Filtrele();
