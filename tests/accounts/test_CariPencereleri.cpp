@@ -354,3 +354,33 @@ TEST_F(CariPencereTest, KartEnterSirasiBaslikVeBoyut)
     EXPECT_EQ(gezilen, sira);
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
 }
+
+// The list's print slot: disabled without a report engine; with one, a press
+// (F4) hands the engine the slot "F_CariF_ToolButtonYazdir".
+TEST_F(CariPencereTest, ListeYazdirmaYuvasi)
+{
+    {
+        TF_CariF liste(*genel, &dosyaDb);
+        liste.show();
+        ASSERT_FALSE(liste.yazdirDugmesi()->isHidden());
+        EXPECT_FALSE(liste.yazdirDugmesi()->isEnabled());
+    }
+    struct Motor : PencereServisi {
+        void FormAyar(QWidget& p, const QString&) override { p.setWindowTitle(QStringLiteral("Ana")); }
+        bool yazdirabilir() const override { return true; }
+        void yazdir(const QString& anahtar, QWidget&) override { yuvalar << anahtar; }
+        QStringList yuvalar;
+    } motor;
+    PencereServisi* onceki = PencereServisi::degistir(&motor);
+    {
+        TF_CariF liste(*genel, &dosyaDb);
+        liste.show();
+        liste.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
+        EXPECT_EQ(liste.windowTitle(), QStringLiteral("Ana"));
+        QTest::keyClick(&liste, Qt::Key_F4);
+        EXPECT_EQ(motor.yuvalar, QStringList{QStringLiteral("F_CariF_ToolButtonYazdir")});
+    }
+    PencereServisi::degistir(onceki);
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+}
