@@ -1,11 +1,9 @@
 #include "accounts/CariKurallari.h"
 
 #include "data/D_GenelU.h"
-#include "accounts/K_GrupU.h"
+#include "data/PencereKaydi.h"
 #include "data/GenelMesaj.h"
 
-std::function<void(TD_Genel&, const QString&)> CariGrupEkle;
-std::function<void(TD_Genel&)> CariKaydirmaSonrasi;
 
 namespace {
 
@@ -38,9 +36,10 @@ bool CariGrupKontrol(TD_Genel& genel, TabloVeriSeti& cari)
             return true;
         if (SoruMesaji(QStringLiteral("Böyle bir grup kaydı bulunamadı... Şimdi eklemek ister misiniz?")) ==
             Dugme::Evet) {
-            if (!CariGrupEkle)
+            if (!Pencereler().ac(PencereAdi::Grup, genel,
+                                 {{QStringLiteral("tablo"), QStringLiteral("CARIGRUP")},
+                                  {QStringLiteral("yeniGrup"), grup}}))
                 return false;
-            CariGrupEkle(genel, grup);
             continue;
         }
         if (cari.isEditing())
@@ -90,10 +89,6 @@ void CariKurallariKur(TD_Genel& g)
         const QString engel = CariSilmeEngeli(g, ds.field(QStringLiteral("BLCRKODU")).asDouble());
         UyariDur(!engel.isEmpty(), engel);
     });
-    cari.kurallar.afterScroll.ekle([&g](TabloVeriSeti&) {
-        if (CariKaydirmaSonrasi)
-            CariKaydirmaSonrasi(g);
-    });
 
     for (TabloVeriSeti* grup : {&g.CariGrup_Ds, &g.KasaGrup_Ds})
         grup->kurallar.beforePost.ekle(
@@ -115,6 +110,4 @@ void CariKurallariniEkle()
 {
     static const int numara = TD_Genel::kuralEkle(CariKurallariKur);
     (void)numara;
-    if (!CariGrupEkle)
-        CariGrupEkle = [](TD_Genel& g, const QString& ad) { GrupPenceresiAc(g, GrupTablosu::Cari, ad); };
 }

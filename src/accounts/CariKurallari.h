@@ -24,19 +24,13 @@ void CariKurallariKur(TD_Genel& genel);
 // The group check of an account: accepts an empty GRUBU or one the group table
 // holds (Turkish upper case). Otherwise asks "Böyle bir grup kaydı
 // bulunamadı... Şimdi eklemek ister misiniz?"; Yes hands the typed name to
-// grupEkle (which opens the group window on a new group with that name) and
-// checks again; No empties GRUBU when the account is being edited or inserted.
+// the group window through the window registry (PencereAdi::Grup, hand-over
+// "tablo" = "CARIGRUP" and "yeniGrup" = the name) and checks again; No empties GRUBU when the account is being edited or inserted.
 // True when the group exists or is empty at the end.
 bool CariGrupKontrol(TD_Genel& genel, TabloVeriSeti& cari);
 
-// What Yes does in the group check: open the group window for account groups
-// with the name as the pending new group. The accounts windows install it.
-extern std::function<void(TD_Genel&, const QString& yeniGrup)> CariGrupEkle;
 
 // The message that refuses deleting an account, empty when nothing of the
 // account is left in other tables.
 QString CariSilmeEngeli(TD_Genel& genel, double cariKodu);
 
-// Told after every move of the account dataset (the open card refreshes its
-// photo, balance and movements); cleared by the card when it closes.
-extern std::function<void(TD_Genel&)> CariKaydirmaSonrasi;

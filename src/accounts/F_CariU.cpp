@@ -13,6 +13,7 @@
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"
 #include "data/Oturum.h"
+#include "data/PencereKaydi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,8 +22,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
-
-std::function<void(const QString&, QObject*, std::function<DatasetBase*()>)> CariRaporVeriKaydet;
 
 namespace {
 
@@ -57,6 +56,12 @@ TF_CariF::TF_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
     // The bulk e-mail window comes with the messaging subsystem.
     dugmeEkle(QStringLiteral("EMail"), QStringLiteral("E Mail"), {}, [] {})->setEnabled(false);
     yazdirmaYuvasiAc();
+    yazdirDugmesi()->setEnabled(Pencereler().varMi(CariListeYazdirAnahtari));
+    connect(this, &TListePenceresi::yazdirIstendi, this, [this](const QString& anahtar) {
+        IslemYap([&] {
+            Pencereler().ac(anahtar, genel_, {{QStringLiteral("dugme"), QVariant::fromValue<QObject*>(yazdirDugmesi())}});
+        });
+    });
 
     auto kolon = [](const char* alan, const char* baslik, bool gorunur = true) {
         TOvGridKolon k(QLatin1String(alan), QString::fromUtf8(baslik), 90);
@@ -77,8 +82,9 @@ TF_CariF::TF_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
              << kolon("WEB", "WEB", false);
     grid()->setColumns(kolonlar);
 
-    if (CariRaporVeriKaydet)
-        CariRaporVeriKaydet(CariListeVeriAdi, this, [this]() -> DatasetBase* { return liste_; });
+    // The list offers its rows to the reports while it is open.
+    Pencereler().raporVerileri().veriKaydet(CariListeVeriAdi, this, [this]() -> DatasetBase* { return liste_; });
+    Pencereler().acildi(PencereAdi::CariListesi, this);
     resize(1000, 700);
 }
 

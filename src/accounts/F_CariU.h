@@ -24,9 +24,10 @@ class Database;
 
 // The data name reports read the list's result by.
 inline const QString CariListeVeriAdi = QStringLiteral("CARILISTE");
-
-// Set by the main window: registers a data name for as long as `sahip` lives.
-extern std::function<void(const QString& ad, QObject* sahip, std::function<DatasetBase*()>)> CariRaporVeriKaydet;
+// The print slot of the list's print button: the window registry's entry of
+// that name drops down the slot's report menu under the button (hand-over
+// "dugme": the button as QObject*); without it the button is disabled.
+inline const QString CariListeYazdirAnahtari = QStringLiteral("F_CariF_ToolButtonYazdir");
 
 class TF_CariF : public TListePenceresi {
     Q_OBJECT

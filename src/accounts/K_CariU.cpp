@@ -15,6 +15,7 @@
 #include "components/OVRXDBGrid.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/D_GenelU.h"
+#include "data/PencereKaydi.h"
 #include "data/GenelMesaj.h"
 #include "components/GenelPencere.h"
 #include "components/GenelResim.h"
@@ -32,8 +33,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-std::function<void(TD_Genel&)> CariDevirAc;
-std::function<void(TD_Genel&)> CariIslemleriAc;
 
 QString& CariListeSirasi()
 {
@@ -143,7 +142,7 @@ TK_CariF::TK_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
                             TOvGridKolon(QStringLiteral("BTR"), QStringLiteral("B/A/S"), 60)});
     bakiyeGrid->setDataSet(bakiye_.get());
     connect(ui_->BakiyeyiGoster, &QPushButton::clicked, this, &TK_CariF::BakiyeGoster);
-    ui_->DevirHareketGirisi->setEnabled(bool(CariDevirAc));
+    ui_->DevirHareketGirisi->setEnabled(Pencereler().varMi(PencereAdi::Devir));
     connect(ui_->DevirHareketGirisi, &QPushButton::clicked, this, &TK_CariF::DevirHareketGirisi);
 
     gezgin()->setEylem(TKartGezgini::Kaydet, [this] { Kaydet(); });
@@ -151,7 +150,7 @@ TK_CariF::TK_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
               [this] { CariBul(); });
     dugmeEkle(QStringLiteral("IslemKayitlari"), QStringLiteral("İşlem Kayıtları"), QKeySequence(Qt::Key_F6),
               [this] { IslemKayitlari(); })
-        ->setEnabled(bool(CariIslemleriAc));
+        ->setEnabled(Pencereler().varMi(PencereAdi::IslemKarti));
 
     connect(&ds, &DatasetBase::stateChanged, this, [this] {
         if (genel_.Cari_Ds.state() == DatasetBase::State::Insert)
@@ -162,14 +161,13 @@ TK_CariF::TK_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
         const int f = c.findField(QStringLiteral("KULLANILANFIYAT")) ? c.field(QStringLiteral("KULLANILANFIYAT")).asInt() : 1;
         ui_->KullanilanFiyat->setCurrentIndex(qBound(0, f - 1, 4));
     });
-    CariKaydirmaSonrasi = [this](TD_Genel& g) {
-        if (&g == &genel_)
-            kaydirmaSonrasi();
-    };
+    // Every move of the account dataset refreshes the photo, balance and movements.
+    connect(&genel_.Cari_Ds, &TabloVeriSeti::kaydirildi, this, &TK_CariF::kaydirmaSonrasi);
+    Pencereler().acildi(PencereAdi::CariKarti, this);
     resize(840, 640);
 }
 
-TK_CariF::~TK_CariF() { CariKaydirmaSonrasi = nullptr; }
+TK_CariF::~TK_CariF() = default;
 
 QTabWidget* TK_CariF::sekmeler() const { return ui_->Sekmeler; }
 
@@ -265,17 +263,17 @@ void TK_CariF::BakiyeGoster()
 
 void TK_CariF::DevirHareketGirisi()
 {
-    if (!cariVar(true, QStringLiteral("Öncelike kaydı tamamlayınız...")) || !CariDevirAc)
+    if (!cariVar(true, QStringLiteral("Öncelike kaydı tamamlayınız...")) || !Pencereler().varMi(PencereAdi::Devir))
         return;
-    IslemYap([this] { CariDevirAc(genel_); });
+    IslemYap([this] { Pencereler().ac(PencereAdi::Devir, genel_); });
 }
 
 void TK_CariF::IslemKayitlari()
 {
-    if (!cariVar(false, QStringLiteral("Öncelikle kaydı tamamlayınız...")) || !CariIslemleriAc)
+    if (!cariVar(false, QStringLiteral("Öncelikle kaydı tamamlayınız...")) || !Pencereler().varMi(PencereAdi::IslemKarti))
         return;
     OpenKey = anahtar();
-    IslemYap([this] { CariIslemleriAc(genel_); });
+    IslemYap([this] { Pencereler().ac(PencereAdi::IslemKarti, genel_); });
 }
 
 void TK_CariF::CariBul()

@@ -28,10 +28,10 @@ class Database;
 // orders the accounts by it. The list clears it after the card closes.
 QString& CariListeSirasi();
 
-// Windows of later parts the card opens for the current account; a button
-// whose window is not installed is disabled.
-extern std::function<void(TD_Genel&)> CariDevirAc;     // "Devir Hareket Girişi"
-extern std::function<void(TD_Genel&)> CariIslemleriAc;  // "İşlem Kayıtları" (OpenKey is set)
+// The card opens two windows of other subsystems for the current account
+// through the window registry: "Devir Hareket Girişi" (PencereAdi::Devir) and
+// "İşlem Kayıtları" (PencereAdi::IslemKarti, OpenKey set); a button whose
+// window is not registered is disabled.
 
 class TK_CariF : public TKartPenceresi {
     Q_OBJECT

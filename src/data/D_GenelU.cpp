@@ -415,8 +415,10 @@ void TD_Genel::iptalSonrasi(TabloVeriSeti& ds)
 
 void TD_Genel::kaydirmaSonrasi(TabloVeriSeti& ds)
 {
-    if (!KaydirmaSessiz)
-        ds.kurallar.afterScroll.calistir(ds);
+    if (KaydirmaSessiz)
+        return;
+    ds.kurallar.afterScroll.calistir(ds);
+    emit ds.kaydirildi();
 }
 
 void TD_Genel::yazmaBasarisiz(TabloVeriSeti& ds)

@@ -63,6 +63,12 @@ public:
     // is saved first when it was changed, otherwise cancelled.
     void refresh() override;
 
+signals:
+    // After every move of the dataset that its after-scroll rules see (not
+    // during a silent relocation): windows showing the row's dependants follow.
+    void kaydirildi();
+
+public:
     // Set by the data module: told when writing a save or a deletion failed,
     // before the error goes on to the caller.
     std::function<void(TabloVeriSeti&)> yazmaBasarisiz;

@@ -165,10 +165,6 @@ TAnaF::TAnaF(ProgramModulleri& moduller, bool baslangicMesaji, QWidget* ebeveyn)
     aktifAnaPencere = this;
     // Every window's set-up, wait window and print slots go through here.
     oncekiServis_ = PencereServisi::degistir(this);
-    // The account list offers its rows to the reports while it is open.
-    CariRaporVeriKaydet = [this](const QString& ad, QObject* sahip, TRaporVerileri::VeriSaglayici veri) {
-        raporVerileri_.veriKaydet(ad, sahip, std::move(veri));
-    };
     setObjectName(QStringLiteral("AnaF"));
     setWindowTitle(AnaPencereBasligi());
     MenuResimleri = new ResimListesi(QSize(32, 32), this);
@@ -273,7 +269,7 @@ TAnaF::TAnaF(ProgramModulleri& moduller, bool baslangicMesaji, QWidget* ebeveyn)
     connect(&ayar, &DatasetBase::valueChanged, this, &TAnaF::ticariUnvaniGoster);
     connect(&ayar, &DatasetBase::rowChanged, this, &TAnaF::ticariUnvaniGoster);
     ticariUnvaniGoster();
-    raporVerileri_.ayarKaydet(&ayar);
+    raporVerileri().ayarKaydet(&ayar);
 
     if (!moduller_.genel->Dental_DBAfterConnect) {
         moduller_.genel->Dental_DBAfterConnect = [this](TD_Genel& genel) { odsKontrolu(genel); };
@@ -623,8 +619,10 @@ void TAnaF::baslangicMesaji()
 
 void TAnaF::closeEvent(QCloseEvent* olay)
 {
-    // Every setting of the workstation is written when it changes (login,
-    // network settings, settings window): nothing is left to save here.
+    // The workstation's settings are written as the program ends: a file
+    // missing keys gets them all.
+    if (!AyarIni::oku().yaz())
+        qWarning("Ayar.Ini yazılamadı: %s", qUtf8Printable(AyarIni::dosyaYolu()));
     TIslemF::pencere().hide();
     olay->accept();
 }

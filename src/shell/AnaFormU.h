@@ -7,7 +7,7 @@
 
 #include "components/PencereServisleri.h"
 #include "shell/Baslangic.h"
-#include "shell/RaporVerileri.h"
+#include "data/PencereKaydi.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -51,11 +51,12 @@ public:
     ResimListesi* menuResimleri() const { return MenuResimleri; }
     // Grids print in colour when Ayar.Ini says RENKLER=True.
     static bool YaziciRenk();
-    TRaporVerileri& raporVerileri() { return raporVerileri_; }
+    // The open windows' report data, kept in the window registry.
+    TRaporVerileri& raporVerileri() { return ::Pencereler().raporVerileri(); }
     // The pop-up menu every list grid shows (grids take it with setPopupMenu).
     TOvGridMenusu* PopupGrid;
-    DatasetBase* OvRaporGetDataSet(const QString& ad) const { return raporVerileri_.OvRaporGetDataSet(ad); }
-    QString OvRaporGetParam(const QString& ad) const { return raporVerileri_.OvRaporGetParam(ad); }
+    DatasetBase* OvRaporGetDataSet(const QString& ad) const { return ::Pencereler().raporVerileri().OvRaporGetDataSet(ad); }
+    QString OvRaporGetParam(const QString& ad) const { return ::Pencereler().raporVerileri().OvRaporGetParam(ad); }
 
     // ---- session ---------------------------------------------------------------
     // What the login hands over: the label, the administrator's menus, the
@@ -126,7 +127,6 @@ private:
     GirisCevresi cevre_;
     QHash<QString, QAction*> eylemler_;
     QList<QAction*> ustMenuler_;
-    TRaporVerileri raporVerileri_;
     QString aracCubuguDosyasi_;
     // While the bar is being built, moves are not saved.
     bool aracKuruluyor_ = false;

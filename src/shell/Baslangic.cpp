@@ -3,7 +3,9 @@
 #include "Baglanti.h"
 #include "KavelmontUygulamasi.h"
 #include "SplashU.h"
+#include "SinyalKapanisi.h"
 #include "accounts/CariKurallari.h"
+#include "accounts/CariPencereleri.h"
 #include "data/Sabitler.h"
 #include "data/AyarKurallari.h"
 #include "data/D_GenelU.h"
@@ -40,12 +42,16 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     AyarVeNumaralamaKurallariniEkle();
     CariKurallariniEkle();
     PersonelKurallariniEkle();
+    // The windows subsystems open in each other, by name.
+    CariPencereleriniKaydet();
     TD_Genel genel;
     TD_Resim resim;
     moduller.genel = &genel;
     moduller.resim = &resim;
     if (auto* kavelmont = dynamic_cast<KavelmontUygulamasi*>(&uygulama))
         kavelmont->hataYakalayici().genelAta(&genel);
+    // A desktop logout or `kill` ends the program in order, whatever window is open.
+    SinyalKapanisi sinyaller([&genel, &resim](int sinyal) { SinyalleBitir(&genel, &resim, sinyal); });
 
     std::unique_ptr<QWidget> ana = anaPencereYap(moduller);
     splash.reset();

@@ -1,6 +1,7 @@
 // The account rules on the shared data module and the statements of the
 // search and the list, on a real database.
 #include "CariFixture.h"
+#include "data/PencereKaydi.h"
 
 #include "accounts/CariBakiye.h"
 #include "accounts/CariSorgulari.h"
@@ -231,16 +232,19 @@ TEST_F(CariTest, GrupKontrolu)
 
     c.field(QStringLiteral("GRUBU")).setValue(QStringLiteral("ankara"));
     QStringList istenen;
-    CariGrupEkle = [&](TD_Genel& g, const QString& ad) {
-        istenen << ad;
-        g.CariGrup_Ds.open();
-        g.CariGrup_Ds.append();
-        g.CariGrup_Ds.field(QStringLiteral("GRUP_ADI")).setValue(TurkceBuyuk(ad));
-        g.CariGrup_Ds.post();
-    };
-    mesajlar.cevapEkle(Dugme::Evet);
-    EXPECT_TRUE(CariGrupKontrol(*genel, c));
-    CariGrupEkle = nullptr;
+    {
+        GeciciAcici grupPenceresi(PencereAdi::Grup, [&](TD_Genel& g, const QVariantMap& devir) {
+            EXPECT_EQ(devir.value(QStringLiteral("tablo")).toString(), QStringLiteral("CARIGRUP"));
+            const QString ad = devir.value(QStringLiteral("yeniGrup")).toString();
+            istenen << ad;
+            g.CariGrup_Ds.open();
+            g.CariGrup_Ds.append();
+            g.CariGrup_Ds.field(QStringLiteral("GRUP_ADI")).setValue(TurkceBuyuk(ad));
+            g.CariGrup_Ds.post();
+        });
+        mesajlar.cevapEkle(Dugme::Evet);
+        EXPECT_TRUE(CariGrupKontrol(*genel, c));
+    }
     EXPECT_EQ(istenen, QStringList{QStringLiteral("ankara")});
 
     // Just before the save: No empties the unknown group and the save goes on.

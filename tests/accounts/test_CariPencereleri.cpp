@@ -2,6 +2,7 @@
 #include "CariFixture.h"
 
 #include "accounts/A_CariAraU.h"
+#include "accounts/CariPencereleri.h"
 #include "accounts/F_CariU.h"
 #include "accounts/K_CariU.h"
 #include "accounts/K_GrupU.h"
@@ -15,6 +16,8 @@
 #include "components/OvDurumCubugu.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/Oturum.h"
+#include "data/PencereKaydi.h"
+#include "data/PencereKaydi.h"
 #include "platform/dataset/MemTable.h"
 
 #include <QAbstractButton>
@@ -33,6 +36,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 class CariPencereTest : public CariTest {
@@ -222,6 +226,42 @@ TEST_F(CariPencereTest, GrupPenceresi)
     EXPECT_EQ(kasa.grupSayisiMetni(), QStringLiteral("0"));
 }
 
+// The card's buttons to other subsystems' windows follow the window registry:
+// disabled while no subsystem registered the window, opening it by name with
+// the current account otherwise; the open card is known to the registry.
+TEST_F(CariPencereTest, DigerPencerelerKayittanAcilir)
+{
+    {
+        TK_CariF kart(*genel, &dosyaDb);
+        for (const char* ad : {"DevirHareketGirisi", "IslemKayitlari"}) {
+            auto* b = kart.findChild<QPushButton*>(QLatin1String(ad));
+            ASSERT_NE(b, nullptr) << ad;
+            EXPECT_FALSE(b->isEnabled()) << ad;
+        }
+        EXPECT_EQ(Pencereler().acikPencere(PencereAdi::CariKarti), &kart);
+    }
+    EXPECT_FALSE(Pencereler().acikMi(PencereAdi::CariKarti));
+
+    QStringList acilanlar;
+    GeciciAcici devir(PencereAdi::Devir, [&](TD_Genel& g, const QVariantMap&) {
+        acilanlar << QStringLiteral("devir ") + g.Cari_Ds.field(QStringLiteral("CARIKODU")).asString();
+    });
+    GeciciAcici islem(PencereAdi::IslemKarti, [&](TD_Genel&, const QVariantMap&) {
+        acilanlar << QStringLiteral("işlem %1").arg(OpenKey);
+    });
+    LocateKey = 2;
+    TK_CariF kart(*genel, &dosyaDb);
+    kart.show();
+    for (const char* ad : {"DevirHareketGirisi", "IslemKayitlari"}) {
+        auto* b = kart.findChild<QPushButton*>(QLatin1String(ad));
+        ASSERT_TRUE(b->isEnabled()) << ad;
+        b->click();
+    }
+    OpenKey = -1;
+    EXPECT_EQ(acilanlar, (QStringList{QStringLiteral("devir C2"), QStringLiteral("işlem 2")}));
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+}
+
 namespace {
 
 // A message box as the desktop shows it: a window of its own that takes the
@@ -277,7 +317,8 @@ int grupSorusuSayisi(const KayitliMesajServisi& m)
 TEST_F(CariPencereTest, BilinmeyenGrupKaydetteBirKezSorulur)
 {
     uretec(QStringLiteral("CARI_GEN"), 100);
-    CariGrupEkle = [](TD_Genel& g, const QString& ad) { GrupPenceresiAc(g, GrupTablosu::Cari, ad); };
+    CariPencereleriniKaydet();  // the real group window opens
+    const auto kaldir = qScopeGuard([] { Pencereler().kaydet(PencereAdi::Grup, {}); });
     OdakAlanMesajServisi kutular;
     GeciciMesajServisi kurulu(kutular);
     TK_CariF kart(*genel, &dosyaDb);
@@ -356,7 +397,7 @@ TEST_F(CariPencereTest, KartEnterSirasiBaslikVeBoyut)
 }
 
 // The list's print slot: disabled without a report engine; with one, a press
-// (F4) hands the engine the slot "F_CariF_ToolButtonYazdir".
+// (F4) hands the engine the slot "F_CariF_ToolButtonYazdir" and its button.
 TEST_F(CariPencereTest, ListeYazdirmaYuvasi)
 {
     {
@@ -365,22 +406,14 @@ TEST_F(CariPencereTest, ListeYazdirmaYuvasi)
         ASSERT_FALSE(liste.yazdirDugmesi()->isHidden());
         EXPECT_FALSE(liste.yazdirDugmesi()->isEnabled());
     }
-    struct Motor : PencereServisi {
-        void FormAyar(QWidget& p, const QString&) override { p.setWindowTitle(QStringLiteral("Ana")); }
-        bool yazdirabilir() const override { return true; }
-        void yazdir(const QString& anahtar, QWidget&) override { yuvalar << anahtar; }
-        QStringList yuvalar;
-    } motor;
-    PencereServisi* onceki = PencereServisi::degistir(&motor);
-    {
-        TF_CariF liste(*genel, &dosyaDb);
-        liste.show();
-        liste.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
-        EXPECT_EQ(liste.windowTitle(), QStringLiteral("Ana"));
-        QTest::keyClick(&liste, Qt::Key_F4);
-        EXPECT_EQ(motor.yuvalar, QStringList{QStringLiteral("F_CariF_ToolButtonYazdir")});
-    }
-    PencereServisi::degistir(onceki);
+    QList<QObject*> dugmeler;
+    GeciciAcici motor(CariListeYazdirAnahtari,
+                      [&](TD_Genel&, const QVariantMap& devir) { dugmeler << devir.value("dugme").value<QObject*>(); });
+    TF_CariF liste(*genel, &dosyaDb);
+    liste.show();
+    liste.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
+    QTest::keyClick(&liste, Qt::Key_F4);
+    EXPECT_EQ(dugmeler, QList<QObject*>{liste.yazdirDugmesi()});
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
 }

@@ -85,3 +85,14 @@ TEST(KavelmontDbYedek, FailuresEndWithAMessageAndNonZeroStatus)
     // The failed backup left no backup file behind.
     EXPECT_TRUE(DosyaListesi(t.filePath(QStringLiteral("Yedek")), QStringLiteral("*")).isEmpty());
 }
+
+// The administrators' tool runs where there is no screen: the program needs
+// no widget library at all.
+TEST(KavelmontDb, PencereKutuphanesiGerekmez)
+{
+    const Calisma r = kvtest::programCalistir(QStringLiteral("readelf"),
+                                              {QStringLiteral("-d"), QStringLiteral(KAVELMONT_DB_PROGRAM)});
+    ASSERT_EQ(r.cikis, 0) << r.hata.toStdString();
+    EXPECT_TRUE(r.cikti.contains(QStringLiteral("libQt6Core"))) << r.cikti.toStdString();
+    EXPECT_FALSE(r.cikti.contains(QStringLiteral("libQt6Widgets"))) << r.cikti.toStdString();
+}

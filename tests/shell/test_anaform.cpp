@@ -503,3 +503,14 @@ TEST_F(AnaPencereTest, IlkGosterimdeGirisAcilir)
     QCoreApplication::processEvents();
     EXPECT_EQ(girisler, 1);
 }
+
+// Closing the main window writes every key of Ayar.Ini and keeps the values
+// the file held.
+TEST_F(AnaPencereTest, KapanirkenAyarIniYazilir)
+{
+    yaz(AyarIni::dosyaYolu(), "[TAnaF]\r\nUSERNAME=AHMET\r\nRENKLER=True\r\n");
+    yeniAnaPencere().close();
+    const QByteArray dosya = oku(AyarIni::dosyaYolu());
+    for (const char* satir : {"USERNAME=AHMET", "RENKLER=True", "OTOYEDEK=True", "ServerClient=True", "YEDEKTURU=0"})
+        EXPECT_TRUE(dosya.contains(satir)) << satir << "\n" << dosya.toStdString();
+}

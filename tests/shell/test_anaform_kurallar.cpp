@@ -8,7 +8,7 @@
 #include "shell/AnaMenu.h"
 #include "shell/AracCubuguKurallari.h"
 #include "shell/OtoYedekKurali.h"
-#include "shell/RaporVerileri.h"
+#include "data/RaporVerileri.h"
 #include "shell/SmsGecit.h"
 
 #include <QDeadlineTimer>

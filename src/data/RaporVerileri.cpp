@@ -1,4 +1,4 @@
-#include "shell/RaporVerileri.h"
+#include "data/RaporVerileri.h"
 
 #include "data/Dizinler.h"
 

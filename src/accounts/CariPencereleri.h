@@ -1,0 +1,7 @@
+#pragma once
+// The accounts subsystem's window installer: registers in the window registry
+// the windows of this subsystem that other subsystems and rules open.
+
+// The group window (PencereAdi::Grup): hand-over "tablo" ("CARIGRUP", or
+// "KASAGRUP" for the cash groups) and "yeniGrup", a name to add as a new group.
+void CariPencereleriniKaydet();

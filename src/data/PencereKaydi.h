@@ -1,0 +1,106 @@
+#pragma once
+// The window registry. Subsystems open each other's windows by name instead of
+// through global variables: each subsystem's window installer registers an
+// opener for each window others may open (the shell runs the installers at
+// start-up), and a button asks whether its window exists (and stays disabled
+// when it does not). Windows that others need to know about register
+// themselves while they are open, with the values they answer ("is the job
+// card open", "the job card's current doctor"). The report data of the open
+// windows is kept here too, for the report engine. It needs no widgets, so
+// rules reach it as well as windows.
+
+#include "data/RaporVerileri.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+
+class TD_Genel;
+
+// The names windows are registered under: their class names.
+namespace PencereAdi {
+inline const QString CariKarti = QStringLiteral("TK_CariF");
+inline const QString CariListesi = QStringLiteral("TF_CariF");
+// Hand-over "tablo": "CARIGRUP" or "KASAGRUP"; "yeniGrup": a name to add.
+inline const QString Grup = QStringLiteral("TK_GrupF");
+inline const QString PersonelKarti = QStringLiteral("TK_PersonelF");
+// The carry-over of the account current in Cari_Ds.
+inline const QString Devir = QStringLiteral("TK_DevirF");
+// The job card; OpenKey set by the caller chooses the doctor.
+inline const QString IslemKarti = QStringLiteral("TK_IslemF");
+// The invoice window; while open it answers "ALIS" (true for a purchase invoice).
+inline const QString Fatura = QStringLiteral("TK_FaturaF");
+}  // namespace PencereAdi
+
+// Values an open window answers.
+namespace PencereDegeri {
+inline const QString Hekim = QStringLiteral("BLCRKODU");  // the current doctor (account key)
+inline const QString Alis = QStringLiteral("ALIS");
+}  // namespace PencereDegeri
+
+class PencereKaydi {
+public:
+    // devir: the hand-over values (names as the window documents them).
+    using Acici = std::function<void(TD_Genel& genel, const QVariantMap& devir)>;
+    using DegerSaglayici = std::function<QVariant(const QString& ad)>;
+
+    // ---- windows that can be opened ---------------------------------------
+    // Registers (or replaces) the opener of a window; an empty one removes it.
+    // Returns the opener that was registered before.
+    Acici kaydet(const QString& ad, Acici acici);
+    bool varMi(const QString& ad) const { return acicilar_.contains(ad); }
+    // Opens the window; false when no subsystem registered it.
+    bool ac(const QString& ad, TD_Genel& genel, const QVariantMap& devir = {}) const;
+
+    // ---- windows that are open ---------------------------------------------
+    // Registers an open window until it is destroyed or closes (kapandi);
+    // deger answers the values it offers.
+    void acildi(const QString& ad, QObject* pencere, DegerSaglayici deger = {});
+    void kapandi(QObject* pencere);
+    // The open window registered last under the name, nullptr when none is open.
+    QObject* acikPencere(const QString& ad) const;
+    bool acikMi(const QString& ad) const { return acikPencere(ad) != nullptr; }
+    // A value of the open window (invalid when it is not open or does not answer).
+    QVariant deger(const QString& ad, const QString& degerAdi) const;
+
+    // ---- report data ---------------------------------------------------------
+    TRaporVerileri& raporVerileri() { return raporVerileri_; }
+    const TRaporVerileri& raporVerileri() const { return raporVerileri_; }
+
+private:
+    struct Acik {
+        QString ad;
+        QPointer<QObject> pencere;
+        DegerSaglayici deger;
+    };
+
+    QHash<QString, Acici> acicilar_;
+    QList<Acik> aciklar_;
+    TRaporVerileri raporVerileri_;
+};
+
+// The program's registry: the shell's start-up fills it through the
+// subsystems' window installers; tests register their own openers.
+PencereKaydi& Pencereler();
+
+// Registers an opener for the lifetime of this object and puts the previous one back.
+class GeciciAcici {
+public:
+    GeciciAcici(const QString& ad, PencereKaydi::Acici acici)
+        : ad_(ad), onceki_(Pencereler().kaydet(ad, std::move(acici)))
+    {
+    }
+    ~GeciciAcici() { Pencereler().kaydet(ad_, std::move(onceki_)); }
+    GeciciAcici(const GeciciAcici&) = delete;
+    GeciciAcici& operator=(const GeciciAcici&) = delete;
+
+private:
+    QString ad_;
+    PencereKaydi::Acici onceki_;
+};
