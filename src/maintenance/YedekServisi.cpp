@@ -3,6 +3,9 @@
 #include "platform/firebird/Firebird.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QThread>
 #include <QFileInfo>
 
 #include <utility>
@@ -76,8 +79,33 @@ void YedekServisi::yedekle(const QString& veritabani, const QString& yedekDosyas
 {
     fb::Service servis;
     baglan(servis);
-    servis.backup(veritabani, yedekDosyasi, satir);
+    // The service's last line names the bytes it wrote; the file may still be
+    // closing when the output ends (seen under load with the embedded engine),
+    // and a checksum taken then would describe a shorter file. A backup whose
+    // last line never came did not finish.
+    static const QRegularExpression sonSatir(QStringLiteral("closing file, committing, and finishing\\. (\\d+) bytes written"));
+    qint64 yazilan = -1;
+    servis.backup(veritabani, yedekDosyasi, [&](const QString& s) {
+        const QRegularExpressionMatch m = sonSatir.match(s);
+        if (m.hasMatch())
+            yazilan = m.captured(1).toLongLong();
+        if (satir)
+            satir(s);
+    });
     servis.detach();
+    if (yazilan < 0)
+        throw fb::FbError(QStringLiteral("Yedekleme tamamlanamadı: %1").arg(QDir::toNativeSeparators(yedekDosyasi)), {});
+    QElapsedTimer sure;
+    sure.start();
+    while (QFileInfo(yedekDosyasi).size() != yazilan) {
+        if (sure.elapsed() > 30000)
+            throw fb::FbError(QStringLiteral("Yedek dosyası eksik yazıldı (%1 bayt beklenirken %2): %3")
+                                  .arg(yazilan)
+                                  .arg(QFileInfo(yedekDosyasi).size())
+                                  .arg(QDir::toNativeSeparators(yedekDosyasi)),
+                              {});
+        QThread::msleep(20);
+    }
 }
 
 void YedekServisi::geriYukle(const QString& yedekDosyasi, const QString& veritabani, const SatirGeriBildirimi& satir)
