@@ -1,55 +1,6 @@
 #include "data/RaporVerileri.h"
 
-#include "data/Dizinler.h"
-
-#include <QStringList>
-
 #include <utility>
-
-namespace {
-
-const QList<std::pair<QString, QString>>& raporAyarlari()
-{
-    static const QList<std::pair<QString, QString>> tablo{
-        {QStringLiteral("F_CariF_ToolButtonYazdir"), QStringLiteral("cariliste.orp")},
-        {QStringLiteral("F_IslemF_ToolButtonYazdir"), QStringLiteral("islemliste.orp")},
-        {QStringLiteral("F_CariHrkF_ToolButtonYazdir"), QStringLiteral("carihr.orp")},
-        {QStringLiteral("F_BakiyeF_ToolButtonYazdir"), QStringLiteral("bakiye.orp")},
-        {QStringLiteral("F_KasaF_ToolButtonYazdir"), QStringLiteral("kasaraporu.orp")},
-        {QStringLiteral("F_AltIslemF_ToolButtonYazdir"), QStringLiteral("altislem.orp")},
-        {QStringLiteral("K_IslemF_ToolButtonYazdir"), QStringLiteral("islemkarti.orp")},
-        {QStringLiteral("K_FaturaF_ToolButtonYazdir"), QStringLiteral("fatura.orp")},
-        {QStringLiteral("F_FaturaF_ToolButtonYazdir"), QStringLiteral("FaturaList.orp")},
-        {QStringLiteral("F_CariHrkAnaliziF_ToolButtonYazdir"), QStringLiteral("carihareketanaliz.orp")},
-        {QStringLiteral("F_AltIslemF_ToolButtonYazdirStok"), QStringLiteral("IslemStok.orp")},
-        {QStringLiteral("F_StokF_ToolButtonYazdir"), QStringLiteral("StokHareket.orp")},
-        {QStringLiteral("F_AlisFaturasiF_ToolButtonYazdir"), QStringLiteral("StokAlisFaturaListesi.orp")},
-        {QStringLiteral("K_FaturaF_ToolButtonYazdirStok"), QStringLiteral("StokAlisFaturasi.orp")},
-        {QStringLiteral("F_ProvaRaporF_ToolButtonYazdir"), QStringLiteral("DisAciklama.orp")},
-        {QStringLiteral("F_DeleteLogF_ToolButtonYazdir"), QStringLiteral("SilinenKayitLog.Orp")},
-    };
-    return tablo;
-}
-
-}  // namespace
-
-QString VarsayilanRaporDosyasi(const QString& anahtar)
-{
-    for (const auto& [k, dosya] : raporAyarlari())
-        if (k == anahtar)
-            return DizaynDizini() + dosya;
-    return {};
-}
-
-QString RaporAyarDosyasi(const QString& anahtar) { return IniDizini() + anahtar + QStringLiteral(".ini"); }
-
-QStringList RaporAnahtarlari()
-{
-    QStringList s;
-    for (const auto& satir : raporAyarlari())
-        s << satir.first;
-    return s;
-}
 
 QString& DisAciklamaOnEki()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // What the report engine asks the main window: datasets by data name and
 // parameters by name, answered by the windows that are open (each registers
-// its datasets while it exists), and the default design of every print button.
+// its datasets while it exists).
 
 #include <QHash>
 #include <QList>
@@ -12,14 +12,6 @@
 #include <functional>
 
 class DatasetBase;
-
-// The default design of a print button (key = window name + "_" + button
-// name), in DizaynDizini; empty for an unknown key.
-QString VarsayilanRaporDosyasi(const QString& anahtar);
-// The print button's settings file: IniDizini + key + ".ini".
-QString RaporAyarDosyasi(const QString& anahtar);
-// Every key of the default design table, in table order.
-QStringList RaporAnahtarlari();
 
 // The tooth-chart prefix of the tooth-note list ("" Dentin, "CEKIM" Metal,
 // "ISKELET" İskelet, "DIS" Diş), set by the menu before the list opens.

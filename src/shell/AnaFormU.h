@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QHBoxLayout;
@@ -24,6 +25,7 @@ class ResimListesi;
 class TAracCubugu;
 class TOVIBYedek;
 class TOvGridMenusu;
+class TOvRapor;
 enum class OdsDurumu;
 class TOVOzelMenu;
 class TOvWinButton;
@@ -48,11 +50,16 @@ public:
     // The same for the card and list windows, by their menu item's object
     // name: also the item's icon and caption on the window's title bar.
     void FormAyar(QWidget& pencere, const QString& menuOgesi) override;
+    // Print slots of the card and list windows: the report menu under the button.
+    bool yazdirabilir() const override { return OvRapor != nullptr; }
+    void yazdir(const QString& anahtar, QWidget& dugme) override;
     ResimListesi* menuResimleri() const { return MenuResimleri; }
     // Grids print in colour when Ayar.Ini says RENKLER=True.
     static bool YaziciRenk();
     // The open windows' report data, kept in the window registry.
     TRaporVerileri& raporVerileri() { return ::Pencereler().raporVerileri(); }
+    // The report component: print slots, the report menu, output.
+    TOvRapor* OvRapor = nullptr;
     // The pop-up menu every list grid shows (grids take it with setPopupMenu).
     TOvGridMenusu* PopupGrid;
     DatasetBase* OvRaporGetDataSet(const QString& ad) const { return ::Pencereler().raporVerileri().OvRaporGetDataSet(ad); }
@@ -137,4 +144,6 @@ private:
     QHBoxLayout* govde_ = nullptr;
     QList<QPixmap> baslikResimleri_;
     std::unique_ptr<Pencereler> pencereler_;
+    // The print slots' openers, registered while the main window lives.
+    std::vector<std::unique_ptr<GeciciAcici>> raporYuvalari_;
 };

@@ -13,6 +13,7 @@
 #include "maintenance/OVIBYedek.h"
 #include "maintenance/YedekIslemleri.h"
 #include "shell/AnaFormU.h"
+#include "support/PencereBekle.h"
 #include "shell/AnaMenu.h"
 #include "shell/AracCubugu.h"
 #include "shell/K_PasswordU.h"
@@ -45,21 +46,6 @@ OturumAcilisi yetkiliAcilis()
 OturumAcilisi personelAcilis()
 {
     return {QStringLiteral("Client - AYŞE KAYA"), false, IniDizini() + QStringLiteral("Speed_AYSE.Ini")};
-}
-
-// Runs `is` on the first top-level window of type T once the event loop runs
-// (a modal window opened next).
-template <class T>
-void pencereGelince(std::function<void(T*)> is)
-{
-    QTimer::singleShot(0, [is = std::move(is)] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<T*>(w); p && p->isVisible()) {
-                is(p);
-                return;
-            }
-        ADD_FAILURE() << "no window";
-    });
 }
 
 void surukle(QWidget* dugme, QPoint fark)

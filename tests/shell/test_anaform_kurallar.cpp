@@ -9,6 +9,7 @@
 #include "shell/AracCubuguKurallari.h"
 #include "shell/OtoYedekKurali.h"
 #include "data/RaporVerileri.h"
+#include "reports/RaporSlotlari.h"
 #include "shell/SmsGecit.h"
 
 #include <QDeadlineTimer>

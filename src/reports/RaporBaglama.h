@@ -1,0 +1,44 @@
+#pragma once
+// How a report reaches the program's data: the questions the engine asks
+// (the events of the report component, answered by the main window) and the
+// check that every dataset and field a design names is there before anything
+// is produced.
+
+#include "reports/RaporTanimi.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class DatasetBase;
+
+// The message when a design names a dataset the open windows do not give.
+inline const QString UygunFormdaDegilsinizMesaji =
+    QStringLiteral("Bu raporu yazdirmak icin uygun raporlama formunda degilsiniz");
+
+struct RaporSorulari {
+    // OnGetDataSet: the open dataset of that name, or nullptr.
+    std::function<DatasetBase*(const QString& ad)> veriSeti;
+    // OnGetParam: the parameter's text; empty prints "ERROR".
+    std::function<QString(const QString& ad)> parametre;
+    // OnLabelPrint: may change a text item's text just before it prints.
+    std::function<void(const KalemTanimi& kalem, QString& metin)> etiketYazilirken;
+    // Hassasiyet: the mask of numeric items that have none.
+    QString hassasiyet;
+    // The report's date and time; now when invalid.
+    QDateTime zaman;
+};
+
+struct BaglamaSonucu {
+    QStringList eksikVeriSetleri;  // names no open window gives
+    QStringList eksikAlanlar;      // "DATASET.FIELD" where the dataset lacks the field
+    bool tamam() const { return eksikVeriSetleri.isEmpty() && eksikAlanlar.isEmpty(); }
+    // What the user is told when it is not complete.
+    QString mesaj() const;
+};
+
+// Every dataset name a design uses: page, band and item bindings.
+QStringList RaporVeriSetleri(const RaporTanimi& rapor);
+BaglamaSonucu RaporuBagla(const RaporTanimi& rapor, const RaporSorulari& sorular);

@@ -1,0 +1,165 @@
+#include "reports/RaporSayfalari.h"
+
+#include <QFont>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace {
+
+QFont yaziYap(const YaziTanimi& y)
+{
+    QFont f(y.aile);
+    f.setPointSizeF(y.boyut > 0 ? y.boyut : 9);
+    f.setBold(y.kalin);
+    f.setItalic(y.italik);
+    f.setUnderline(y.altiCizili);
+    f.setStrikeOut(y.ustuCizili);
+    return f;
+}
+
+Qt::Alignment hiza(Hizalama h)
+{
+    switch (h) {
+    case Hizalama::Sag: return Qt::AlignRight | Qt::AlignVCenter;
+    case Hizalama::Orta: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Hizalama::Sol: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// Painting in page pixels at the device's resolution, so that fonts given
+// in points come out at their size before the page is scaled to the target.
+struct Cizici {
+    QPainter& p;
+    double mm;  // device pixels per millimetre
+
+    QRectF r(const QRectF& k) const { return {k.x() * mm, k.y() * mm, k.width() * mm, k.height() * mm}; }
+    double nokta(double pt) const { return pt * mm * 25.4 / 72.0; }
+
+    void operator()(const CizilenKutu& k) const { p.fillRect(r(k.kutu), k.renk); }
+
+    void operator()(const CizilenMetin& m) const
+    {
+        const QRectF kutu = r(m.kutu);
+        if (m.zemin.isValid())
+            p.fillRect(kutu, m.zemin);
+        p.save();
+        p.setFont(yaziYap(m.yazi));
+        p.setPen(m.yazi.renk);
+        if (m.derece % 360 != 0) {
+            // Rotated about the box's centre; the text keeps its own length.
+            p.translate(kutu.center());
+            p.rotate(-m.derece);
+            const bool dik = (qAbs(m.derece) % 180) == 90;
+            const QSizeF boyut = dik ? QSizeF(kutu.height(), kutu.width()) : kutu.size();
+            p.drawText(QRectF(QPointF(-boyut.width() / 2, -boyut.height() / 2), boyut), int(hiza(m.hizalama)), m.metin);
+        } else {
+            if (m.kirp)
+                p.setClipRect(kutu, Qt::IntersectClip);
+            int bayrak = int(hiza(m.hizalama));
+            if (m.kaydirma)
+                bayrak = (bayrak & ~Qt::AlignVCenter) | Qt::AlignTop | Qt::TextWordWrap;
+            p.drawText(kutu, bayrak, m.metin);
+        }
+        p.restore();
+        if (m.cerceve.herhangi()) {
+            p.save();
+            QPen kalem(m.cerceve.renk, nokta(m.cerceve.kalinlik));
+            p.setPen(kalem);
+            if (m.cerceve.ust)
+                p.drawLine(kutu.topLeft(), kutu.topRight());
+            if (m.cerceve.alt)
+                p.drawLine(kutu.bottomLeft(), kutu.bottomRight());
+            if (m.cerceve.sol)
+                p.drawLine(kutu.topLeft(), kutu.bottomLeft());
+            if (m.cerceve.sag)
+                p.drawLine(kutu.topRight(), kutu.bottomRight());
+            p.restore();
+        }
+    }
+
+    void operator()(const CizilenSekil& s) const
+    {
+        const QRectF kutu = r(s.kutu);
+        p.save();
+        p.setPen(s.cizgi.isValid() ? QPen(s.cizgi, nokta(s.kalinlik)) : QPen(Qt::NoPen));
+        p.setBrush(s.dolgu.isValid() ? QBrush(s.dolgu) : QBrush(Qt::NoBrush));
+        switch (s.sekil) {
+        case SekilTuru::Dikdortgen: p.drawRect(kutu); break;
+        case SekilTuru::Cember: p.drawEllipse(kutu); break;
+        case SekilTuru::DikeyCizgi:
+            p.drawLine(QPointF(kutu.center().x(), kutu.top()), QPointF(kutu.center().x(), kutu.bottom()));
+            break;
+        case SekilTuru::YatayCizgi:
+            p.drawLine(QPointF(kutu.left(), kutu.center().y()), QPointF(kutu.right(), kutu.center().y()));
+            break;
+        case SekilTuru::AltUstCizgi:
+            p.drawLine(kutu.topLeft(), kutu.topRight());
+            p.drawLine(kutu.bottomLeft(), kutu.bottomRight());
+            break;
+        case SekilTuru::SagSolCizgi:
+            p.drawLine(kutu.topLeft(), kutu.bottomLeft());
+            p.drawLine(kutu.topRight(), kutu.bottomRight());
+            break;
+        }
+        p.restore();
+    }
+
+    void operator()(const CizilenResim& c) const
+    {
+        if (c.resim.isNull())
+            return;
+        const QRectF kutu = r(c.kutu);
+        if (c.sigdir) {
+            p.drawImage(kutu, c.resim);
+            return;
+        }
+        // Natural size at 96 dpi, centred or from the top left, clipped.
+        QSizeF boyut(c.resim.width() * mm * 25.4 / 96.0, c.resim.height() * mm * 25.4 / 96.0);
+        QRectF yer(kutu.topLeft(), boyut);
+        if (c.ortala)
+            yer.moveCenter(kutu.center());
+        p.save();
+        p.setClipRect(kutu, Qt::IntersectClip);
+        p.drawImage(yer, c.resim);
+        p.restore();
+    }
+};
+
+}  // namespace
+
+void SayfaCiz(QPainter& p, const CiktiSayfasi& sayfa, const QRectF& hedef)
+{
+    const double dpi = p.device() ? p.device()->logicalDpiX() : 96.0;
+    const double mm = dpi / 25.4;
+    p.save();
+    p.translate(hedef.topLeft());
+    p.scale(hedef.width() / (sayfa.genislik * mm), hedef.height() / (sayfa.yukseklik * mm));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    const Cizici ciz{p, mm};
+    for (const auto& oge : sayfa.ogeler)
+        std::visit(ciz, oge);
+    p.restore();
+}
+
+QImage SayfaResmi(const CiktiSayfasi& sayfa, double dpi)
+{
+    const double mm = dpi / 25.4;
+    QImage resim(qMax(1, qRound(sayfa.genislik * mm)), qMax(1, qRound(sayfa.yukseklik * mm)), QImage::Format_RGB32);
+    resim.setDotsPerMeterX(qRound(dpi / 0.0254));
+    resim.setDotsPerMeterY(qRound(dpi / 0.0254));
+    resim.fill(Qt::white);
+    QPainter p(&resim);
+    SayfaCiz(p, sayfa, QRectF(0, 0, resim.width(), resim.height()));
+    return resim;
+}
+
+QStringList SayfaMetinleri(const CiktiSayfasi& sayfa)
+{
+    QStringList s;
+    for (const auto& oge : sayfa.ogeler)
+        if (const auto* m = std::get_if<CizilenMetin>(&oge))
+            s << m->metin;
+    return s;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The laid-out pages of a band report: what is drawn where, in millimetres
+// from the paper's top left corner. The engine fills them once; preview,
+// printer, PDF and pictures all paint the same pages.
+
+#include "reports/RaporTanimi.h"
+
+#include <QImage>
+#include <QRectF>
+
+#include <variant>
+#include <vector>
+
+class QPainter;
+
+struct CizilenMetin {
+    QRectF kutu;
+    QString metin;
+    YaziTanimi yazi;
+    QColor zemin;  // invalid: transparent
+    Hizalama hizalama = Hizalama::Sol;
+    bool kaydirma = false;
+    bool kirp = true;  // clipped to its box (not for auto-sized items)
+    int derece = 0;
+    CerceveTanimi cerceve;
+};
+
+struct CizilenSekil {
+    QRectF kutu;
+    SekilTuru sekil = SekilTuru::Dikdortgen;
+    QColor dolgu, cizgi = Qt::black;
+    double kalinlik = 1;  // points
+};
+
+struct CizilenResim {
+    QRectF kutu;
+    QImage resim;
+    bool ortala = false, sigdir = true;
+};
+
+// A filled rectangle: band colours, barcode bars.
+struct CizilenKutu {
+    QRectF kutu;
+    QColor renk;
+};
+
+using CizimOgesi = std::variant<CizilenKutu, CizilenMetin, CizilenSekil, CizilenResim>;
+
+struct CiktiSayfasi {
+    double genislik = 210, yukseklik = 297;  // paper, millimetres
+    std::vector<CizimOgesi> ogeler;
+};
+
+// Paints one page into `hedef` (device pixels of the painter), scaled to fit
+// exactly: a page drawn into a rectangle of another shape is stretched.
+void SayfaCiz(QPainter& p, const CiktiSayfasi& sayfa, const QRectF& hedef);
+// The page as a picture at `dpi` dots per inch, white background.
+QImage SayfaResmi(const CiktiSayfasi& sayfa, double dpi);
+// Every text on the page in drawing order (tests and the preview's search).
+QStringList SayfaMetinleri(const CiktiSayfasi& sayfa);

@@ -1,0 +1,430 @@
+// The band engine, checked on what lands in the PDF (pdftotext) and in the
+// page pictures, over in-memory datasets.
+#include "RaporFixture.h"
+
+#include "reports/RaporIfade.h"
+
+#include <QImage>
+#include <QRegularExpression>
+
+using namespace raportest;
+
+namespace {
+
+std::unique_ptr<MemTable> Satirlar(int n, const char* onEk = "Satir")
+{
+    QList<QVariantList> s;
+    for (int i = 1; i <= n; ++i)
+        s << QVariantList{i, QStringLiteral("%1%2").arg(QLatin1String(onEk)).arg(i, 2, 10, QLatin1Char('0')), i * 10.0};
+    return Tablo({{"NO", FieldType::Integer}, {"ACIKLAMA", FieldType::String}, {"TUTAR", FieldType::Float}}, s);
+}
+
+// The rows named "Satir.." on a page, in order.
+QStringList SayfadakiSatirlar(const QString& metin)
+{
+    QStringList s;
+    static const QRegularExpression satir(QStringLiteral("Satir\\d\\d"));
+    for (auto it = satir.globalMatch(metin); it.hasNext();)
+        s << it.next().captured();
+    return s;
+}
+
+RaporSayfasi FaturaSayfasi(const QString& hareketSayisi)
+{
+    RaporSayfasi s = Sayfa(QStringLiteral("FATURAHR"),
+                           {Bant(BantTuru::SayfaBasligi, 20, {Yazi(0, 0, QStringLiteral("FATURA"))}),
+                            Bant(BantTuru::Detay, 200, {Veri(0, QStringLiteral("FATURAHR"), QStringLiteral("ACIKLAMA"))}),
+                            Bant(BantTuru::Ozet, 10, {Yazi(0, 0, QStringLiteral("GENEL TOPLAM"))})});
+    s.ipucu = BaglamaMetni({QStringLiteral("DATASET=FATURAHR"), QStringLiteral("HAREKETBASLANGIC=40"),
+                            QStringLiteral("HAREKETALANIYUKSEKLIK=150"), QStringLiteral("HAREKETSAYISI=") + hareketSayisi});
+    return s;
+}
+
+}  // namespace
+
+TEST(BantMotoru, MissingParameterPrintsError)
+{
+    KalemTanimi ilk = Yazi(0, 0, QString());
+    ilk.ipucu = BaglamaMetni({QStringLiteral("PARAMETRE=ILKTARIH")});
+    KalemTanimi yok = Yazi(0, 6, QStringLiteral("eski yazi"));
+    yok.ipucu = BaglamaMetni({QStringLiteral("PARAMETRE=BILINMEYEN")});
+    Veriler v;
+    v.parametreler[QStringLiteral("ILKTARIH")] = QStringLiteral("01.03.2026");
+    const auto sayfalar = BantRaporuHazirla(Rapor(Sayfa({}, {Bant(BantTuru::Baslik, 20, {ilk, yok})})), v.sorular());
+    const PdfMetni pdf(sayfalar);
+    const QString metin = pdf.hepsi();
+    EXPECT_TRUE(metin.contains(QStringLiteral("01.03.2026"))) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(QStringLiteral("ERROR"))) << metin.toStdString();
+    EXPECT_FALSE(metin.contains(QStringLiteral("eski yazi")));
+}
+
+TEST(BantMotoru, InvoiceFormPrintsAFixedNumberOfRowsPerPageAndNoEmptyPage)
+{
+    const struct {
+        int satir;
+        QString hareketSayisi;
+        QList<int> sayfalar;
+    } durumlar[] = {
+        {25, QStringLiteral("10"), {10, 10, 5}},
+        {20, QStringLiteral("10"), {10, 10}},
+        {12, QStringLiteral("0"), {10, 2}},     // no rows per page: the default 10, no division by zero
+        {12, QStringLiteral("on"), {10, 2}},    // unreadable: the default 10
+        {3, QStringLiteral("4"), {3}},
+    };
+    for (const auto& d : durumlar) {
+        auto hr = Satirlar(d.satir);
+        Veriler v;
+        v.tablolar[QStringLiteral("FATURAHR")] = hr.get();
+        const PdfMetni pdf(BantRaporuHazirla(Rapor(FaturaSayfasi(d.hareketSayisi)), v.sorular()));
+        ASSERT_EQ(pdf.sayfaSayisi, d.sayfalar.size()) << d.satir << " rows, " << d.hareketSayisi.toStdString();
+        int sonraki = 1;
+        for (int p = 1; p <= pdf.sayfaSayisi; ++p) {
+            const QString metin = pdf.sayfa(p);
+            const QStringList satirlar = SayfadakiSatirlar(metin);
+            ASSERT_EQ(satirlar.size(), d.sayfalar[p - 1]) << "page " << p << ":\n" << metin.toStdString();
+            EXPECT_EQ(satirlar.first(), QStringLiteral("Satir%1").arg(sonraki, 2, 10, QLatin1Char('0')));
+            sonraki += int(satirlar.size());
+            EXPECT_TRUE(metin.contains(QStringLiteral("FATURA")));
+            EXPECT_EQ(metin.contains(QStringLiteral("GENEL TOPLAM")), p == pdf.sayfaSayisi);
+        }
+    }
+}
+
+TEST(BantMotoru, InvoiceRowsFillTheLineArea)
+{
+    auto hr = Satirlar(4);
+    Veriler v;
+    v.tablolar[QStringLiteral("FATURAHR")] = hr.get();
+    const auto sayfalar = BantRaporuHazirla(Rapor(FaturaSayfasi(QStringLiteral("10"))), v.sorular());
+    QList<double> ustler;
+    for (const auto& o : sayfalar[0].ogeler)
+        if (const auto* m = std::get_if<CizilenMetin>(&o); m && m->metin.startsWith(QLatin1String("Satir")))
+            ustler << m->kutu.top();
+    // 150 mm over 10 rows from 40 mm down (the page's top margin is 10 mm).
+    ASSERT_EQ(ustler.size(), 4);
+    EXPECT_NEAR(ustler[0], 40.5, 0.01);
+    EXPECT_NEAR(ustler[1] - ustler[0], 15.0, 0.01);
+}
+
+TEST(BantMotoru, LabelSheetFillsPositionsAcrossAndHonoursBas)
+{
+    QList<QVariantList> satirlar;
+    for (int i = 1; i <= 7; ++i)
+        satirlar << QVariantList{QStringLiteral("Etiket%1").arg(i), false};
+    auto etiketler = Tablo({{"ADI", FieldType::String}, {"BAS", FieldType::Boolean}}, satirlar);
+    RaporSayfasi s = Sayfa(QStringLiteral("ETIKET"), {Bant(BantTuru::Detay, 30, {Veri(2, QStringLiteral("ETIKET"), QStringLiteral("ADI"), 50)})});
+    s.sutunSayisi = 3;
+    s.sutunAraligi = 5;
+    Veriler v;
+    v.tablolar[QStringLiteral("ETIKET")] = etiketler.get();
+
+    auto konumlar = [&] {
+        QList<QPair<int, int>> k;  // (row, column) of every label printed
+        const auto sayfalar = BantRaporuHazirla(Rapor(s), v.sorular());
+        const double adim = (210 - 20 - 2 * 5) / 3.0 + 5;
+        for (const auto& o : sayfalar.at(0).ogeler)
+            if (const auto* m = std::get_if<CizilenMetin>(&o); m && !m->metin.isEmpty())
+                k << qMakePair(int((m->kutu.top() - 10) / 30), int((m->kutu.left() - 12) / adim + 0.5));
+        return k;
+    };
+    EXPECT_EQ(konumlar(), (QList<QPair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}}));
+
+    // A row marked BAS uses its position up and leaves it empty.
+    etiketler->moveTo(1);
+    etiketler->edit();
+    etiketler->field(QStringLiteral("BAS")).setValue(true);
+    etiketler->post();
+    EXPECT_EQ(konumlar(), (QList<QPair<int, int>>{{0, 0}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}}));
+
+    const PdfMetni pdf(BantRaporuHazirla(Rapor(s), v.sorular()));
+    EXPECT_EQ(pdf.sayfaSayisi, 1);
+    const QStringList satir = pdf.hepsi().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(satir.size(), 3);
+    EXPECT_TRUE(satir[0].contains(QStringLiteral("Etiket1")) && satir[0].contains(QStringLiteral("Etiket3")));
+    EXPECT_TRUE(satir[2].trimmed() == QStringLiteral("Etiket7")) << satir[2].toStdString();
+}
+
+TEST(BantMotoru, RowControlFieldsSteerEachRow)
+{
+    auto t = Tablo({{"ACIKLAMA", FieldType::String}, {"QR_EK", FieldType::String}, {"QR_KOMUT", FieldType::String},
+                    {"QR_SATIRIPTAL", FieldType::Boolean}},
+                   {{QStringLiteral("Satir01"), QString(), QString(), false},
+                    {QStringLiteral("Satir02"), QStringLiteral("COLOR=clYellow|FONT.STYLE=BOLD|"), QString(), false},
+                    {QStringLiteral("Satir03"), QString(), QString(), true},
+                    {QStringLiteral("Satir04"), QStringLiteral("FONT.SIZE=14"), QString(), false},
+                    {QStringLiteral("Satir05"), QString(), QStringLiteral("NEWPAGE"), false}});
+    Veriler v;
+    v.tablolar[QStringLiteral("LISTE")] = t.get();
+    const auto sayfalar = BantRaporuHazirla(
+        Rapor(Sayfa(QStringLiteral("LISTE"), {Bant(BantTuru::Detay, 8, {Veri(0, QStringLiteral("LISTE"), QStringLiteral("ACIKLAMA"))})})),
+        v.sorular());
+
+    ASSERT_EQ(sayfalar.size(), 2u);
+    QHash<QString, CizilenMetin> satirlar;
+    for (const auto& sayfa : sayfalar)
+        for (const auto& o : sayfa.ogeler)
+            if (const auto* m = std::get_if<CizilenMetin>(&o))
+                satirlar[m->metin] = *m;
+    EXPECT_FALSE(satirlar.contains(QStringLiteral("Satir03")));
+    // The cancelled row leaves no gap.
+    EXPECT_NEAR(satirlar[QStringLiteral("Satir04")].kutu.top() - satirlar[QStringLiteral("Satir02")].kutu.top(), 8, 0.01);
+    EXPECT_TRUE(satirlar[QStringLiteral("Satir02")].yazi.kalin);
+    EXPECT_FALSE(satirlar[QStringLiteral("Satir01")].yazi.kalin);
+    EXPECT_EQ(satirlar[QStringLiteral("Satir04")].yazi.boyut, 9);  // no closing bar: no effect
+
+    const PdfMetni pdf(sayfalar);
+    EXPECT_EQ(SayfadakiSatirlar(pdf.sayfa(1)), (QStringList{QStringLiteral("Satir01"), QStringLiteral("Satir02"), QStringLiteral("Satir04")}));
+    EXPECT_EQ(SayfadakiSatirlar(pdf.sayfa(2)), QStringList{QStringLiteral("Satir05")});
+
+    // The second row's band is yellow on the page, the first one is not.
+    const QImage resim = SayfaResmi(sayfalar[0], 72);
+    const double mm = 72 / 25.4;
+    const QColor ikinci = resim.pixelColor(int(150 * mm), int((10 + 8 + 4) * mm));
+    const QColor birinci = resim.pixelColor(int(150 * mm), int((10 + 4) * mm));
+    EXPECT_EQ(ikinci, QColor(Qt::yellow)) << ikinci.name().toStdString();
+    EXPECT_EQ(birinci, QColor(Qt::white));
+}
+
+TEST(BantMotoru, RowExtraItemsFollowTheirRules)
+{
+    const struct {
+        const char* ek;
+        bool kalin, italik;
+        double boyut;
+        QColor renk;
+    } durumlar[] = {
+        {"COLOR=clYellow|FONT.STYLE=BOLD|", true, false, 9, QColor(Qt::yellow)},
+        {"FONT.SIZE=14", false, false, 9, QColor()},
+        {"FONT.SIZE=14|FONT.STYLE=ITALIC|COLOR=$00FF0000|", false, true, 14, QColor(Qt::blue)},
+        {"BILINMEYEN=1|FONT.STYLE=bold|artik", true, false, 9, QColor()},
+    };
+    for (const auto& d : durumlar) {
+        YaziTanimi y;
+        y.italik = true;  // the style starts plain for every row
+        QColor renk;
+        SatirEkiUygula(QLatin1String(d.ek), y, renk);
+        EXPECT_EQ(y.kalin, d.kalin) << d.ek;
+        EXPECT_EQ(y.italik, d.italik) << d.ek;
+        EXPECT_EQ(y.boyut, d.boyut) << d.ek;
+        EXPECT_EQ(renk, d.renk) << d.ek;
+    }
+}
+
+TEST(BantMotoru, PrintOptionDecidesOnWhichPagesATextPrints)
+{
+    auto t = Satirlar(80);
+    Veriler v;
+    v.tablolar[QStringLiteral("LISTE")] = t.get();
+    auto rapor = [&](const QString& secenek) {
+        KalemTanimi k = Yazi(100, 0, QStringLiteral("DIPNOT"));
+        k.ipucu = BaglamaMetni({QStringLiteral("PRINTOPTION=") + secenek});
+        return Rapor(Sayfa(QStringLiteral("LISTE"),
+                           {Bant(BantTuru::Detay, 8, {Veri(0, QStringLiteral("LISTE"), QStringLiteral("ACIKLAMA"))}),
+                            Bant(BantTuru::SayfaAltligi, 10, {k})}));
+    };
+    const struct {
+        const char* secenek;
+        QList<bool> sayfalar;
+    } durumlar[] = {
+        {"0", {true, false, false}},
+        {"1", {false, false, true}},
+        {"2", {false, true, true}},
+        {"3", {true, true, false}},
+        {"4", {true, true, true}},
+        {"x", {true, true, true}},
+    };
+    for (const auto& d : durumlar) {
+        const PdfMetni pdf(BantRaporuHazirla(rapor(QLatin1String(d.secenek)), v.sorular()));
+        ASSERT_EQ(pdf.sayfaSayisi, 3);
+        for (int p = 1; p <= 3; ++p)
+            EXPECT_EQ(pdf.sayfa(p).contains(QStringLiteral("DIPNOT")), d.sayfalar[p - 1]) << d.secenek << " page " << p;
+    }
+}
+
+TEST(BantMotoru, CharacterTagsPickACharacterOrARow)
+{
+    auto t = Tablo({{"KOD", FieldType::String}}, {{QStringLiteral("ABCDE")}, {QStringLiteral("FGHIJ")}});
+    Veriler v;
+    v.tablolar[QStringLiteral("KODLAR")] = t.get();
+    const struct {
+        int etiket;
+        QString beklenen;
+    } durumlar[] = {{3, QStringLiteral("C")}, {-2, QStringLiteral("FGHIJ")}, {-3, QString()}, {0, QStringLiteral("ABCDE")}, {9, QString()}};
+    for (const auto& d : durumlar) {
+        KalemTanimi k = Veri(0, QStringLiteral("KODLAR"), QStringLiteral("KOD"));
+        k.etiket = d.etiket;
+        const auto sayfalar = BantRaporuHazirla(Rapor(Sayfa({}, {Bant(BantTuru::Baslik, 10, {k})})), v.sorular());
+        EXPECT_EQ(SayfaMetinleri(sayfalar[0]), QStringList{d.beklenen}) << d.etiket;
+    }
+    EXPECT_EQ(t->recNo(), 0);  // the dataset is back where it stood
+}
+
+TEST(BantMotoru, ExpressionsSeeTheRowAndTotalTheBand)
+{
+    auto t = Tablo({{"ADI", FieldType::String}, {"TUTAR", FieldType::Float}, {"GRUP", FieldType::String}},
+                   {{QStringLiteral("Ali"), 10.0, QStringLiteral("A")},
+                    {QStringLiteral("Ayşe"), 30.5, QStringLiteral("A")},
+                    {QStringLiteral("Can"), 4.0, QStringLiteral("B")}});
+    Veriler v;
+    v.tablolar[QStringLiteral("LISTE")] = t.get();
+    auto ifade = [](double ust, const QString& metin, const QString& maske = {}, bool reset = false) {
+        KalemTanimi k = Yazi(0, ust, {});
+        k.tur = KalemTuru::Ifade;
+        k.ifade = metin;
+        k.maske = maske;
+        k.yazResetle = reset;
+        return k;
+    };
+    BantTanimi grup = Bant(BantTuru::GrupBasligi, 6, {ifade(0, QStringLiteral("'Grup ' + GRUP"))}, QStringLiteral("G"));
+    grup.ifade = QStringLiteral("GRUP");
+    grup.altBant = QStringLiteral("GA");
+    const auto sayfalar = BantRaporuHazirla(
+        Rapor(Sayfa(QStringLiteral("LISTE"),
+                    {grup, Bant(BantTuru::Detay, 6, {ifade(0, QStringLiteral("ADI + ': ' + TUTAR * 2"))}),
+                     Bant(BantTuru::GrupAltligi, 6, {ifade(0, QStringLiteral("'ara ' + SUM(TUTAR)"), {}, true)}, QStringLiteral("GA")),
+                     Bant(BantTuru::Ozet, 30,
+                          {ifade(0, QStringLiteral("SUM(TUTAR)"), QStringLiteral(",0.00")), ifade(6, QStringLiteral("COUNT()")),
+                           ifade(12, QStringLiteral("AVG(TUTAR)"), QStringLiteral("0.00")),
+                           ifade(18, QStringLiteral("MIN(TUTAR) + '/' + MAX(TUTAR)")), ifade(24, QStringLiteral("LISTE.ADI + bilinmez"))})})),
+        v.sorular());
+    EXPECT_EQ(SayfaMetinleri(sayfalar[0]),
+              (QStringList{QStringLiteral("Grup A"), QStringLiteral("Ali: 20"), QStringLiteral("Ayşe: 61"), QStringLiteral("ara 40.5"),
+                           QStringLiteral("Grup B"), QStringLiteral("Can: 8"), QStringLiteral("ara 4"), QStringLiteral("44,50"),
+                           QStringLiteral("3"), QStringLiteral("14,83"), QStringLiteral("4/30.5"), QStringLiteral("ERROR")}));
+}
+
+TEST(BantMotoru, SubDetailPrintsItsRowsUnderEachMasterRow)
+{
+    auto is = Tablo({{"NO", FieldType::Integer}}, {{1}, {2}});
+    auto detay = std::make_unique<MemTable>();
+    detay->addField(QStringLiteral("ISNO"), FieldType::Integer);
+    detay->addField(QStringLiteral("ISLEM"), FieldType::String, 30);
+    detay->open();
+    // The detail follows its master the way the program's detail queries do.
+    is->afterScroll = [&](DatasetBase& d) {
+        detay->emptyTable();
+        for (int i = 1; i <= d.field(QStringLiteral("NO")).asInt(); ++i) {
+            detay->append();
+            detay->field(QStringLiteral("ISNO")).setValue(d.field(QStringLiteral("NO")).asInt());
+            detay->field(QStringLiteral("ISLEM")).setValue(QStringLiteral("Kron %1.%2").arg(d.field(QStringLiteral("NO")).asInt()).arg(i));
+            detay->post();
+        }
+        detay->first();
+    };
+    is->first();
+    Veriler v;
+    v.tablolar[QStringLiteral("ISLEM")] = is.get();
+    v.tablolar[QStringLiteral("ISLEMDETAY")] = detay.get();
+    BantTanimi alt = Bant(BantTuru::AltDetay, 5, {Veri(10, QStringLiteral("ISLEMDETAY"), QStringLiteral("ISLEM"))}, QStringLiteral("Alt"));
+    alt.ipucu = BaglamaMetni({QStringLiteral("DATASET=ISLEMDETAY")});
+    alt.ustBant = QStringLiteral("Detay");
+    const auto sayfalar = BantRaporuHazirla(
+        Rapor(Sayfa(QStringLiteral("ISLEM"), {Bant(BantTuru::Detay, 6, {Veri(0, QStringLiteral("ISLEM"), QStringLiteral("NO"))}, QStringLiteral("Detay")), alt})),
+        v.sorular());
+    EXPECT_EQ(SayfaMetinleri(sayfalar[0]), (QStringList{QStringLiteral("1"), QStringLiteral("Kron 1.1"), QStringLiteral("2"),
+                                                         QStringLiteral("Kron 2.1"), QStringLiteral("Kron 2.2")}));
+}
+
+TEST(BantMotoru, FooterWithoutHeightIsTenMillimetres)
+{
+    for (double h : {0.0, -25.0}) {
+        const auto sayfalar = BantRaporuHazirla(Rapor(Sayfa({}, {Bant(BantTuru::SayfaAltligi, h, {Yazi(0, 0, QStringLiteral("ALT"))})})), {});
+        ASSERT_EQ(sayfalar.size(), 1u);
+        const auto& m = std::get<CizilenMetin>(sayfalar[0].ogeler.at(0));
+        EXPECT_NEAR(m.kutu.top(), 297 - 10 - 10, 0.01) << h;
+    }
+}
+
+TEST(BantMotoru, MissingDatasetOrFieldStopsTheReport)
+{
+    auto t = Satirlar(1);
+    Veriler v;
+    v.tablolar[QStringLiteral("LISTE")] = t.get();
+    const RaporTanimi r = Rapor(Sayfa(QStringLiteral("LISTE"), {Bant(BantTuru::Detay, 6,
+                                                                     {Veri(0, QStringLiteral("LISTE"), QStringLiteral("ACIKLAMA")),
+                                                                      Veri(0, QStringLiteral("FATURA"), QStringLiteral("TOPLAM"))})}));
+    BaglamaSonucu b = RaporuBagla(r, v.sorular());
+    EXPECT_EQ(b.eksikVeriSetleri, QStringList{QStringLiteral("FATURA")});
+    EXPECT_EQ(b.mesaj(), QStringLiteral("Bu raporu yazdirmak icin uygun raporlama formunda degilsiniz"));
+
+    auto fatura = Tablo({{"NO", FieldType::Integer}}, {{1}});
+    v.tablolar[QStringLiteral("FATURA")] = fatura.get();
+    b = RaporuBagla(r, v.sorular());
+    EXPECT_EQ(b.eksikAlanlar, QStringList{QStringLiteral("FATURA.TOPLAM")});
+    EXPECT_FALSE(b.tamam());
+}
+
+TEST(BantMotoru, PdfKeepsTextAsTextWithEmbeddedFonts)
+{
+    const auto sayfalar = BantRaporuHazirla(
+        Rapor(Sayfa({}, {Bant(BantTuru::Baslik, 10, {Yazi(0, 0, QStringLiteral("Çağrı Şişli Öğün İnce"), 120)})})), {});
+    const PdfMetni pdf(sayfalar);
+    EXPECT_TRUE(pdf.hepsi().contains(QStringLiteral("Çağrı Şişli Öğün İnce"))) << pdf.hepsi().toStdString();
+    const QString fontlar = Calistir(QStringLiteral("pdffonts"), {pdf.dosya});
+    const QStringList satirlar = fontlar.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(satirlar.isEmpty()) << fontlar.toStdString();
+    for (const auto& s : satirlar)
+        // embedded, with a Unicode map (so the text can be searched and copied)
+        EXPECT_TRUE(s.contains(QRegularExpression(QStringLiteral("\\byes\\s+(yes|no)\\s+yes\\s+\\d+\\s+\\d+\\s*$")))) << s.toStdString();
+    // An A4 page with the report in the rectangle from 100 twips in.
+    const QString bilgi = Calistir(QStringLiteral("pdfinfo"), {pdf.dosya});
+    EXPECT_TRUE(bilgi.contains(QStringLiteral("(A4)"))) << bilgi.toStdString();
+}
+
+TEST(BantMotoru, BarcodesAndQrCodesReadBack)
+{
+    auto t = Tablo({{"KOD", FieldType::String}}, {{QStringLiteral("IS-2026-0042")}});
+    Veriler v;
+    v.tablolar[QStringLiteral("IS")] = t.get();
+    auto barkod = [](double ust, const QString& tip, const QString& kod, double gen, double yuk) {
+        KalemTanimi k = Yazi(10, ust, {}, gen);
+        k.tur = KalemTuru::Barkod;
+        k.yukseklik = yuk;
+        k.barkod.tip = tip;
+        k.barkod.kod = kod;
+        return k;
+    };
+    KalemTanimi qr = barkod(5, QStringLiteral("QRCode"), {}, 40, 40);
+    qr.tur = KalemTuru::VeriBarkod;
+    qr.ipucu = BaglamaMetni({QStringLiteral("DATASET=IS"), QStringLiteral("DATAFIELD=KOD")});
+    const auto sayfalar = BantRaporuHazirla(
+        Rapor(Sayfa({}, {Bant(BantTuru::Baslik, 200,
+                              {qr, barkod(60, QStringLiteral("Code128"), QStringLiteral("KV-12345"), 80, 20),
+                               barkod(100, QStringLiteral("EAN_13"), QStringLiteral("869000012345"), 60, 25),
+                               barkod(140, QStringLiteral("Code39"), QStringLiteral("DIS42"), 80, 20)})})),
+        v.sorular());
+    QTemporaryDir klasor;
+    const QStringList resimler = ResimleriYaz(sayfalar, klasor.path(), QStringLiteral("Temp"), QStringLiteral("png"), 300);
+    ASSERT_EQ(resimler.size(), 1);
+    int cikis = -1;
+    const QString okunan = Calistir(QStringLiteral("zbarimg"), {QStringLiteral("-q"), resimler[0]}, &cikis);
+    const QStringList kodlar = okunan.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_TRUE(kodlar.contains(QStringLiteral("QR-Code:IS-2026-0042"))) << okunan.toStdString();
+    EXPECT_TRUE(kodlar.contains(QStringLiteral("CODE-128:KV-12345"))) << okunan.toStdString();
+    EXPECT_TRUE(kodlar.contains(QStringLiteral("EAN-13:8690000123452"))) << okunan.toStdString();
+    EXPECT_TRUE(kodlar.contains(QStringLiteral("CODE-39:DIS42"))) << okunan.toStdString();
+
+    // A code its type cannot carry says so on the page.
+    const auto hatali = BantRaporuHazirla(
+        Rapor(Sayfa({}, {Bant(BantTuru::Baslik, 30, {barkod(0, QStringLiteral("EAN_13"), QStringLiteral("HARF"), 60, 20)})})), {});
+    EXPECT_EQ(SayfaMetinleri(hatali[0]), QStringList{QStringLiteral("ERROR: HARF")});
+}
+
+TEST(BantMotoru, SeveralPagesPrintAsOneCompositeReport)
+{
+    RaporTanimi r;
+    r.sayfalar.push_back(Sayfa({}, {Bant(BantTuru::Baslik, 10, {Yazi(0, 0, QStringLiteral("Birinci"))})}));
+    RaporSayfasi ikinci = Sayfa({}, {Bant(BantTuru::Baslik, 10, {Yazi(0, 0, QStringLiteral("İkinci"))})});
+    ikinci.ad = QStringLiteral("Report2");
+    ikinci.genislik = 148;
+    ikinci.yukseklik = 210;
+    r.sayfalar.push_back(ikinci);
+    const auto sayfalar = BantRaporuHazirla(r, {});
+    ASSERT_EQ(sayfalar.size(), 2u);
+    EXPECT_EQ(SayfaMetinleri(sayfalar[0]), QStringList{QStringLiteral("Birinci")});
+    EXPECT_EQ(SayfaMetinleri(sayfalar[1]), QStringList{QStringLiteral("İkinci")});
+    EXPECT_EQ(sayfalar[1].genislik, 148);
+    const PdfMetni pdf(sayfalar);
+    EXPECT_EQ(pdf.sayfaSayisi, 2);
+    EXPECT_TRUE(pdf.sayfa(2).contains(QStringLiteral("İkinci")));
+}
