@@ -1,6 +1,8 @@
 // The data grid over a large list: how long until the first rows are on the
-// screen and how much memory a row costs, each against the plain query that
-// fetches the same rows; and the time of one scroll step with its repaint.
+// screen, against the bare Firebird wrapper fetching every row of the same
+// statement in the same process; the memory a query dataset holds after
+// reading every row, against the raw bytes of the values; and the time of one
+// scroll step with its repaint.
 //
 //   cmake -DKAVELMONT_BENCH=ON ... && build/bench/bench_grid [--rows=N]
 
@@ -101,30 +103,58 @@ void tasarim(TOVRXDBGrid& g)
                   TOvGridKolon(QStringLiteral("NOTU"), QStringLiteral("Notu"), 220)});
 }
 
-// Each iteration: the query alone, then the same query shown in a grid up to
-// its first paint. The iteration's time is the grid's; the counters compare.
+// The values' own bytes: texts in the database's code page, numbers and dates
+// in their binary size; what any store of the rows must hold at least.
+double hamBayt(const fb::Statement& st)
+{
+    double n = 0;
+    for (int i = 0; i < st.columnCount(); ++i) {
+        const QVariant v = st.value(i);
+        if (v.isNull())
+            continue;
+        switch (v.typeId()) {
+        case QMetaType::QString:
+            n += double(v.toString().size());
+            break;
+        case QMetaType::Double:
+        case QMetaType::LongLong:
+            n += 8;
+            break;
+        case QMetaType::Bool:
+            n += 1;
+            break;
+        default:  // INTEGER, DATE
+            n += 4;
+        }
+    }
+    return n;
+}
+
+// Each iteration: the bare wrapper fetching every row, then the same statement
+// shown in a grid up to its first paint. The iteration's time is the grid's;
+// the counters compare.
 void BM_GridIlkBoyama(benchmark::State& st)
 {
     Ortam& o = ortam();
-    double hamSure = 0, gridSure = 0, hamBellek = 0, gridBellek = 0;
+    double hamSure = 0, gridSure = 0;
     {
         // Warm-up: the first reading of the file would count against whichever side went first.
-        Query q(*o.tr);
-        q.sql() << kSorgu;
-        q.open();
+        fb::Statement s(*o.tr, kSorgu);
+        s.execute();
+        while (s.fetch()) {
+        }
     }
     for (auto _ : st) {
-        double b0 = yigin();
         QElapsedTimer t;
         t.start();
         {
-            Query q(*o.tr);
-            q.sql() << kSorgu;
-            q.open();
+            fb::Statement s(*o.tr, kSorgu);
+            s.execute();
+            int n = 0;
+            while (s.fetch())
+                benchmark::DoNotOptimize(s.value(++n % s.columnCount()));
             hamSure += double(t.nsecsElapsed());
-            hamBellek += yigin() - b0;
         }
-        b0 = yigin();
         t.restart();
         {
             Query q(*o.tr);
@@ -138,16 +168,39 @@ void BM_GridIlkBoyama(benchmark::State& st)
             const double sure = double(t.nsecsElapsed());
             gridSure += sure;
             st.SetIterationTime(sure / 1e9);
-            gridBellek += yigin() - b0;
         }
     }
     const double n = double(st.iterations());
     st.counters["satir"] = satirSayisi;
-    st.counters["ham_sorgu_ms"] = hamSure / n / 1e6;
+    st.counters["ham_tam_okuma_ms"] = hamSure / n / 1e6;
+    st.counters["ilk_boyama_ms"] = gridSure / n / 1e6;
     st.counters["ilk_boyama_orani"] = gridSure / hamSure;
-    st.counters["ham_bayt_satir"] = hamBellek / n / satirSayisi;
-    st.counters["grid_bayt_satir"] = gridBellek / n / satirSayisi;
-    st.counters["bellek_orani"] = gridBellek / hamBellek;
+}
+
+// Memory of a query dataset after reading every row, against the raw bytes.
+void BM_SorguBellegi(benchmark::State& st)
+{
+    Ortam& o = ortam();
+    double ham = 0;
+    {
+        fb::Statement s(*o.tr, kSorgu);
+        s.execute();
+        while (s.fetch())
+            ham += hamBayt(s);
+    }
+    double bellek = 0;
+    for (auto _ : st) {
+        const double b0 = yigin();
+        Query q(*o.tr);
+        q.sql() << kSorgu;
+        q.open();
+        q.fetchAll();
+        bellek += yigin() - b0;
+    }
+    const double n = double(st.iterations());
+    st.counters["ham_bayt_satir"] = ham / satirSayisi;
+    st.counters["sorgu_bayt_satir"] = bellek / n / satirSayisi;
+    st.counters["bellek_orani"] = bellek / n / ham;
 }
 
 // One scroll step to a random place and the repaint it causes.
@@ -157,6 +210,7 @@ void BM_GridKaydirma(benchmark::State& st)
     Query q(*o.tr);
     q.sql() << kSorgu;
     q.open();
+    q.fetchAll();  // the whole list under the scroll bar
     TOVRXDBGrid g;
     g.resize(1000, 700);
     tasarim(g);
@@ -172,7 +226,8 @@ void BM_GridKaydirma(benchmark::State& st)
     st.counters["adim_sn"] = benchmark::Counter(double(st.iterations()), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(BM_GridIlkBoyama)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GridIlkBoyama)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SorguBellegi)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GridKaydirma)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

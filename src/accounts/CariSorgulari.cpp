@@ -11,19 +11,6 @@ bool dolu(const QString& metin) { return !metin.trimmed().isEmpty(); }
 
 }  // namespace
 
-QString TurkceUpper(const QString& kolon) { return QStringLiteral("UPPER(%1 COLLATE PXW_TURK)").arg(kolon); }
-
-QString LikeKalibi(const QString& metin, bool icinde)
-{
-    QString kacik;
-    for (const QChar c : TurkceBuyuk(metin)) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            kacik += QLatin1Char('\\');
-        kacik += c;
-    }
-    return (icinde ? QStringLiteral("%") : QString()) + kacik + QStringLiteral("%");
-}
-
 const QStringList& CariAramaAlanlari()
 {
     static const QStringList a{QStringLiteral("CARIKODU"), QStringLiteral("UNVANI"), QStringLiteral("ADI"),

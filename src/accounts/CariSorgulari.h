@@ -5,18 +5,13 @@
 // and "istanbul" finds "İSTANBUL". A "%" or "_" typed by the user is looked
 // for as that character, not as a wildcard.
 
+#include "data/AramaKalibi.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
 class SqlDataset;
-
-// UPPER(kolon) in the Turkish collation, as every name comparison writes it.
-QString TurkceUpper(const QString& kolon);
-
-// The LIKE pattern of a typed text: Turkish upper case, "\", "%" and "_"
-// escaped with "\", then "%" on both sides (icinde) or at the end.
-QString LikeKalibi(const QString& metin, bool icinde);
 
 // The search fields of the search window, in button order.
 const QStringList& CariAramaAlanlari();

@@ -2,10 +2,15 @@
 //   kavelmont-db create FOLDER [--password P]
 //   kavelmont-db backup DATAFOLDER TARGETFOLDER [--password P] [--server ADDRESS | --embedded] [--overwrite]
 //   kavelmont-db restore INFOFILE [--password P] [--server ADDRESS | --embedded] [--unverified] [--other-lab]
+//   kavelmont-db demo FOLDER [--doctors N] [--jobs N] [--lines-per-job N] [--seed S] [--password P]
 // Exit status 0 on success, 1 when the operation failed, 2 for a usage error.
+// Scripts pass the password as "--password -" (one line of standard input) or
+// in KAVELMONT_DB_PASSWORD: a password on the command line is visible to every
+// user of the machine in the process list.
 
 #include "data/VeritabaniOlustur.h"
 #include "data/VeritabaniSemasi.h"
+#include "jobs/DemoLaboratuvari.h"
 #include "maintenance/GeriYuklemeGunlugu.h"
 #include "maintenance/YedekDosyalari.h"
 #include "maintenance/YedekIslemleri.h"
@@ -13,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -26,6 +32,34 @@ constexpr int Basarisiz = 1;
 constexpr int KullanimHatasi = 2;
 
 const QString VarsayilanSifre = QStringLiteral("masterkey");
+const char* const SifreDegiskeni = "KAVELMONT_DB_PASSWORD";
+
+// The password when no --password is given: the environment's, else the
+// default of a new installation.
+QString varsayilanSifre()
+{
+    const QString ortam = qEnvironmentVariable(SifreDegiskeni);
+    return ortam.isEmpty() ? VarsayilanSifre : ortam;
+}
+
+// The value of --password: "-" reads one line of standard input (its line
+// end dropped), anything else is the password itself.
+QString sifreDegeri(const QString& deger)
+{
+    if (deger != QLatin1String("-"))
+        return deger;
+    QByteArray satir;
+    for (int c = std::fgetc(stdin); c != EOF && c != '\n'; c = std::fgetc(stdin))
+        satir.append(char(c));
+    if (satir.endsWith('\r'))
+        satir.chop(1);
+    return QString::fromUtf8(satir);
+}
+
+const char* const SifreAciklamasi =
+    "    Parola, betiklerde komut satırında görünmesin diye \"--password -\" ile standart girdiden\n"
+    "    (tek satır) ya da KAVELMONT_DB_PASSWORD ortam değişkeniyle verilir; komut satırındaki\n"
+    "    parolayı bilgisayarın bütün kullanıcıları süreç listesinde görür.\n";
 
 void yaz(std::FILE* akis, const QString& metin)
 {
@@ -43,19 +77,22 @@ struct Komut {
 int olustur(const QStringList& argumanlar);
 int yedekle(const QStringList& argumanlar);
 int geriYukle(const QStringList& argumanlar);
+int demo(const QStringList& argumanlar);
 
 // Subcommands.
 const Komut Komutlar[] = {
     {"create", "create KLASÖR [--password PAROLA]",
      "KLASÖR içinde boş DENTAL.FDB ve DOSYA.FDB veritabanlarını oluşturur (klasör yoksa açılır).\n"
-     "    --password PAROLA  Yetkili kullanıcının parolası; verilmezse \"masterkey\".\n"
+     "    --password PAROLA  Yetkili kullanıcının parolası (\"-\": standart girdiden); verilmezse\n"
+     "                       KAVELMONT_DB_PASSWORD, o da yoksa \"masterkey\".\n"
      "                       İlk girişten sonra program içinden değiştirin.\n"
      "    Dosyalardan biri bile varsa hiçbir şey oluşturulmaz.",
      olustur},
     {"backup", "backup VERİ_KLASÖRÜ HEDEF_KLASÖR [--password PAROLA] [--server ADRES | --embedded] [--overwrite]",
      "VERİ_KLASÖRÜ içindeki *.FDB veritabanlarını HEDEF_KLASÖR içinde tarihli bir klasöre yedekler\n"
      "    (DENTAL.FDB -> DENTAL.IBK) ve yedeği VERİ_KLASÖRÜ/BACKUPINF içine kaydeder.\n"
-     "    --password PAROLA  SYSDBA parolası; verilmezse \"masterkey\".\n"
+     "    --password PAROLA  SYSDBA parolası (\"-\": standart girdiden); verilmezse\n"
+     "                       KAVELMONT_DB_PASSWORD, o da yoksa \"masterkey\".\n"
      "    --server ADRES     Yerel sunucunun servis adresi (\"localhost\" ya da \"localhost/PORT\");\n"
      "                       verilmezse \"localhost\". Sunucu yanıt vermezse gömülü motor kullanılır.\n"
      "    --embedded         Sunucuyu denemeden gömülü motoru kullanır.\n"
@@ -70,6 +107,16 @@ const Komut Komutlar[] = {
      "    --unverified       Özet kaydı olmayan (eski sürümle alınmış) bir yedeği de geri yükler.\n"
      "    --other-lab        Başka bir laboratuvara ait görünen bir yedeği de geri yükler.",
      geriYukle},
+    {"demo", "demo KLASÖR [--doctors N] [--jobs N] [--lines-per-job N] [--seed S] [--password PAROLA]",
+     "KLASÖR içinde yeni DENTAL.FDB ve DOSYA.FDB oluşturur ve iki yıllık örnek bir laboratuvarla doldurur:\n"
+     "    hekimler ve klinikler, fiyat listesi, renkler, personel, işler, işlem satırları ve cari\n"
+     "    hareketleri, ödemeler ve devirler. Dosyalardan biri bile varsa hiçbir şey yapılmaz.\n"
+     "    --doctors N        Hekim sayısı (varsayılan 60).\n"
+     "    --jobs N           İş sayısı (varsayılan 3000).\n"
+     "    --lines-per-job N  İş başına ortalama işlem satırı (varsayılan 3).\n"
+     "    --seed S           Aynı sayı aynı laboratuvarı üretir (varsayılan 1).\n"
+     "    --password PAROLA  Yetkili kullanıcının parolası; verilmezse \"masterkey\".",
+     demo},
 };
 
 QString yardim()
@@ -78,6 +125,7 @@ QString yardim()
     for (const Komut& k : Komutlar)
         m += QStringLiteral("  kavelmont-db %1\n    %2\n")
                  .arg(QString::fromUtf8(k.kullanim), QString::fromUtf8(k.aciklama));
+    m += QStringLiteral("\nParola:\n") + QString::fromUtf8(SifreAciklamasi);
     m += QStringLiteral("\n  kavelmont-db --help    bu yardımı gösterir");
     return m;
 }
@@ -101,15 +149,15 @@ int olustur(const QStringList& argumanlar)
         return Basarili;
     }
     std::optional<QString> klasor;
-    QString sifre = VarsayilanSifre;
+    QString sifre = varsayilanSifre();
     for (qsizetype i = 0; i < argumanlar.size(); ++i) {
         const QString& a = argumanlar[i];
         if (a == QLatin1String("--password")) {
             if (i + 1 >= argumanlar.size())
                 return kullanimHatasi(QStringLiteral("--password bir parola bekliyor."));
-            sifre = argumanlar[++i];
+            sifre = sifreDegeri(argumanlar[++i]);
         } else if (a.startsWith(QLatin1String("--password="))) {
-            sifre = a.mid(11);
+            sifre = sifreDegeri(a.mid(11));
         } else if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
             return kullanimHatasi(QStringLiteral("Bilinmeyen seçenek: %1").arg(a));
         } else if (klasor) {
@@ -141,7 +189,7 @@ int olustur(const QStringList& argumanlar)
 
 // Options shared by backup and restore; the rest are the positional arguments.
 struct ServisSecenekleri {
-    QString sifre = VarsayilanSifre;
+    QString sifre = varsayilanSifre();
     QString sunucu = QStringLiteral("localhost");
     bool uzerineYaz = false;
     bool dogrulanmamis = false;  // --unverified
@@ -157,9 +205,12 @@ QString secenekleriOku(const QStringList& argumanlar, bool uzerineYazOlabilir, S
         if (a == QLatin1String("--password") || a == QLatin1String("--server")) {
             if (i + 1 >= argumanlar.size())
                 return QStringLiteral("%1 bir değer bekliyor.").arg(a);
-            (a == QLatin1String("--password") ? s.sifre : s.sunucu) = argumanlar[++i];
+            if (a == QLatin1String("--password"))
+                s.sifre = sifreDegeri(argumanlar[++i]);
+            else
+                s.sunucu = argumanlar[++i];
         } else if (a.startsWith(QLatin1String("--password="))) {
-            s.sifre = a.mid(11);
+            s.sifre = sifreDegeri(a.mid(11));
         } else if (a.startsWith(QLatin1String("--server="))) {
             s.sunucu = a.mid(9);
         } else if (a == QLatin1String("--embedded")) {
@@ -299,6 +350,89 @@ int geriYukle(const QStringList& argumanlar)
 }  // namespace
 
 namespace {
+
+int demo(const QStringList& argumanlar)
+{
+    if (yardimIstendi(argumanlar)) {
+        yaz(stdout, yardim());
+        return Basarili;
+    }
+    DemoSecenekleri secenekler;
+    std::optional<QString> klasor;
+    for (qsizetype i = 0; i < argumanlar.size(); ++i) {
+        const QString& a = argumanlar[i];
+        auto sayi = [&](int enAz, auto& hedef) -> bool {
+            if (i + 1 >= argumanlar.size())
+                return false;
+            bool tamam = false;
+            const qint64 n = argumanlar[++i].toLongLong(&tamam);
+            if (!tamam || n < enAz || n > 100000000)
+                return false;
+            hedef = decltype(hedef)(n);
+            return true;
+        };
+        if (a == QLatin1String("--doctors")) {
+            if (!sayi(1, secenekler.hekimSayisi))
+                return kullanimHatasi(QStringLiteral("--doctors 1 ya da daha büyük bir sayı bekliyor."));
+        } else if (a == QLatin1String("--jobs")) {
+            if (!sayi(0, secenekler.isSayisi))
+                return kullanimHatasi(QStringLiteral("--jobs 0 ya da daha büyük bir sayı bekliyor."));
+        } else if (a == QLatin1String("--lines-per-job")) {
+            if (!sayi(1, secenekler.satirOrtalamasi) || secenekler.satirOrtalamasi > 50)
+                return kullanimHatasi(QStringLiteral("--lines-per-job 1 ile 50 arasında bir sayı bekliyor."));
+        } else if (a == QLatin1String("--seed")) {
+            if (!sayi(0, secenekler.tohum))
+                return kullanimHatasi(QStringLiteral("--seed 0 ya da daha büyük bir sayı bekliyor."));
+        } else if (a == QLatin1String("--password")) {
+            if (i + 1 >= argumanlar.size())
+                return kullanimHatasi(QStringLiteral("--password bir parola bekliyor."));
+            secenekler.sifre = argumanlar[++i];
+        } else if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
+            return kullanimHatasi(QStringLiteral("Bilinmeyen seçenek: %1").arg(a));
+        } else if (klasor) {
+            return kullanimHatasi(QStringLiteral("Tek bir klasör verilmeli; fazladan: %1").arg(a));
+        } else {
+            klasor = a;
+        }
+    }
+    if (!klasor)
+        return kullanimHatasi(QStringLiteral("Örnek laboratuvarın oluşturulacağı klasörü verin."));
+    if (secenekler.sifre.isEmpty())
+        return kullanimHatasi(QStringLiteral("Yetkili parolası boş olamaz."));
+
+    QElapsedTimer sure;
+    sure.start();
+    DemoSonucu sonuc;
+    try {
+        sonuc = DemoLaboratuvarOlustur(*klasor, secenekler, [](const QString& m) {
+            yaz(stdout, m);
+            std::fflush(stdout);
+        });
+    } catch (const VeritabaniOlusturHatasi& e) {
+        yaz(stderr, e.mesaj());
+        return Basarisiz;
+    } catch (const fb::FbError& e) {
+        yaz(stderr, e.text());
+        return Basarisiz;
+    } catch (const std::exception& e) {
+        yaz(stderr, QString::fromUtf8(e.what()));
+        return Basarisiz;
+    }
+    const QDir d(*klasor);
+    const QString dental = d.absoluteFilePath(VeritabaniSemasi::DentalDosyaAdi);
+    yaz(stdout, QStringLiteral("Örnek laboratuvar hazır: %1 (%2 MB, %3 sn)")
+                    .arg(QDir::toNativeSeparators(dental))
+                    .arg(QFileInfo(dental).size() / (1024.0 * 1024.0), 0, 'f', 1)
+                    .arg(sure.elapsed() / 1000.0, 0, 'f', 1));
+    yaz(stdout, QStringLiteral("%1 hekim, %2 iş, %3 işlem satırı, %4 iş hareketi, %5 ödeme, %6 devir.")
+                    .arg(sonuc.hekim)
+                    .arg(sonuc.islem)
+                    .arg(sonuc.satir)
+                    .arg(sonuc.hareket)
+                    .arg(sonuc.odeme)
+                    .arg(sonuc.devir));
+    return Basarili;
+}
 
 int calistir(int argc, char** argv)
 {

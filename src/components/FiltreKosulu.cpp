@@ -124,6 +124,12 @@ QString SqlSaati(const QTime& saat)
     return QStringLiteral("%1.%2.%3").arg(saat.hour()).arg(saat.minute()).arg(saat.second());
 }
 
+void FiltreMetniKontrol(const QString& metin)
+{
+    if (const QString c = KodSayfasiDisiKarakter(metin); !c.isEmpty())
+        throw FiltreDegerHatasi(KodSayfasiDisiMesaji(c));
+}
+
 QString MetinKosulu(const MetinKosulAyari& ayar, const QString& metin)
 {
     if (ayar.kolon.trimmed().isEmpty())
@@ -147,10 +153,13 @@ QString MetinKosulu(const MetinKosulAyari& ayar, const QString& metin)
     }
     parcalar << parca;
 
+    if (ayar.alanTipi == TFieldType::FtString)
+        FiltreMetniKontrol(metin);  // numbers refuse every non-digit themselves
+    const int enUzun = ayar.genislik > 0 ? ayar.genislik : FiltreEnUzunDeger;
     QStringList kosullar;
     for (const QString& p : parcalar)
         if (!p.trimmed().isEmpty())
-            kosullar << degerKosulu(ayar, p);
+            kosullar << degerKosulu(ayar, p.left(enUzun));
     if (kosullar.isEmpty())
         return {};
     if (kosullar.size() == 1)
@@ -161,9 +170,10 @@ QString MetinKosulu(const MetinKosulAyari& ayar, const QString& metin)
 
 QString SablonKosulu(const QString& sablon, const QString& metin, const QString& collate)
 {
+    FiltreMetniKontrol(metin);
     // The condition stays on one line.
     QString deger;
-    for (QChar c : metin)
+    for (QChar c : metin.left(FiltreEnUzunDeger))
         deger += satirSonu(c) ? QLatin1Char(' ') : c;
     deger = SqlMetni(deger);
 

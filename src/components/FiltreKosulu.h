@@ -68,13 +68,26 @@ struct MetinKosulAyari {
     TFieldType alanTipi = TFieldType::FtString;
     TFilterType filtreTipi = TFilterType::ftEsit;
     TOVFSQLUpperType upperTipi = TOVFSQLUpperType::sutVTSART;
+    // Characters of the column: a longer value is cut to it (it could not
+    // match beyond that). 0: unknown, values are cut to FiltreEnUzunDeger.
+    int genislik = 0;
 };
+
+// The longest value a condition carries when the column's width is unknown:
+// wider than every text column of the program, far below what a statement's
+// literal may hold.
+constexpr int FiltreEnUzunDeger = 1000;
+
+// Refuses (FiltreDegerHatasi) typed text with a character that code page 1254
+// lacks, naming it: the database would compare it as "?", which matches any "?".
+void FiltreMetniKontrol(const QString& metin);
 
 // The condition of a typed text: one value, or several separated by the
 // separator (line breaks separate too), joined by OR, or by AND for the
 // negated comparisons. Empty when the column or every value is blank; the
 // null tests ignore the text. Throws FiltreDegerHatasi when a value of a
-// number field is not all digits.
+// number field is not all digits or the text has a character outside the
+// code page; a value longer than the column is cut.
 QString MetinKosulu(const MetinKosulAyari& ayar, const QString& metin);
 
 // A condition template of the window design with the typed text in it: " " +
@@ -82,6 +95,7 @@ QString MetinKosulu(const MetinKosulAyari& ayar, const QString& metin);
 // %c by " COLLATE " + collate. Inside the template's own literal the text
 // goes in with its apostrophes doubled; outside one it goes in as a literal of
 // its own. Text that came from the user is not searched for markers again.
+// The text is checked and cut like MetinKosulu's values.
 QString SablonKosulu(const QString& sablon, const QString& metin, const QString& collate);
 
 // The operator of a date comparison ("=", "<" ... ">="); empty for the null tests.

@@ -125,7 +125,7 @@ void TKartGezgini::durumlariGuncelle()
     const bool degisebilir = acik && ds_->canModify();
     const int sira = acik ? ds_->recNo() : -1;
     const bool basta = !satirVar || sira <= 0;
-    const bool sonda = !satirVar || sira >= ds_->recordCount() - 1;
+    const bool sonda = !satirVar || (!ds_->canFetchMore() && sira >= ds_->fetchedCount() - 1);
     const bool gezilebilir = acik && !duzenleniyor;
 
     std::array<bool, DugmeSayisi> acikMi{};

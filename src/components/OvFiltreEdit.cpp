@@ -22,6 +22,7 @@ MetinKosulAyari kosulAyari(const Girdi& g, const QString& kolon)
     ayar.collate = g.F_Collate;
     ayar.filtreTipi = g.F_FilterType;
     ayar.upperTipi = g.F_UpperType;
+    ayar.genislik = g.F_Genislik;
     return ayar;
 }
 

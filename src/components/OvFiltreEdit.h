@@ -41,6 +41,8 @@ public:
     QString F_SQLCode;
     TOVFSQLUpperType F_UpperType = TOVFSQLUpperType::sutVTSART;
     QString F_FiltreGrubu;
+    // Characters of the filtered column: longer values are cut (0: unknown).
+    int F_Genislik = 0;
 
 
     // Another filter edit that receives a copy of this edit's text on every
@@ -75,6 +77,8 @@ public:
     QStringList Values;  // parallel to the items
     TOVFSQLUpperType F_UpperType = TOVFSQLUpperType::sutVTSART;
     QString F_FiltreGrubu;
+    // Characters of the filtered column: longer values are cut (0: unknown).
+    int F_Genislik = 0;
 
     QString GetFilterCode(const QString& kolon = {}, const QString& grup = {}) const;
 };

@@ -94,10 +94,10 @@ AyarIni AyarIni::oku(const QString& yol)
     a.ServerAdi = ini.value(b, QStringLiteral("ServerAdi"), a.ServerAdi);
     a.DBYolu = ini.value(b, QStringLiteral("DBYolu"), a.DBYolu);
     a.IletisimPrt = ini.value(b, QStringLiteral("IletisimPrt"), a.IletisimPrt);
+    a.SunucuIstasyonu = ini.boolValue(b, QStringLiteral("SunucuIstasyonu"), a.SunucuIstasyonu);
     a.USERNAME = ini.value(b, QStringLiteral("USERNAME"), a.USERNAME);
     a.PWDHAT = ini.boolValue(b, QStringLiteral("PWDHAT"), a.PWDHAT);
     a.USERPWD = SifreCoz(ini.value(b, QStringLiteral("USERPWD")));
-    a.APWD = SifreCoz(ini.value(b, QStringLiteral("APWD")));
     a.OTOYEDEK = ini.boolValue(b, QStringLiteral("OTOYEDEK"), a.OTOYEDEK);
     a.YEDEKDIZIN = ini.value(b, QStringLiteral("YEDEKDIZIN"), a.YEDEKDIZIN);
     a.YEDEKTURU = ini.intValue(b, QStringLiteral("YEDEKTURU"), a.YEDEKTURU);
@@ -125,10 +125,14 @@ bool AyarIni::yaz(const QString& yol) const
     ini.setValue(b, QStringLiteral("ServerAdi"), ServerAdi);
     ini.setValue(b, QStringLiteral("DBYolu"), DBYolu);
     ini.setValue(b, QStringLiteral("IletisimPrt"), IletisimPrt);
+    ini.setBool(b, QStringLiteral("SunucuIstasyonu"), SunucuIstasyonu);
     ini.setValue(b, QStringLiteral("USERNAME"), USERNAME);
     ini.setBool(b, QStringLiteral("PWDHAT"), PWDHAT);
     ini.setValue(b, QStringLiteral("USERPWD"), SifreKaristir(USERPWD));
-    ini.setValue(b, QStringLiteral("APWD"), SifreKaristir(APWD));
+    // The administrator's password is never kept on the disk: the backup at
+    // login uses the session's password. Whatever an older version left
+    // under this key is wiped.
+    ini.setValue(b, QStringLiteral("APWD"), QString());
     ini.setBool(b, QStringLiteral("OTOYEDEK"), OTOYEDEK);
     ini.setValue(b, QStringLiteral("YEDEKDIZIN"), YEDEKDIZIN);
     ini.setInt(b, QStringLiteral("YEDEKTURU"), YEDEKTURU);
@@ -138,7 +142,9 @@ bool AyarIni::yaz(const QString& yol) const
     ini.setInt(b, QStringLiteral("SOLBOSLUK"), SOLBOSLUK);
     if (!ini.save())
         return false;
-    // The file keeps passwords (scrambled only): nobody but its owner reads it.
+    // The file may keep a remembered password (scrambled only): nobody but
+    // its owner reads it. The good copy follows, so that no password the
+    // file no longer holds lingers there.
     if (!QFile::setPermissions(yol, SahipOkurYazar))
         return false;
     saglamKopyala(yol);

@@ -20,12 +20,19 @@ struct AyarIni {
     // so that its Data/ folder is this one.
     QString DBYolu = QStringLiteral("/var/lib/kavelmont/Data");
     QString IletisimPrt = QStringLiteral("TCP/IP");  // "TCP/IP", "NetBEUI" or "SPX"
+    // Server installation only: this computer is the laboratory's database
+    // server, and the program reaches its files through the local Firebird
+    // server. Off for a new installation, which opens its files with the
+    // embedded engine whatever server runs on the machine (a desktop's own
+    // Firebird server has its own SYSDBA password and cannot read the
+    // user's home folder).
+    bool SunucuIstasyonu = false;
     QString USERNAME;
     bool PWDHAT = false;
-    // The two passwords are kept here in clear; the file holds them scrambled
-    // (SifreKaristir). A stored value that does not unscramble reads as empty.
+    // The remembered password is kept here in clear; the file holds it
+    // scrambled (SifreKaristir) and only while "Şifremi hatırla" is on. A
+    // stored value that does not unscramble reads as empty.
     QString USERPWD;
-    QString APWD;
     bool OTOYEDEK = true;
     // Backup folder: a folder of the user's own, so that a fresh installation
     // can make its first automatic backup without system rights.

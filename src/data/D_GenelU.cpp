@@ -132,6 +132,8 @@ TD_Genel::TD_Genel(std::function<OturumKimligi()> oturum, QObject* parent)
       noktalar_(Dental_Tr)
 {
     makinaAdi = [] { return BilgisayarAdi(); };
+    // Keys of every dataset come through the forward-only procedure.
+    AnahtarCekiciKur();
     tablolar_ = {&Ayar_Ds,       &Personel_Ds,   &Cari_Ds,          &CariGrup_Ds, &GrupAlt_Ds,
                  &CariHr_Ds,     &CariHrEnt_Ds,  &KasaHr_Ds,        &KasaGrup_Ds, &Renk_Ds,
                  &IslemSabit_Ds, &Islem_Ds,      &IslemDetay_Ds,    &IslemAciklama_Ds, &Fatura_Ds,

@@ -170,7 +170,32 @@ qint64 GenDeger(qint64 adim, const QString& uretec)
 
 qint64 GenDegerDB(fb::Transaction& tr, qint64 adim, const QString& uretec)
 {
-    return kisaIslemde(tr, [&]() -> qint64 { return fb::generatorValue(tr, uretec, adim); });
+    return kisaIslemde(tr, [&]() -> qint64 { return SiradakiDeger(tr, uretec, adim); });
+}
+
+// ---- drawing keys ---------------------------------------------------------------
+
+qint64 SiradakiDeger(fb::Transaction& tr, const QString& uretec, qint64 adim)
+{
+    // isc_dsql_procedure_err: the database has no such procedure yet.
+    constexpr std::intptr_t yordamYok = 335544581;
+    QVariant deger;
+    try {
+        deger = fb::scalar(tr, QStringLiteral("SELECT DEGER FROM SIRADAKI_DEGER(?, ?)"), {uretec, adim});
+    } catch (const fb::FbError& e) {
+        if (!e.has(yordamYok))
+            throw;
+        return fb::generatorValue(tr, uretec, adim);
+    }
+    // The procedure knows only the program's generators and forward steps.
+    if (!deger.isValid() || deger.isNull())
+        throw fb::FbError(QStringLiteral("Üreteçten değer alınamadı: %1 (adım %2)").arg(uretec).arg(adim), {});
+    return deger.toLongLong();
+}
+
+void AnahtarCekiciKur()
+{
+    Dataset::setKeyDrawer([](fb::Transaction& tr, const QString& uretec) { return SiradakiDeger(tr, uretec, 1); });
 }
 
 // ---- single values ---------------------------------------------------------------------
@@ -320,30 +345,33 @@ void KolonGuncelle(const QString& tablo, const QString& kolon, const QString& an
 void SilmeLoguYaz(const QString& tablo, const QString& islem, const QString& kodu, const QString& aciklama)
 {
     const DmGenelBaglam& b = baglam();
-    if (!b.silmeLogu)
+    if (!b.silmeLogu || !b.silmeLogu->transaction())
         throw VeriSetiHatasi(QStringLiteral("Silme logu veri seti tanımlanmamış."));
+    // One plain INSERT in the log's own transaction: staff may add to the log
+    // but neither read, change nor empty it, so nothing here reads the table.
     Dataset& ds = *b.silmeLogu;
+    if (ds.isOpen())
+        ds.close();
+    fb::Transaction& tr = *ds.transaction();
     const OturumKimligi kim = b.oturum ? b.oturum() : OturumKimligi{};
     const QTime simdi = QTime::currentTime();
-    TabloAc(ds, QStringLiteral("DELETE_LOG"), QStringLiteral("BLKODU<0"));
     try {
-        ds.append();
-        ds.field(QStringLiteral("ISLEM")).setValue(islem);
-        ds.field(QStringLiteral("USERNAME")).setValue(kim.kullanici);
-        ds.field(QStringLiteral("ADI")).setValue(kim.adi);
-        ds.field(QStringLiteral("SOYADI")).setValue(kim.soyadi);
-        ds.field(QStringLiteral("MAKINA_ADI")).setValue(b.makinaAdi ? b.makinaAdi() : QString());
-        ds.field(QStringLiteral("TARIHI")).setValue(QDate::currentDate());
-        ds.field(QStringLiteral("SAATI")).setValue(QTime(simdi.hour(), simdi.minute(), simdi.second()));
-        ds.field(QStringLiteral("KODU")).setValue(kodu);
-        ds.field(QStringLiteral("TABLO")).setValue(tablo);
-        ds.field(QStringLiteral("ACIKLAMA")).setValue(aciklama.trimmed().left(150));
-        ds.post();
-        ds.close();
+        tr.start();
+        const qint64 anahtar = SiradakiDeger(tr, QStringLiteral("DELETE_LOG_GEN"));
+        fb::execSql(tr,
+                    QStringLiteral("INSERT INTO DELETE_LOG (BLKODU, ISLEM, USERNAME, ADI, SOYADI, MAKINA_ADI,\n"
+                                   "TARIHI, SAATI, KODU, TABLO, ACIKLAMA)\n"
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {double(anahtar), islem, kim.kullanici, kim.adi, kim.soyadi,
+                     b.makinaAdi ? b.makinaAdi() : QString(), QDate::currentDate(),
+                     QTime(simdi.hour(), simdi.minute(), simdi.second()), kodu, tablo,
+                     aciklama.trimmed().left(150)});
+        tr.commitRetaining();
     } catch (...) {
-        // The row was not written: do not leave it pending for the next deletion.
+        // The row was not written: nothing of it stays pending.
         try {
-            ds.close();
+            if (tr.isActive())
+                tr.rollbackRetaining();
         } catch (...) {
         }
         throw;

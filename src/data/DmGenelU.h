@@ -62,10 +62,23 @@ const DmGenelBaglam& DmGenelBaglami();
 qint64 KayitSayisiSorgu(const SqlDataset& ds, fb::Transaction& tr, const QString& tablolar, const QString& anahtar);
 // "SELECT COUNT(kolon) FROM tablo" on the main database.
 qint64 KayitSayisi(const QString& tablo, const QString& kolon);
-// The generator's next value (GEN_ID with adim) on the main database.
+// The generator's next value (adim forward) on the main database.
 qint64 GenDeger(qint64 adim, const QString& uretec);
 // The same in any database, through one of its transactions.
 qint64 GenDegerDB(fb::Transaction& tr, qint64 adim, const QString& uretec);
+
+// ---- drawing keys ---------------------------------------------------------------
+//
+// Staff users have no right on any generator (a step backwards would break
+// every later insert with key violations): keys and document numbers are
+// drawn through the stored procedure SIRADAKI_DEGER, which holds the
+// generators and only steps forward (adim 1 to 1000). Every key drawing of
+// the program goes through SiradakiDeger, for the authorised user too. A
+// database without the procedure (one that the upgrade has not reached yet)
+// is served by GEN_ID. Throws an FbError when the value cannot be drawn.
+qint64 SiradakiDeger(fb::Transaction& tr, const QString& uretec, qint64 adim = 1);
+// Makes every generator link of the datasets draw through SiradakiDeger.
+void AnahtarCekiciKur();
 
 // ---- single values: database errors reach the caller --------------------------
 

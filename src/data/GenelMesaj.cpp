@@ -1,4 +1,5 @@
 #include "data/GenelMesaj.h"
+#include "data/Oturum.h"
 
 #include "data/Sabitler.h"
 #include "platform/dataset/DatasetBase.h"
@@ -52,7 +53,7 @@ void UyariDur(bool kosul, const QString& metin)
 
 bool KartKapatSor(DatasetBase& ds)
 {
-    if (!ds.isEditing())
+    if (!ds.isEditing() || OturumBaglantisiKoptu())
         return true;
     switch (OnaySor(2)) {
     case Dugme::Evet:

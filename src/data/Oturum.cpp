@@ -5,3 +5,9 @@ Oturum& AktifOturum()
     static Oturum oturum;
     return oturum;
 }
+
+bool& OturumBaglantisiKoptu()
+{
+    static bool koptu = false;
+    return koptu;
+}

@@ -14,3 +14,8 @@ struct Oturum {
 
 // The process's session.
 Oturum& AktifOturum();
+
+// Set while a session whose connection to the server broke is being closed:
+// cards close without asking to save, because nothing can be saved any more
+// (the record stays on screen until the user has read what was lost).
+bool& OturumBaglantisiKoptu();

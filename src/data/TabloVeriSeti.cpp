@@ -96,7 +96,7 @@ void TabloVeriSeti::writeInsert(int row)
     yazarken([&] { Dataset::writeInsert(row); });
 }
 
-void TabloVeriSeti::writeUpdate(const Row& old, int row)
+void TabloVeriSeti::writeUpdate(const QVariantList& old, int row)
 {
     yazarken([&] { Dataset::writeUpdate(old, row); });
 }

@@ -80,7 +80,7 @@ public:
 protected:
     void postHook() override;
     void writeInsert(int row) override;
-    void writeUpdate(const Row& old, int row) override;
+    void writeUpdate(const QVariantList& old, int row) override;
     void writeDelete(int row) override;
 
 private:

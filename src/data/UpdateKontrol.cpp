@@ -319,6 +319,76 @@ UpdateScript script13()
     return {QStringLiteral("Update04"), s};
 }
 
+// A plan naming an index fails while the index is missing: the probe of the
+// index scripts.
+QString indeksYoklamasi(const QString& indeksKomutu)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^CREATE INDEX (\w+) ON (\w+) \((\w+)\))"));
+    const QRegularExpressionMatch m = re.match(indeksKomutu);
+    return QStringLiteral("SELECT FIRST 0 1 FROM %1 WHERE %3 = 0 PLAN (%1 INDEX (%2));")
+        .arg(m.captured(2), m.captured(1), m.captured(3));
+}
+
+UpdateScript indeksScripti(const QString& ad, const QStringList& indeksler)
+{
+    QStringList s{indeksYoklamasi(indeksler.last())};
+    for (const QString& i : indeksler)
+        s << i + QLatin1Char(';');
+    return {ad, s};
+}
+
+// The indexes that keep a laboratory with millions of movements quick.
+UpdateScript script14() { return indeksScripti(QStringLiteral("Update05"), VeritabaniSemasi::DentalIndeksleri()); }
+
+// Takes back from every user what staff may no longer hold: any generator
+// (keys come through SIRADAKI_DEGER), and on the tables whose staff rights are
+// fixed, everything but reading the staff table and adding to the deletion
+// log. The next save of a staff card writes the same.
+QString personelYetkileriniDaralt(bool dental)
+{
+    QString blok = QStringLiteral(
+        "EXECUTE BLOCK AS\n"
+        "DECLARE KULLANICI VARCHAR(63);\n"
+        "DECLARE NESNE VARCHAR(63);\n"
+        "BEGIN\n"
+        "  FOR SELECT DISTINCT TRIM(RDB$USER), TRIM(RDB$RELATION_NAME) FROM RDB$USER_PRIVILEGES\n"
+        "      WHERE RDB$USER_TYPE = 8 AND RDB$OBJECT_TYPE = 14\n"
+        "      AND RDB$USER NOT IN ('SYSDBA', 'PUBLIC') AND RDB$USER <> CURRENT_USER\n"
+        "      INTO :KULLANICI, :NESNE DO\n"
+        "    EXECUTE STATEMENT 'REVOKE USAGE ON GENERATOR \"' || REPLACE(NESNE, '\"', '\"\"') ||\n"
+        "      '\" FROM \"' || REPLACE(KULLANICI, '\"', '\"\"') || '\"';\n");
+    if (dental)
+        blok += QStringLiteral(
+            "  FOR SELECT DISTINCT TRIM(RDB$USER) FROM RDB$USER_PRIVILEGES\n"
+            "      WHERE RDB$USER_TYPE = 8 AND RDB$OBJECT_TYPE = 0\n"
+            "      AND RDB$RELATION_NAME IN ('PERSONEL', 'DELETE_LOG', 'YETKILI_SIFRE')\n"
+            "      AND RDB$USER NOT IN ('SYSDBA', 'PUBLIC') AND RDB$USER <> CURRENT_USER\n"
+            "      AND RDB$USER NOT IN (SELECT RDB$OWNER_NAME FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'PERSONEL')\n"
+            "      INTO :KULLANICI DO\n"
+            "  BEGIN\n"
+            "    KULLANICI = '\"' || REPLACE(KULLANICI, '\"', '\"\"') || '\"';\n"
+            "    EXECUTE STATEMENT 'REVOKE INSERT, UPDATE, DELETE ON PERSONEL FROM ' || KULLANICI;\n"
+            "    EXECUTE STATEMENT 'REVOKE SELECT, UPDATE, DELETE ON DELETE_LOG FROM ' || KULLANICI;\n"
+            "    EXECUTE STATEMENT 'REVOKE SELECT, INSERT, UPDATE, DELETE ON YETKILI_SIFRE FROM ' || KULLANICI;\n"
+            "  END\n");
+    return blok + QStringLiteral("END");
+}
+
+// Keys and numbers through the forward-only procedure; staff without
+// generator rights and without the rights they must never hold.
+UpdateScript script15()
+{
+    QStringList s{QStringLiteral("SELECT DEGER FROM SIRADAKI_DEGER('', 1);")};
+    // The procedure names every key generator: one that an earlier script
+    // could not make yet is made here (left out where it exists), so that
+    // the procedure never waits for another script.
+    for (const QString& g : VeritabaniSemasi::DentalAnahtarUretecleri())
+        s << uretec(g);
+    s << VeritabaniSemasi::DentalAnahtarYordami();
+    s << personelYetkileriniDaralt(true);
+    return {QStringLiteral("Update06"), s};
+}
+
 // ------------------------------------------------------- reading a statement
 
 enum class Tur {
@@ -401,7 +471,7 @@ Komut coz(const QString& satir)
     static const QRegularExpression uretec = ifade(R"(^CREATE\s+(?:GENERATOR|SEQUENCE)\s+(\w+)$)");
     static const QRegularExpression uretecDegeri = ifade(R"(^SET\s+GENERATOR\s+(\w+)\s+TO\s+-?\d+$)");
     static const QRegularExpression indeks =
-        ifade(R"(^CREATE\s+(?:UNIQUE\s+)?(?:(?:ASC|ASCENDING|DESC|DESCENDING)\s+)?INDEX\s+(\w+)\s)");
+        ifade(R"(^CREATE\s+(?:UNIQUE\s+)?(?:(?:ASC|ASCENDING|DESC|DESCENDING)\s+)?INDEX\s+(\w+)\s+ON\s+(\w+))");
     static const QRegularExpression fonksiyon =
         ifade(R"(^(?:CREATE(?:\s+OR\s+ALTER)?|DECLARE\s+EXTERNAL)\s+FUNCTION\s+(\w+))");
     static const QRegularExpression yetki = ifade(R"(^GRANT\s+EXECUTE\s+ON\s+FUNCTION\s+(\w+)\s+TO\s+PUBLIC$)");
@@ -448,6 +518,7 @@ Komut coz(const QString& satir)
     } else if (uyar(indeks)) {
         k.tur = Tur::Indeks;
         k.ad = m.captured(1).toUpper();
+        k.tablo = m.captured(2).toUpper();
     } else if (uyar(fonksiyon)) {
         k.tur = Tur::Fonksiyon;
         k.ad = m.captured(1).toUpper();
@@ -675,6 +746,9 @@ private:
             // Starting a generator that already hands out keys would repeat them.
             return c.olusanUretecler.contains(k.ad) ? k.sql : QString();
         case Tur::Indeks:
+            // A table whose own script failed gets its index with it, at a later run.
+            if (!k.tablo.isEmpty() && !katalog_.tablolar.contains(k.tablo))
+                return {};
             return katalog_.indeksler.contains(k.ad) ? QString() : k.sql;
         case Tur::Fonksiyon:
             return katalog_.fonksiyonlar.contains(k.ad) ? QString() : k.sql;
@@ -812,8 +886,23 @@ const QList<UpdateScript>& UpdateScriptleri()
 {
     static const QList<UpdateScript> scriptler{script1(), script2(), script3(),  script4(),  script5(),
                                                script6(), script7(), script8(),  script9(),  script10(),
-                                               script11(), script12(), script13()};
+                                               script11(), script12(), script13(), script14(), script15()};
     return scriptler;
+}
+
+const QList<UpdateScript>& DosyaUpdateScriptleri()
+{
+    static const QList<UpdateScript> scriptler{
+        indeksScripti(QStringLiteral("Dosya01"), VeritabaniSemasi::DosyaIndeksleri()),
+        {QStringLiteral("Dosya02"),
+         QStringList{QStringLiteral("SELECT DEGER FROM SIRADAKI_DEGER('', 1);")}
+             + VeritabaniSemasi::DosyaAnahtarYordami() + QStringList{personelYetkileriniDaralt(false)}}};
+    return scriptler;
+}
+
+UpdateSonucu DosyaUpdateKontrol(fb::Database& db, const UpdateHataYazici& hataYaz)
+{
+    return UpdateKontrolIc::calistir(db, DosyaUpdateScriptleri(), hataYaz);
 }
 
 UpdateSonucu UpdateKontrol(fb::Database& db, const UpdateHataYazici& hataYaz)

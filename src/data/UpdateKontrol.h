@@ -53,6 +53,11 @@ using UpdateHataYazici = std::function<void(const QString& mesaj)>;
 // every error: failures are written through hataYaz (Hata.Ini) and returned.
 UpdateSonucu UpdateKontrol(fb::Database& db, const UpdateHataYazici& hataYaz = HataIniYaz);
 
+// The attachments database's own steps (its indexes, the key procedure over
+// DOSYA_GEN), run the same way by the authorised login right after it is connected.
+const QList<UpdateScript>& DosyaUpdateScriptleri();
+UpdateSonucu DosyaUpdateKontrol(fb::Database& db, const UpdateHataYazici& hataYaz = HataIniYaz);
+
 namespace UpdateKontrolIc {
 // The same with a given list of scripts (tests bring a database to an older
 // program version with the first scripts only).

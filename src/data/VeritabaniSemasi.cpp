@@ -418,6 +418,9 @@ const char* const Uretecler[] = {
     "DELETE_LOG_GEN",   "UPDATEGEN001",
 };
 
+// The upgrade's own counter is no key: nobody draws from it.
+bool anahtarUreteci(const char* ad) { return qstrcmp(ad, "UPDATEGEN001") != 0; }
+
 }  // namespace
 
 QStringList DentalSemasi()
@@ -445,10 +448,12 @@ QStringList DentalSemasi()
     s << tablo("STOKALTGRUP", altGrup());
     s << tablo("DELETE_LOG", silmeLogu());
     s << QStringLiteral("CREATE INDEX CRHR_ENTEGRASYON ON CARIHR (ENTEGRASYON)");
+    s << DentalIndeksleri();
     for (const char* ad : Uretecler)
         s << QStringLiteral("CREATE GENERATOR %1").arg(QLatin1String(ad));
     // The deletion log's keys start above 1.
     s << QStringLiteral("SET GENERATOR DELETE_LOG_GEN TO 1");
+    s << DentalAnahtarYordami();
     s << AnalizFonksiyonlari();
     s << YetkiliSifreSemasi();
     return s;
@@ -456,11 +461,94 @@ QStringList DentalSemasi()
 
 QStringList DosyaSemasi()
 {
-    return {tablo("DOSYA", {kolon("BLKODU", Anahtar), kolon("BAGKODU", metin(30)),
+    return QStringList{tablo("DOSYA", {kolon("BLKODU", Anahtar), kolon("BAGKODU", metin(30)),
                             kolon("DOSYAADI", metin(75)), kolon("ACIKLAMA", metin(100)),
                             kolon("OZELKODU", metin(30)), kolon("FILEDATA", QStringLiteral("BLOB SUB_TYPE 0"))}),
-            QStringLiteral("CREATE GENERATOR DOSYA_GEN")};
+            QStringLiteral("CREATE GENERATOR DOSYA_GEN")}
+           + DosyaIndeksleri() + DosyaAnahtarYordami();
 }
+
+QStringList AnahtarYordami(const QStringList& uretecler)
+{
+    // A generator name is compared, never pasted into a statement: the
+    // procedure reaches only the generators listed here, and only forward.
+    QString govde = QStringLiteral(
+        "CREATE OR ALTER PROCEDURE SIRADAKI_DEGER (URETEC VARCHAR(63), ADIM INTEGER)\n"
+        "RETURNS (DEGER BIGINT)\n"
+        "AS\n"
+        "BEGIN\n"
+        "  DEGER = NULL;\n"
+        "  IF (ADIM BETWEEN 1 AND 1000) THEN\n"
+        "  BEGIN\n");
+    for (qsizetype i = 0; i < uretecler.size(); ++i)
+        govde += QStringLiteral("    %1IF (URETEC = '%2') THEN DEGER = GEN_ID(%2, ADIM);\n")
+                     .arg(i == 0 ? QString() : QStringLiteral("ELSE "), uretecler[i]);
+    govde += QStringLiteral("  END\n"
+                            "  SUSPEND;\n"
+                            "END");
+    QStringList s{govde};
+    for (const QString& u : uretecler)
+        s << QStringLiteral("GRANT USAGE ON GENERATOR %1 TO PROCEDURE SIRADAKI_DEGER").arg(u);
+    return s;
+}
+
+QStringList DentalAnahtarUretecleri()
+{
+    QStringList adlar;
+    for (const char* ad : Uretecler)
+        if (anahtarUreteci(ad))
+            adlar << QLatin1String(ad);
+    return adlar;
+}
+
+QStringList DentalAnahtarYordami()
+{
+    return AnahtarYordami(DentalAnahtarUretecleri());
+}
+
+QStringList DosyaAnahtarYordami()
+{
+    return AnahtarYordami({QStringLiteral("DOSYA_GEN")});
+}
+
+namespace {
+
+// "IX_" + table + "_" + column: one name per indexed column, so the upgrade
+// finds each one in the system tables.
+QStringList indeksler(const QList<QPair<const char*, const char*>>& kolonlar)
+{
+    QStringList s;
+    for (const auto& [tablo, kolon] : kolonlar)
+        s << QStringLiteral("CREATE INDEX IX_%1_%2 ON %1 (%2)").arg(QLatin1String(tablo), QLatin1String(kolon));
+    return s;
+}
+
+}  // namespace
+
+QStringList DentalIndeksleri()
+{
+    // Chosen from the statements the program runs: every card re-reads its
+    // movements by the account, job or invoice key, the balances group them by
+    // the account, the lists filter by date.
+    return indeksler({{"CARIHR", "BLCRKODU"},
+                      {"CARIHR", "BLFTKODU"},
+                      {"CARIHR", "TARIHI"},
+                      {"ISLEM", "BLCRKODU"},
+                      {"ISLEM", "KAYITTARIHI"},
+                      {"ISLEM_DETAY", "BLISLEMKODU"},
+                      {"ISLEMDISACIKLAMA", "BLISKODU"},
+                      {"STOK_HR", "BLSTKODU"},
+                      {"STOK_HR", "BLMASKODU"},
+                      {"STOK_HR", "BLFTKODU"},
+                      {"STOK_HR", "KAYIT_TARIHI"},
+                      {"FATURA", "BLCRKODU"},
+                      {"FATURA", "TARIHI"},
+                      {"FATURAHR", "BLFTKODU"},
+                      {"KASAHR", "TARIHI"},
+                      {"KASAHR", "BLCHKODU"}});
+}
+
+QStringList DosyaIndeksleri() { return indeksler({{"DOSYA", "BAGKODU"}}); }
 
 QStringList YetkiliSifreSemasi()
 {

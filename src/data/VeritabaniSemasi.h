@@ -26,6 +26,23 @@ QStringList DosyaSemasi();
 // DentalSemasi(), exposed for the schema upgrade of older databases.
 QStringList YetkiliSifreSemasi();
 
+// SIRADAKI_DEGER(URETEC, ADIM) RETURNS (DEGER): the next value of one of the
+// listed generators, ADIM (1..1000) forward; DEGER is null for any other name
+// or step. The procedure is granted USAGE on the generators, so that users
+// need nothing but EXECUTE on it. One statement to make it, then its grants.
+QStringList AnahtarYordami(const QStringList& uretecler);
+// The procedure over the key and number generators of each database; part of
+// DentalSemasi() / DosyaSemasi(), exposed for the schema upgrade.
+QStringList DentalAnahtarYordami();
+// The generators the main database's procedure reaches.
+QStringList DentalAnahtarUretecleri();
+QStringList DosyaAnahtarYordami();
+// The indexes on the columns the program filters, joins and sorts by (account,
+// job and invoice keys of movements and lines, dates of the lists); part of
+// DentalSemasi() and DosyaSemasi(), exposed for the schema upgrade.
+QStringList DentalIndeksleri();
+QStringList DosyaIndeksleri();
+
 // ANALIZGUNBUL and ANALIZGUNBULSIRA with their grants; part of DentalSemasi(),
 // exposed for the schema upgrade of older databases.
 QStringList AnalizFonksiyonlari();

@@ -2,9 +2,9 @@
 
 #include "platform/firebird/Firebird.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
+
+#include <openssl/evp.h>
 
 #include <array>
 
@@ -15,10 +15,18 @@ constexpr int AnahtarUzunlugu = 32;  // one SHA-256 block: PBKDF2 needs no secon
 // A damaged row must not make the login compute for minutes.
 constexpr int EnFazlaTekrar = 10'000'000;
 
+// PBKDF2-HMAC-SHA256 of the UTF-8 password. OpenSSL derives the key several
+// times faster than a generic HMAC loop, which is most of a login's time.
 QByteArray anahtarTuret(const QString& sifre, const QByteArray& tuz, int tekrar)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, sifre.toUtf8(), tuz, tekrar,
-                                              AnahtarUzunlugu);
+    const QByteArray parola = sifre.toUtf8();
+    QByteArray anahtar(AnahtarUzunlugu, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(parola.constData(), int(parola.size()),
+                          reinterpret_cast<const unsigned char*>(tuz.constData()), int(tuz.size()), tekrar,
+                          EVP_sha256(), AnahtarUzunlugu, reinterpret_cast<unsigned char*>(anahtar.data()))
+        != 1)
+        throw YetkiliSifreHatasi(QStringLiteral("Parola anahtarı hesaplanamadı (OpenSSL)."));
+    return anahtar;
 }
 
 // Takes the same time wherever the first difference lies.

@@ -50,6 +50,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QDialog>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
@@ -152,6 +153,20 @@ public:
             giris->gosterimAdimlari();
     }
     void anaPencereyiKapat() override { ana_->close(); }
+    void oturumPencereleriniKapat(const QList<QWidget*>& sira) override
+    {
+        // Front first, as the user would close them; a dialog's own close
+        // question is not asked (done() bypasses it), its event loop ends.
+        for (QWidget* w : sira) {
+            if (!w || w == ana_ || w->objectName() == BeklemePenceresiAdi || !w->isVisible())
+                continue;
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->done(QDialog::Rejected);
+            else
+                w->hide();
+        }
+    }
+    void girisiAc() override { ana_->OturumuKapatClick(); }
 
 private:
     TAnaF* ana_;
@@ -524,12 +539,22 @@ void TAnaF::beklemeGoster(bool goster)
         TIslemF::pencere().hide();
 }
 
+HataPencereleri* TAnaF::hataPencereleri() const { return pencereler_.get(); }
+
 void TAnaF::OturumuKapatClick()
 {
     repaint();
     beklemeGoster(true);
-    moduller_.genel->Dental_DBKes();
-    moduller_.resim->Dosya_DBKes();
+    // A connection that broke cannot be detached cleanly; our side of it is
+    // released all the same, and the login must open whatever the server says.
+    try {
+        moduller_.genel->Dental_DBKes();
+    } catch (const fb::FbError&) {
+    }
+    try {
+        moduller_.resim->Dosya_DBKes();
+    } catch (const fb::FbError&) {
+    }
     Label1->setText(QStringLiteral("Oturum Kapalı"));
     beklemeGoster(false);
     girisAcici();
@@ -621,8 +646,7 @@ void TAnaF::baslangicMesaji()
     a.veritabaniBagli = [this] { return moduller_.genel->Dental_DB.isAttached(); };
     a.geriYukle = [this] {
         TOVIBYedek yedek;
-        const QString apwd = AyarIni::oku().APWD;
-        yedekMotoruHazirla(yedek, apwd.isEmpty() ? AktifOturum().OturumSifre : apwd);
+        yedekMotoruHazirla(yedek, AktifOturum().OturumSifre);
         geriYuklemeMotoru(yedek);
     };
     a.otoYedekKontrol = [this] { OtoYedekKontrolu(); };
@@ -659,9 +683,9 @@ void TAnaF::OtoYedekKontrolu()
     const AyarIni ayar = AyarIni::oku();
     OtoYedekKontrol(ayar.OTOYEDEK, ayar.YEDEKTURU, YedekKaydiDosyasi(), QDate::currentDate(), [&] {
         TOVIBYedek yedek;
-        // Ayar.Ini keeps the administrator's password only while the
-        // automatic backup is on; this session's password serves otherwise.
-        yedekMotoruHazirla(yedek, ayar.APWD.isEmpty() ? AktifOturum().OturumSifre : ayar.APWD);
+        // The backup runs right after the login: the session's password, in
+        // memory only, serves it.
+        yedekMotoruHazirla(yedek, AktifOturum().OturumSifre);
         return otoYedekMotoru(yedek);
     });
 }
@@ -676,8 +700,7 @@ void TAnaF::yedekle()
 void TAnaF::geriYukle()
 {
     TOVIBYedek yedek;
-    const QString apwd = AyarIni::oku().APWD;
-    yedekMotoruHazirla(yedek, apwd.isEmpty() ? AktifOturum().OturumSifre : apwd);
+    yedekMotoruHazirla(yedek, AktifOturum().OturumSifre);
     if (geriYuklemeMotoru(yedek))
         OturumuKapatClick();
 }

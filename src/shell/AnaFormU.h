@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class HataPencereleri;
 class QAction;
 class QHBoxLayout;
 class QLabel;
@@ -75,6 +76,8 @@ public:
     // Rebuilds the tool bar from the visible menu and the session's arrangement file.
     void SpeedBarAktar();
     const QString& aracCubuguDosyasi() const { return aracCubuguDosyasi_; }
+    // The recovery steps the application's error handler asks of this window.
+    HataPencereleri* hataPencereleri() const;
     // The automatic backup check of an authorised session's start.
     void OtoYedekKontrolu();
     // "Kapat": asks, then closes the window.

@@ -171,7 +171,11 @@ BaglantiAyari BaglantiHazirla(const QString& kullanici, const QString& sifre, co
         AktifOturum().OturumSifre = b.oturum.OturumSifre;
         AktifOturum().OturumYetkili = true;
 
-        const YerelSunucu sunucu = UdfKur(sifre);
+        // Only the laboratory's server workstation goes through the local
+        // server. Any other installation opens its files with the embedded
+        // engine even when a server listens: a desktop's own Firebird server
+        // has a SYSDBA password of its own and cannot read the user's home.
+        const YerelSunucu sunucu = ayar.SunucuIstasyonu ? UdfKur(sifre) : YerelSunucu::Yok;
         const QString ayarMetni = YerelBaglantiAyari(sunucu);
         const QString data = DataDizini();
         b.dental = baglanti(HarfDuyarsizYol(data, DBAdi), SistemYoneticisi, sifre, ayarMetni);

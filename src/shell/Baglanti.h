@@ -104,6 +104,8 @@ struct BaglantiAyari {
 // OturumSifre and OturumYetkili into AktifOturum(). It opens nothing; the
 // caller disconnects the previous connections first. Server installation:
 // legacy files, local files DataDizini + "DENTAL.FDB" / "DOSYA.FDB" as SYSDBA,
+// through the embedded engine; on the laboratory's server workstation
+// (Ayar.Ini SunucuIstasyonu) through the local server after the
 // administrator check. Client installation: names by protocol, the typed user.
 // Throws BaglantiAyarHatasi for unusable settings (nothing configured then)
 // and FbError for a wrong administrator password.

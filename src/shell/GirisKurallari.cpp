@@ -244,6 +244,7 @@ GirisSonucu GirisYap(GirisCevresi& cevre, const QString& kullanici, const QStrin
 
     if (o.OturumYetkili) {
         UpdateKontrol(g.Dental_DB);
+        DosyaUpdateKontrol(r.Dosya_DB);
         if (yeniDogrulayici)
             dogrulayiciYaz(g.Dental_DB, sifre);
     }
@@ -351,10 +352,9 @@ bool GirisAyarlariniYaz(const QString& kullanici, const QString& sifre, bool hat
     ayar.USERNAME = kullanici;
     ayar.PWDHAT = hatirla;
     ayar.USERPWD = hatirla ? sifre : QString();
-    // Only the automatic backup, which runs without asking, needs the
-    // administrator's password kept on the disk.
-    if (yetkili)
-        ayar.APWD = ayar.OTOYEDEK ? sifre : QString();
+    // Nothing else of the password is kept: the automatic backup right after
+    // the login takes the session's password from memory.
+    Q_UNUSED(yetkili);
     return ayar.yaz();
 }
 
@@ -397,7 +397,5 @@ void YetkiliSifreDegistir(TD_Genel& genel, const QString& eskiSifre, const QStri
     AyarIni ayar = AyarIni::oku();
     if (ayar.PWDHAT && !ayar.USERPWD.isEmpty())
         ayar.USERPWD = yeniSifre;
-    if (!ayar.APWD.isEmpty())
-        ayar.APWD = yeniSifre;
     ayar.yaz();
 }

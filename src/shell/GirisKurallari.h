@@ -102,9 +102,9 @@ struct PersonelAdi {
 PersonelAdi PersonelOturumu(DatasetBase& personel, const QString& kullanici);
 
 // Stores what a successful login remembers in Ayar.Ini: the user name, the
-// "Şifremi hatırla" box, the password when it is on, and for the authorised
-// user the password that the automatic backup needs, only while the automatic
-// backup is on. False when the file cannot be written.
+// "Şifremi hatırla" box and the password only when it is on. The
+// administrator's password is never stored for the backup (the backup uses
+// the session's password). False when the file cannot be written.
 bool GirisAyarlariniYaz(const QString& kullanici, const QString& sifre, bool hatirla, bool yetkili);
 
 // ---- The administrator's password change ---------------------------------------

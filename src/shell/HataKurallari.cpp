@@ -5,6 +5,7 @@
 #include "platform/dataset/Exceptions.h"
 #include "platform/firebird/Firebird.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -17,6 +18,26 @@ constexpr std::intptr_t net_write_err = 335544727;
 constexpr std::intptr_t att_shutdown = 335544856;
 // The services manager could not add a user (followed by the reason).
 constexpr std::intptr_t error_adding_sec_record = 335544754;
+// The file is no database (or is damaged beyond its header).
+constexpr std::intptr_t bad_db_format = 335544323;
+// Another process's embedded engine holds the file.
+constexpr std::intptr_t engine_instance = 335545107;
+// The backup found no room left on the target disk.
+constexpr std::intptr_t gbak_disk_full = 336331022;
+
+// Words of the operating system inside the engine's I/O errors.
+bool diskDolu(const QString& metin)
+{
+    return metin.contains(QLatin1String("free disk space exhausted"), Qt::CaseInsensitive)
+        || metin.contains(QLatin1String("No space left on device"), Qt::CaseInsensitive);
+}
+
+bool yazmaIzniYok(const QString& metin)
+{
+    return metin.contains(QLatin1String("Permission denied"), Qt::CaseInsensitive)
+        || metin.contains(QLatin1String("Read-only file system"), Qt::CaseInsensitive)
+        || metin.contains(QLatin1String("read-write access"), Qt::CaseInsensitive);
+}
 
 const QString tirnak = QStringLiteral("\"");
 const QString crlf = QStringLiteral("\r\n");
@@ -78,6 +99,16 @@ QString KuralMetni(const fb::FbError& e)
     if (e.has(fb::gds::lost_db_connection) || e.has(net_read_err) || e.has(net_write_err)
         || e.has(att_shutdown))
         return QStringLiteral("connection lost to database\n") + metin;
+    // Engine texts that would otherwise reach the user in English, or read
+    // as a wrong path and send the user to the network settings.
+    if (e.has(engine_instance) || (e.has(fb::gds::io_error) && metin.contains(QLatin1String("engine instance"))))
+        return QStringLiteral("database already opened with engine instance\n") + metin;
+    if (e.has(gbak_disk_full) || diskDolu(metin))
+        return QStringLiteral("free disk space exhausted\n") + metin;
+    if ((e.has(fb::gds::io_error) || e.has(fb::gds::no_priv)) && yazmaIzniYok(metin))
+        return QStringLiteral("no permission for read-write access\n") + metin;
+    if (e.has(bad_db_format))
+        return QStringLiteral("file is not a valid database\n") + metin;
     if (e.has(fb::gds::io_error))
         return dosyaMetni(metin);
     if (e.has(fb::gds::deadlock) || e.has(fb::gds::lock_conflict) || e.has(fb::gds::update_conflict))
@@ -155,6 +186,55 @@ QString HataMesajBul(const QString& M, const QString& serverAdi)
     return {};
 }
 
+QString DosyaAdiBul(const QString& M)
+{
+    // The engine names the file in double quotes ("I/O error during "open"
+    // operation for file "F"") or after "file"/"database" ("file F is not a
+    // valid database", "access to database F").
+    static const QRegularExpression tirnakli(QStringLiteral("for file \"([^\"]*)\""));
+    static const QRegularExpression gecerliDegil(QStringLiteral("file (.*) is not a valid database"));
+    static const QRegularExpression erisim(QStringLiteral("access to database (\\S+)"));
+    for (const QRegularExpression* rx : {&tirnakli, &gecerliDegil, &erisim}) {
+        const QRegularExpressionMatch m = rx->match(M);
+        if (m.hasMatch())
+            return m.captured(1).trimmed();
+    }
+    return {};
+}
+
+QString MotorMesajBul(const QString& M)
+{
+    const QString dosya = DosyaAdiBul(M);
+    const QString dosyaSatiri = dosya.isEmpty() ? QString() : QStringLiteral("   ") + tirnak + dosya + tirnak + crlf;
+    if (M.contains(QLatin1String("database already opened with engine instance")))
+        return QStringLiteral("Problem  :\r\n   Veritabanı bu bilgisayarda açık olan başka bir ") + ProgramAdi
+            + QStringLiteral(" programı tarafından kullanılıyor.") + crlf + dosyaSatiri + crlf + QStringLiteral("Çözüm  :")
+            + crlf + QStringLiteral("   Açık olan diğer ") + ProgramAdi
+            + QStringLiteral(" programını kapatıp yeniden deneyiniz.") + crlf
+            + QStringLiteral("   Tek bilgisayarlı kurulumda veritabanını aynı anda yalnız bir program açabilir;") + crlf
+            + QStringLiteral("   Network ayarlarını değiştirmeyiniz.");
+    if (M.contains(QLatin1String("free disk space exhausted")))
+        return QStringLiteral("Problem  :\r\n   Diskte boş yer kalmadı; veritabanı sunucusu dosyaya yazamadı.") + crlf
+            + dosyaSatiri + QStringLiteral("   Son işleminiz kaydedilmemiş olabilir.") + crlf + crlf
+            + QStringLiteral("Çözüm  :") + crlf
+            + QStringLiteral("   Veritabanının (ve yedeklerin) bulunduğu diskte yer açınız: eski yedekleri başka") + crlf
+            + QStringLiteral("   bir diske taşıyınız, gereksiz dosyaları siliniz. Sonra işlemi yeniden deneyiniz.");
+    if (M.contains(QLatin1String("no permission for read-write access")))
+        return QStringLiteral("Problem  :\r\n   Veritabanı dosyasına yazma izni yok.") + crlf + dosyaSatiri + crlf
+            + QStringLiteral("Çözüm  :") + crlf
+            + QStringLiteral("   Dosyanın ve bulunduğu klasörün izinlerini kontrol ediniz: programı (sunucu") + crlf
+            + QStringLiteral("   bilgisayarında Firebird sunucusunu) çalıştıran kullanıcı dosyayı okuyup") + crlf
+            + QStringLiteral("   yazabilmelidir (örneğin sahibi bu kullanıcı, izinleri 660). Dosya salt okunur") + crlf
+            + QStringLiteral("   bir diskte ya da CD/USB üzerindeyse önce bilgisayara kopyalayınız.");
+    if (M.contains(QLatin1String("file is not a valid database")))
+        return QStringLiteral("Problem  :\r\n   Dosya geçerli bir veritabanı değil ya da bozulmuş.") + crlf + dosyaSatiri
+            + crlf + QStringLiteral("Çözüm  :") + crlf
+            + QStringLiteral("   Programı geri yükleme durumunda (") + tirnak + QStringLiteral("-g") + tirnak
+            + QStringLiteral(" parametresiyle) başlatıp") + crlf
+            + QStringLiteral("   veritabanını son yedeğinden geri yükleyiniz (Yetkili olarak oturum açılarak).");
+    return {};
+}
+
 QString UNIQUEKisitAdi(const QString& M)
 {
     if (!M.contains(QLatin1String("PRIMARY or UNIQUE KEY")))
@@ -218,6 +298,69 @@ QString UNIQUEMesajBul(const QString& M, TD_Genel* genel)
     return UNIQUEMesajMetni(tablo, alan);
 }
 
+namespace {
+
+// The records the program edits, as the user knows them.
+QString kayitAdi(const QString& tablo)
+{
+    static const QHash<QString, QString> adlar{
+        {QStringLiteral("AYAR"), QStringLiteral("Genel ayarlar")},
+        {QStringLiteral("PERSONEL"), QStringLiteral("Personel kartı")},
+        {QStringLiteral("CARI"), QStringLiteral("Hekim / cari kartı")},
+        {QStringLiteral("CARIGRUP"), QStringLiteral("Cari grubu")},
+        {QStringLiteral("CARIGRUP_ALT"), QStringLiteral("Cari alt grubu")},
+        {QStringLiteral("CARIHR"), QStringLiteral("Cari hareket")},
+        {QStringLiteral("KASAHR"), QStringLiteral("Kasa hareketi")},
+        {QStringLiteral("KASAGRUP"), QStringLiteral("Kasa grubu")},
+        {QStringLiteral("RENK"), QStringLiteral("Renk")},
+        {QStringLiteral("ISLEMSABIT"), QStringLiteral("İşlem fiyat listesi")},
+        {QStringLiteral("ISLEM"), QStringLiteral("Hekim işlem kaydı")},
+        {QStringLiteral("ISLEM_DETAY"), QStringLiteral("İşlem satırı")},
+        {QStringLiteral("ISLEMDISACIKLAMA"), QStringLiteral("Diş açıklaması")},
+        {QStringLiteral("FATURA"), QStringLiteral("Fatura")},
+        {QStringLiteral("FATURAHR"), QStringLiteral("Fatura satırı")},
+        {QStringLiteral("STOK"), QStringLiteral("Stok kartı")},
+        {QStringLiteral("STOK_HR"), QStringLiteral("Stok hareketi")},
+        {QStringLiteral("STOKGRUP"), QStringLiteral("Stok grubu")},
+        {QStringLiteral("STOKALTGRUP"), QStringLiteral("Stok alt grubu")}};
+    return adlar.value(tablo, tablo);
+}
+
+}  // namespace
+
+QStringList KaydedilmeyenKayitlar(TD_Genel* genel)
+{
+    QStringList l;
+    if (!genel)
+        return l;
+    for (TabloVeriSeti* ds : genel->tabloVeriSetleri()) {
+        if (!ds->isOpen() || !ds->isEditing())
+            continue;
+        const bool yeni = ds->state() == DatasetBase::State::Insert;
+        l << kayitAdi(ds->updateTable()) + (yeni ? QStringLiteral(": yeni kayıt") : QStringLiteral(": değişiklik"));
+    }
+    return l;
+}
+
+QString BaglantiKoptuMesaji(const QStringList& kaydedilmeyenler, bool girisPenceresiAcik)
+{
+    QString m = QStringLiteral("Problem  :\r\n   Veritabanı sunucusu ile bağlantı koptu (bağlantı kesildi).\r\n");
+    if (girisPenceresiAcik)
+        return m + crlf + QStringLiteral("Çözüm  :") + crlf
+            + QStringLiteral("   Sunucu bilgisayarın açık ve ağa bağlı olduğundan emin olup yeniden giriş yapınız.");
+    if (kaydedilmeyenler.isEmpty()) {
+        m += QStringLiteral("   Kaydedilmemiş bir bilginiz yoktu; kaydedilen her şey sunucuda duruyor.\r\n");
+    } else {
+        m += QStringLiteral("   Şu bilgiler kaydedilemedi (ekranda görünüyor):\r\n");
+        for (const QString& k : kaydedilmeyenler)
+            m += QStringLiteral("     - ") + k + crlf;
+        m += QStringLiteral("   Daha önce kaydedilenler sunucuda duruyor.\r\n");
+    }
+    return m + crlf + QStringLiteral("Çözüm  :") + crlf
+        + QStringLiteral("   Bu mesajı kapattığınızda açık pencereler kapanacak ve giriş ekranı açılacak.") + crlf
+        + QStringLiteral("   Sunucu yeniden çalıştığında giriş yapıp kaydedilemeyen bilgileri yeniden giriniz.");
+}
+
 QString KullaniciOneki(const Oturum& oturum)
 {
     return QStringLiteral("Kullanıcı Adı   : ") + oturum.OturumAdi + QLatin1Char(' ') + oturum.OturumSoyadi + crlf;
@@ -240,7 +383,11 @@ HataKarari HataKarariVer(const QString& M, const HataDurumu& durum)
     auto icerir = [&M](const char* s) { return M.contains(QLatin1String(s)); };
     const QString oneki = KullaniciOneki(durum.oturum);
 
-    if (icerir("Unable to complete network request to host")) {
+    // During a session the main database was connected: a read or write that
+    // fails on the connection means it broke, not that it could not be made.
+    const bool oturumdaKoptu = !durum.girisPenceresiAcik && icerir("Unable to complete network request to host")
+        && (icerir("Error reading data from the connection") || icerir("Error writing data to the connection"));
+    if (icerir("Unable to complete network request to host") && !oturumdaKoptu) {
         const QString mesaj = HataMesajBul(M, durum.serverAdi);
         if (durum.girisPenceresiAcik)
             return karar(1, mesaj, {A::MesajGoster, A::VeritabaniniKes, A::AgAyarlariniAc, A::GirisiYenile});
@@ -252,9 +399,27 @@ HataKarari HataKarariVer(const QString& M, const HataDurumu& durum)
         return karar(3, HataMesajBul(M, durum.serverAdi));
     if (icerir("Your user name and password"))
         return karar(4, HataMesajBul(M, durum.serverAdi));
-    if (icerir("connection lost to database"))
-        return karar(5, QStringLiteral("Veritabanı ile bağlantı kurulamadı!.."),
-                     {A::MesajGoster, A::VeritabaniniZorlaKapat, A::AnaPencereyiKapat});
+    // Engine texts with an explanation of their own: the message only; the
+    // network settings would not help and would invite breaking a correct
+    // setup. The database is let go so that the next attempt starts afresh.
+    if (icerir("database already opened with engine instance"))
+        return karar(15, MotorMesajBul(M), {A::VeritabaniniKes, A::MesajGoster});
+    if (icerir("free disk space exhausted"))
+        return karar(16, MotorMesajBul(M));
+    if (icerir("no permission for read-write access"))
+        return karar(17, MotorMesajBul(M), {A::VeritabaniniKes, A::MesajGoster});
+    if (icerir("file is not a valid database"))
+        return karar(18, MotorMesajBul(M), {A::VeritabaniniKes, A::MesajGoster});
+    // The connection was there and broke: said as such (never as "could not
+    // connect"), with what was not saved, while the typed values are still on
+    // screen; then the session ends the way "Oturumu Kapat" ends it, so that
+    // the user logs in again once the server is back.
+    if (icerir("connection lost to database") || oturumdaKoptu) {
+        const QString mesaj = BaglantiKoptuMesaji(durum.kaydedilmeyenler, durum.girisPenceresiAcik);
+        if (durum.girisPenceresiAcik)
+            return karar(5, mesaj, {A::VeritabaniniZorlaKapat, A::MesajGoster});
+        return karar(5, mesaj, {A::MesajGoster, A::OturumuKapat, A::VeritabaniniZorlaKapat});
+    }
     if (icerir("I/O error for file")) {
         // While the login window is open it takes the new settings at once.
         QList<HataAdimi> adimlar{A::VeritabaniniKes, A::MesajGoster, A::AgAyarlariniAc};

@@ -46,7 +46,11 @@ HataMetni HataMetniAl(std::exception_ptr hata);
 //   delete/write access...";
 // - a connection that broke after it was made reads "connection lost to
 //   database...";
-// - a duplicate user name (server user or staff row) names "USER_NAME_INDEX".
+// - a duplicate user name (server user or staff row) names "USER_NAME_INDEX";
+// - the file held by another process's embedded engine reads "database
+//   already opened with engine instance", a full disk "free disk space
+//   exhausted", a file that may not be written "no permission for read-write
+//   access", a file that is no database "file is not a valid database".
 // The server's own lines follow the rewritten first line; other errors keep
 // their text.
 QString KuralMetni(const fb::FbError& hata);
@@ -56,6 +60,14 @@ QString KuralMetni(const fb::FbError& hata);
 // "Problem / Çözüm" explanation of connection and resource errors; empty when
 // M is none of them. serverAdi names the server of the last login attempt.
 QString HataMesajBul(const QString& M, const QString& serverAdi);
+
+// "Problem / Çözüm" explanation of the engine's own texts that would reach
+// the user in English: the database held by another program's embedded
+// engine, a full disk, no right to write the file, a file that is no
+// database. Empty when M is none of them.
+QString MotorMesajBul(const QString& M);
+// The file an engine message names, empty when it names none.
+QString DosyaAdiBul(const QString& M);
 
 // The constraint a unique-key message names ("INTEG_8"); empty when M is not
 // such a message.
@@ -82,10 +94,12 @@ enum class HataAdimi {
     AgAyarlariniAc,           // the network settings window, modally
     GirisiYenile,             // the login window's on-show steps again
     AnaPencereyiKapat,        // close the main window: the program ends
+    OturumuKapat,             // close the session's windows, front first, without their questions,
+                              // then open the login again (as "Oturumu Kapat" does)
 };
 
 struct HataKarari {
-    int kural = 0;        // number of the rule that matched, 1..14
+    int kural = 0;        // number of the rule that matched, 1..18
     QString mesaj;        // empty: nothing is shown
     QList<HataAdimi> adimlar;
 };
@@ -95,7 +109,17 @@ struct HataDurumu {
     Oturum oturum;                    // for the user prefix
     QString serverAdi;                // for the network explanation
     TD_Genel* genel = nullptr;        // for the unique-key explanation
+    // What the session had not saved when the error came: one line per
+    // record being typed ("Cari kart: yeni kayıt").
+    QStringList kaydedilmeyenler;
 };
+
+// The lines of HataDurumu::kaydedilmeyenler for the data module's datasets
+// that are being edited or inserted (genel may be null).
+QStringList KaydedilmeyenKayitlar(TD_Genel* genel);
+// What the user is told when the connection to the server broke during a
+// session: that it was lost, what was not saved, what happens next.
+QString BaglantiKoptuMesaji(const QStringList& kaydedilmeyenler, bool girisPenceresiAcik);
 
 // The first rule that matches M (tests are case-sensitive) and its reaction.
 HataKarari HataKarariVer(const QString& M, const HataDurumu& durum);

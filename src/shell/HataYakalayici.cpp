@@ -3,14 +3,20 @@
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
 #include "data/HataLogu.h"
+#include "data/Oturum.h"
 #include "data/AyarIni.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 HataPencereleri::~HataPencereleri() = default;
+
+void HataPencereleri::oturumPencereleriniKapat(const QList<QWidget*>&) {}
+
+void HataPencereleri::girisiAc() {}
 
 QWidget* EtkinlestirilecekPencere(const QList<QWidget*>& sira)
 {
@@ -58,7 +64,13 @@ bool PencereSirasi::eventFilter(QObject* nesne, QEvent* olay)
 
 HataYakalayici::HataYakalayici() : pencereSirasi_(new PencereSirasi) {}
 
-HataYakalayici::~HataYakalayici() { delete pencereSirasi_; }
+HataYakalayici::~HataYakalayici()
+{
+    // A session close still pending dies with the handler.
+    if (oturumKapaniyor_)
+        OturumBaglantisiKoptu() = false;
+    delete pencereSirasi_;
+}
 
 QString HataYakalayici::logYolu() const { return logDosyasi_.isEmpty() ? HataIniYolu() : logDosyasi_; }
 
@@ -69,6 +81,13 @@ void HataYakalayici::AppEventsException(std::exception_ptr hata)
     const HataMetni metin = HataMetniAl(hata);
     if (metin.sessiz)
         return;
+    if (oturumKapaniyor_) {
+        try {
+            HataLoguEkle(logYolu(), metin.mesaj);
+        } catch (...) {
+        }
+        return;
+    }
     if (calisiyor_) {
         duzHata(hata);
         return;
@@ -104,6 +123,7 @@ void HataYakalayici::isle(const HataMetni& metin)
     durum.oturum = AktifOturum();
     durum.serverAdi = serverAdi_ ? serverAdi_() : AyarIni::oku().ServerAdi;
     durum.genel = genel_;
+    durum.kaydedilmeyenler = KaydedilmeyenKayitlar(genel_);
     adimlariUygula(HataKarariVer(metin.kuralMetni, durum));
 }
 
@@ -142,6 +162,23 @@ void HataYakalayici::adimlariUygula(const HataKarari& karar)
         case HataAdimi::GirisiYenile:
             if (pencereler_)
                 pencereler_->girisiYenile();
+            break;
+        case HataAdimi::OturumuKapat:
+            oturumKapaniyor_ = true;
+            OturumBaglantisiKoptu() = true;
+            if (pencereler_)
+                pencereler_->oturumPencereleriniKapat(sira_ ? sira_() : pencereSirasi_->sira());
+            // The login opens after the handler has returned and the closed
+            // windows' own event loops have ended; errors of the unwinding
+            // are only logged until then.
+            QTimer::singleShot(0, pencereSirasi_, [this] {
+                oturumKapaniyor_ = false;
+                OturumBaglantisiKoptu() = false;
+                if (pencereler_)
+                    pencereler_->girisiAc();
+                else
+                    QCoreApplication::exit(1);
+            });
             break;
         case HataAdimi::AnaPencereyiKapat:
             if (pencereler_)

@@ -34,6 +34,13 @@ public:
     virtual void girisiYenile() = 0;
     // Closes the main window: the program ends.
     virtual void anaPencereyiKapat() = 0;
+    // The session broke: closes the windows of `sira` (front first) that
+    // belong to the session, without their questions (nothing can be saved
+    // any more). The main window stays.
+    virtual void oturumPencereleriniKapat(const QList<QWidget*>& sira);
+    // Then, once the handler is done: "Oturumu Kapat" (the login again; the
+    // program ends when nobody logs in).
+    virtual void girisiAc();
 };
 
 // The window to enable after an error: the first of `sira` (front to back)
@@ -81,6 +88,11 @@ public:
     // is open) is logged and shown as it is, without rules or recovery steps.
     void AppEventsException(std::exception_ptr hata);
 
+    // True from a broken session's end until the login is open again: what
+    // the closing windows still raise (every statement fails without a
+    // connection) is logged, not shown.
+    bool oturumKapaniyor() const { return oturumKapaniyor_; }
+
 private:
     void isle(const HataMetni& metin);
     void adimlariUygula(const HataKarari& karar);
@@ -96,4 +108,5 @@ private:
     QString logDosyasi_;
     PencereSirasi* pencereSirasi_ = nullptr;
     bool calisiyor_ = false;
+    bool oturumKapaniyor_ = false;
 };

@@ -24,6 +24,12 @@ TK_IBAyarF::TK_IBAyarF(QWidget* parent) : QDialog(parent)
     baslik->setTitle(QStringLiteral("Network Ayarları"));
 
     ClientCheck = new QCheckBox(QStringLiteral("Programı Client Olarak Kullanacağım"), this);
+    SunucuIstasyonuCheck = new QCheckBox(
+        QStringLiteral("Bu bilgisayar laboratuvarın veritabanı sunucusu (Firebird sunucusu üzerinden bağlan)"), this);
+    SunucuIstasyonuCheck->setToolTip(
+        QStringLiteral("Yalnız birden çok bilgisayarlı kurulumda, verilerin bulunduğu ve Firebird sunucusunun "
+                       "kurulu olduğu bilgisayarda işaretleyiniz.\r\nİşaretli değilken program veritabanı "
+                       "dosyalarını kendisi (gömülü motorla) açar."));
     Grup = new QGroupBox(this);
     ServerEdit = new QLineEdit(Grup);
     YolEdit = new QLineEdit(Grup);
@@ -51,6 +57,7 @@ TK_IBAyarF::TK_IBAyarF(QWidget* parent) : QDialog(parent)
     auto* govde = new QVBoxLayout;
     govde->setContentsMargins(10, 6, 10, 0);
     govde->addWidget(ClientCheck);
+    govde->addWidget(SunucuIstasyonuCheck);
     govde->addWidget(Grup);
     govde->addLayout(dugmeler);
     ana->addLayout(govde);
@@ -62,6 +69,7 @@ TK_IBAyarF::TK_IBAyarF(QWidget* parent) : QDialog(parent)
     // A protocol the list does not know shows as none: "Tamam" then asks for one.
     ProtokolCombo->setCurrentIndex(ProtokolCombo->findText(ayar.IletisimPrt, Qt::MatchFixedString));
     ClientCheck->setChecked(!ayar.ServerClient);
+    SunucuIstasyonuCheck->setChecked(ayar.SunucuIstasyonu);
     grubuAyarla();
 
     connect(ClientCheck, &QCheckBox::toggled, this, &TK_IBAyarF::grubuAyarla);
@@ -74,6 +82,7 @@ void TK_IBAyarF::grubuAyarla()
 {
     const bool client = ClientCheck->isChecked();
     Grup->setEnabled(client);
+    SunucuIstasyonuCheck->setEnabled(!client);
     // White fields while they can be edited, the window's grey otherwise.
     const QColor zemin = client ? QColor(Qt::white) : palette().color(QPalette::Window);
     for (QWidget* w : {static_cast<QWidget*>(ServerEdit), static_cast<QWidget*>(YolEdit),
@@ -103,6 +112,7 @@ void TK_IBAyarF::tamam()
     }
     AyarIni ayar = AyarIni::oku();
     ayar.ServerClient = !client;
+    ayar.SunucuIstasyonu = !client && SunucuIstasyonuCheck->isChecked();
     ayar.ServerAdi = ServerEdit->text();
     ayar.DBYolu = YolEdit->text();
     if (!ProtokolCombo->currentText().isEmpty())

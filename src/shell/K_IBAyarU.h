@@ -19,6 +19,9 @@ public:
     explicit TK_IBAyarF(QWidget* parent = nullptr);
 
     QCheckBox* ClientCheck;  // "Programı Client Olarak Kullanacağım"
+    // Server installation: this computer is the laboratory's database server
+    // (Ayar.Ini SunucuIstasyonu); disabled for a client.
+    QCheckBox* SunucuIstasyonuCheck;
     QGroupBox* Grup;
     QLineEdit* ServerEdit;   // "Server Adı :"
     QLineEdit* YolEdit;      // "Veri tabanı yolu :"

@@ -32,6 +32,10 @@ void suzulmusYaz(QLineEdit* alan, const QString& yazilan, const QString& suzulmu
     alan->setCursorPosition(qBound(0, imlec, int(suzulmus.size())));
 }
 
+const QString HatirlaUyarisi = QStringLiteral(
+    "Şifremi hatırla: şifreniz bu bilgisayarda (Data/Ini/Ayar.Ini) saklanır ve program açılırken "
+    "kendiliğinden girilir. Bu bilgisayarı başkaları da kullanıyorsa işaretlemeyiniz.");
+
 }  // namespace
 
 TK_PasswordF::TK_PasswordF(GirisCevresi& cevre, QWidget* parent) : QDialog(parent), cevre_(cevre)
@@ -48,6 +52,15 @@ TK_PasswordF::TK_PasswordF(GirisCevresi& cevre, QWidget* parent) : QDialog(paren
     EditPass->setMaxLength(GirisAlanUzunlugu);
     EditPass->setEchoMode(QLineEdit::Password);
     HatirlaCheck = new QCheckBox(QStringLiteral("Şifremi hatırla"), this);
+    HatirlaCheck->setToolTip(HatirlaUyarisi);
+    HatirlaCheck->setWhatsThis(HatirlaUyarisi);
+    HatirlaNotu = new QLabel(HatirlaUyarisi, this);
+    HatirlaNotu->setObjectName(QStringLiteral("HatirlaNotu"));
+    HatirlaNotu->setWordWrap(true);
+    HatirlaNotu->setVisible(false);
+    QFont kucuk = HatirlaNotu->font();
+    kucuk.setPointSizeF(kucuk.pointSizeF() * 0.9);
+    HatirlaNotu->setFont(kucuk);
 
     TamamBtn = new QPushButton(QStringLiteral("Tamam"), this);
     VazgecBtn = new QPushButton(QStringLiteral("Vazgeç"), this);
@@ -65,6 +78,7 @@ TK_PasswordF::TK_PasswordF(GirisCevresi& cevre, QWidget* parent) : QDialog(paren
     alanlar->addWidget(new QLabel(QStringLiteral("Parola : "), this), 1, 0);
     alanlar->addWidget(EditPass, 1, 1);
     alanlar->addWidget(HatirlaCheck, 2, 1);
+    alanlar->addWidget(HatirlaNotu, 3, 0, 1, 2);
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(NetworkBtn);
     dugmeler->addWidget(YardimBtn);
@@ -99,6 +113,7 @@ TK_PasswordF::TK_PasswordF(GirisCevresi& cevre, QWidget* parent) : QDialog(paren
     connect(EditUser, &QLineEdit::returnPressed, this, [this] { EditPass->setFocus(); });
     connect(EditPass, &QLineEdit::returnPressed, TamamBtn, &QPushButton::click);
     HatirlaCheck->installEventFilter(this);
+    connect(HatirlaCheck, &QCheckBox::toggled, HatirlaNotu, &QLabel::setVisible);
 
     connect(TamamBtn, &QPushButton::clicked, this, &TK_PasswordF::Button1Click);
     connect(VazgecBtn, &QPushButton::clicked, this, &TK_PasswordF::vazgec);

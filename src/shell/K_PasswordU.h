@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -43,6 +44,9 @@ public:
     QLineEdit* EditUser;
     QLineEdit* EditPass;
     QCheckBox* HatirlaCheck;
+    // Shown while "Şifremi hatırla" is ticked: the password is then kept on
+    // this computer.
+    QLabel* HatirlaNotu;
     QPushButton* TamamBtn;
     QPushButton* VazgecBtn;
     QPushButton* YardimBtn;

@@ -29,11 +29,12 @@ struct YetkiKolonu {
     const char* alan;
     const char* baslik;
     const char* bayrak;
+    bool YetkiBayraklari::*hak;
 };
 constexpr YetkiKolonu YetkiKolonlari[] = {
-    {"INSERT", "Ekleme", "G_INSERT"},
-    {"EDIT", "Düzenleme", "G_UPDATE"},
-    {"DELETE", "Silme", "G_DELETE"},
+    {"INSERT", "Ekleme", "G_INSERT", &YetkiBayraklari::ekleme},
+    {"EDIT", "Düzenleme", "G_UPDATE", &YetkiBayraklari::duzenleme},
+    {"DELETE", "Silme", "G_DELETE", &YetkiBayraklari::silme},
 };
 
 // A user name or password as the keys allow it: letters folded to plain
@@ -232,9 +233,21 @@ void TK_PersonelF::satirGoster()
     MData->field(QStringLiteral("DATA")).setValue(QStringLiteral("Veritabanı"));
     MData->field(QStringLiteral("KOD")).setValue(QStringLiteral("TUMU"));
     const bool satirVar = ds.isOpen() && (!ds.isEmpty() || ds.isEditing());
-    for (const YetkiKolonu& k : YetkiKolonlari)
-        MData->field(QLatin1String(k.alan))
-            .setValue(satirVar && ds.field(QLatin1String(k.bayrak)).asString() == QLatin1String("1"));
+    // A stored row shows the rights the server grants; a row being edited
+    // shows the flags as the user is setting them.
+    YetkiBayraklari sunucu;
+    if (satirVar && !ds.isEditing()) {
+        try {
+            sunucu = kurallar_.sunucuYetkileri();
+        } catch (...) {
+            arayuzHatasiBildir(std::current_exception());
+        }
+    }
+    for (const YetkiKolonu& k : YetkiKolonlari) {
+        const bool hak = ds.isEditing() ? ds.field(QLatin1String(k.bayrak)).asString() == QLatin1String("1")
+                                        : satirVar && sunucu.*k.hak;
+        MData->field(QLatin1String(k.alan)).setValue(hak);
+    }
     MData->field(QStringLiteral("SELECT")).setValue(true);
     MData->post();
     MData->first();

@@ -101,12 +101,43 @@ PersonelKurallari::PersonelKurallari(TD_Genel& genel) : QObject(&genel), genel_(
 {
     setObjectName(QStringLiteral("PersonelKurallari"));
     VeriSetiKurallari& k = genel.Personel_Ds.kurallar;
+    k.afterEdit.ekle([this](TabloVeriSeti& ds) { duzenlemeBasinda(ds); });
     k.beforePost.ekle([this](TabloVeriSeti& ds) { kayitOncesi(ds); });
     k.beforeDelete.ekle([this](TabloVeriSeti& ds) { silmeOncesi(ds); });
     auto temizle = [this](TabloVeriSeti&) { yeniParola.clear(); };
     k.afterPost.ekle(temizle);
     k.afterCancel.ekle(temizle);
     k.afterScroll.ekle(temizle);
+}
+
+YetkiBayraklari PersonelKurallari::sunucuYetkileri()
+{
+    TabloVeriSeti& ds = genel_.Personel_Ds;
+    if (!ds.isOpen() || ds.state() == DatasetBase::State::Insert || (ds.isEmpty() && !ds.isEditing()))
+        return {};
+    fb::Transaction& tr = *ds.transaction();
+    if (!tr.isActive())
+        tr.start();
+    // The user name as it is stored, not as an edit may have typed it.
+    const Field& alan = ds.field(QStringLiteral("USERNAME"));
+    const QString kullanici = ds.isEditing() ? alan.oldValue().toString() : alan.asString();
+    return SunucuYetkileri(tr, kullanici);
+}
+
+void PersonelKurallari::duzenlemeBasinda(TabloVeriSeti& ds)
+{
+    // Flags changed outside the card (or by an older version) must not reach
+    // the server through the administrator's next save: the edit starts from
+    // the rights the server grants now.
+    const YetkiBayraklari b = sunucuYetkileri();
+    auto yaz = [&ds](const char* alan, bool hak) {
+        const QString deger = hak ? QStringLiteral("1") : QStringLiteral("0");
+        if (ds.field(QLatin1String(alan)).asString() != deger)
+            ds.field(QLatin1String(alan)).setValue(deger);
+    };
+    yaz("G_INSERT", b.ekleme);
+    yaz("G_UPDATE", b.duzenleme);
+    yaz("G_DELETE", b.silme);
 }
 
 QString PersonelKurallari::personelAdi(TabloVeriSeti& ds) const

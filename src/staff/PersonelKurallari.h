@@ -63,7 +63,13 @@ public:
     // usable or the rights could not be written.
     bool YetkileriDuzenle();
 
+    // The rights of the current row's user as the server's grants hold them
+    // (nothing for a new row). An edit of the row starts from these, so the
+    // flags stored in the row count only once the card has shown them.
+    YetkiBayraklari sunucuYetkileri();
+
 private:
+    void duzenlemeBasinda(TabloVeriSeti& ds);
     void kayitOncesi(TabloVeriSeti& ds);
     void silmeOncesi(TabloVeriSeti& ds);
     void kullaniciAdiKontrol(TabloVeriSeti& ds);

@@ -130,6 +130,45 @@ const QStringList& PersonelDisiTablolar()
     return t;
 }
 
+QString OzelTabloYetkisi(const QString& tablo)
+{
+    // Staff rows are the authorised user's: a staff member who could change
+    // them could hand himself rights at the administrator's next save.
+    if (tablo == QLatin1String("PERSONEL"))
+        return QStringLiteral("SELECT");
+    // The deletion log is an audit trail: staff add to it, nothing else.
+    if (tablo == QLatin1String("DELETE_LOG"))
+        return QStringLiteral("INSERT");
+    return {};
+}
+
+YetkiBayraklari SunucuYetkileri(fb::Transaction& tr, const QString& kullanici)
+{
+    YetkiBayraklari b;
+    if (kullanici.trimmed().isEmpty())
+        return b;
+    // User grants (type 8) on tables (object type 0) only.
+    fb::Statement st(tr, QStringLiteral("SELECT DISTINCT TRIM(RDB$PRIVILEGE), TRIM(RDB$RELATION_NAME)\n"
+                                        "FROM RDB$USER_PRIVILEGES\n"
+                                        "WHERE RDB$USER = ? AND RDB$USER_TYPE = 8 AND RDB$OBJECT_TYPE = 0\n"
+                                        "AND RDB$PRIVILEGE IN ('I', 'U', 'D')"));
+    st.setParam(0, kullanici);
+    st.execute();
+    while (st.fetch()) {
+        const QString tablo = st.value(1).toString();
+        if (PersonelDisiTablolar().contains(tablo) || !OzelTabloYetkisi(tablo).isEmpty())
+            continue;
+        const QString hak = st.value(0).toString();
+        if (hak == QLatin1String("I"))
+            b.ekleme = true;
+        else if (hak == QLatin1String("U"))
+            b.duzenleme = true;
+        else if (hak == QLatin1String("D"))
+            b.silme = true;
+    }
+    return b;
+}
+
 VeritabaniNesneleri NesneleriOku(fb::Transaction& tr)
 {
     VeritabaniNesneleri n;
@@ -157,9 +196,14 @@ QStringList YetkiCumleleri(const VeritabaniNesneleri& n, const QString& kullanic
     for (const QString& t : n.tablolar)
         c << TabloYetkiKaldirCumlesi(t, kullanici);
     for (const QString& t : n.tablolar) {
-        const bool ver = grantTablolari.isEmpty() ? !PersonelDisiTablolar().contains(t) : grantTablolari.contains(t);
-        if (ver)
-            c << TabloYetkiVerCumlesi(t, kullanici, b);
+        if (!grantTablolari.isEmpty() && !grantTablolari.contains(t))
+            continue;
+        if (PersonelDisiTablolar().contains(t))
+            continue;
+        const QString ozel = OzelTabloYetkisi(t);
+        c << (ozel.isEmpty() ? TabloYetkiVerCumlesi(t, kullanici, b)
+                             : QStringLiteral("GRANT ") + ozel + QStringLiteral(" ON ") + SqlAdi(t)
+                                   + QStringLiteral(" TO ") + SqlKullanici(kullanici));
     }
     for (const QString& p : n.yordamlar)
         c << NesneYetkiCumlesi(false, NesneTuru::Yordam, p, kullanici);
@@ -168,9 +212,10 @@ QStringList YetkiCumleleri(const VeritabaniNesneleri& n, const QString& kullanic
     for (const QString& f : n.fonksiyonlar)
         c << NesneYetkiCumlesi(false, NesneTuru::Fonksiyon, f, kullanici)
           << NesneYetkiCumlesi(true, NesneTuru::Fonksiyon, f, kullanici);
+    // No generator is granted: keys are drawn through SIRADAKI_DEGER (a
+    // procedure, run like every other). What an older version granted goes.
     for (const QString& g : n.uretecler)
-        c << NesneYetkiCumlesi(false, NesneTuru::Uretec, g, kullanici)
-          << NesneYetkiCumlesi(true, NesneTuru::Uretec, g, kullanici);
+        c << NesneYetkiCumlesi(false, NesneTuru::Uretec, g, kullanici);
     return c;
 }
 

@@ -5,11 +5,14 @@
 // refuses what the flags refuse.
 //
 // Every user table is read by every staff member; inserting, changing and
-// deleting follow the flags. Procedures and stored functions may be run, and
-// generators (the program's keys and document numbers) used, by every staff
-// member. The authorised password's verifier table is never granted: reading
-// it would hand out the administrator's password hash, writing it the
-// administrator's login.
+// deleting follow the flags, except on the staff table (read only: its rows
+// carry the rights the administrator's next save turns into GRANTs) and the
+// deletion log (insert only: an audit trail). Procedures and stored functions
+// may be run by every staff member; no generator is granted (keys and
+// document numbers are drawn through the forward-only procedure
+// SIRADAKI_DEGER). The authorised password's verifier table is never
+// granted: reading it would hand out the administrator's password hash,
+// writing it the administrator's login.
 //
 // Each database's statements run in one transaction of their own, committed
 // at the end: a failure leaves that database's rights as they were. The two
@@ -50,6 +53,15 @@ QString NesneYetkiCumlesi(bool ver, NesneTuru tur, const QString& nesne, const Q
 
 // Tables no staff member is granted anything on (their rights are revoked).
 const QStringList& PersonelDisiTablolar();
+// The fixed right list of a table whose staff rights do not follow the
+// flags ("SELECT" for PERSONEL, "INSERT" for DELETE_LOG); empty for the others.
+QString OzelTabloYetkisi(const QString& tablo);
+
+// The three rights of a staff user as the server's grants hold them (not as a
+// staff row says): a right counts when the user holds it on any table whose
+// rights follow the flags. The staff card shows and saves these, so a row
+// changed outside the card cannot turn into GRANTs.
+YetkiBayraklari SunucuYetkileri(fb::Transaction& tr, const QString& kullanici);
 
 // What the server lists at this moment (trimmed names, in name order).
 struct VeritabaniNesneleri {

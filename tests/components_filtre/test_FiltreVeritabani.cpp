@@ -167,4 +167,58 @@ TEST_F(FiltreVeritabani, HerGirdiTuruDogruSatirlariSecer)
     }
 }
 
+// Text the database cannot take as typed: characters outside code page 1254
+// are refused with a Turkish message naming them (never stored or compared as
+// "?"), over-long values are cut so the server never sees them; in the filter
+// inputs and in a search bound to a parameter alike.
+TEST_F(FiltreVeritabani, YabanciKarakterVeUzunMetinTurkceMesajAlir)
+{
+    const QString uzun(100000, QLatin1Char('x'));
+    const struct {
+        QString metin;
+        QString karakter;  // named in the message; empty: no refusal
+    } durumlar[] = {
+        {QStringLiteral("ali😀"), QStringLiteral("😀")},
+        {QStringLiteral("技工"), QStringLiteral("技")},
+        {QStringLiteral("Ćwikła"), QStringLiteral("Ć")},
+        {uzun, QString()},
+        {QStringLiteral("ali,") + uzun, QString()},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.metin.left(20).toStdString());
+        for (const TFilterType tip : {TFilterType::ftEsit, TFilterType::ftLike2, TFilterType::ftNotLike1}) {
+            std::unique_ptr<TOvFiltreEdit> e(edit("SOYADI", tip, "", "PXW_TURK"));
+            e->setText(d.metin);
+            if (d.karakter.isEmpty()) {
+                EXPECT_NO_THROW(secilen(e->GetFilterCode()));
+                continue;
+            }
+            try {
+                e->GetFilterCode();
+                ADD_FAILURE() << "accepted";
+            } catch (const FiltreDegerHatasi& h) {
+                EXPECT_TRUE(h.mesaj().contains(d.karakter)) << h.mesaj().toStdString();
+                EXPECT_TRUE(h.mesaj().contains(QStringLiteral("kullanılamaz"))) << h.mesaj().toStdString();
+            }
+        }
+        // A search bound to a parameter (the account and list searches).
+        fb::Transaction t(db);
+        Query q(t);
+        q.sql() << QStringLiteral("SELECT BLKODU FROM DELETE_LOG")
+                << QStringLiteral("WHERE UPPER(SOYADI COLLATE PXW_TURK) LIKE :ARANAN");
+        q.setParam(QStringLiteral("ARANAN"), d.metin);
+        if (d.karakter.isEmpty()) {
+            EXPECT_NO_THROW(q.open());
+            EXPECT_TRUE(q.isEmpty());
+        } else {
+            try {
+                q.open();
+                ADD_FAILURE() << "accepted";
+            } catch (const VeriSetiHatasi& h) {
+                EXPECT_TRUE(h.mesaj().contains(d.karakter)) << h.mesaj().toStdString();
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/Dizinler.h"
 #include "data/HataLogu.h"
 #include "data/UpdateKontrol.h"
+#include "data/VeritabaniSemasi.h"
 #include "platform/text/Cp1254.h"
 #include "support/FbTest.h"
 #include "support/LabVeritabani.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,7 +153,7 @@ TEST_F(UpdateKontrolTest, OldestDatabaseGetsExactlyTheSchemaOfANewOne)
     enEskiKur();
     const UpdateSonucu s = guncelle();
     EXPECT_EQ(s.hatalar, QStringList());
-    EXPECT_EQ(s.yoklama, 13);
+    EXPECT_EQ(s.yoklama, int(UpdateScriptleri().size()));
     EXPECT_EQ(s.eksikler, adlar(UpdateScriptleri()));
     EXPECT_LINES(sema(db), yeniSema());
     EXPECT_FALSE(QFile::exists(hataIni()));
@@ -186,8 +188,48 @@ TEST_F(UpdateKontrolTest, OldestDatabaseGetsExactlyTheSchemaOfANewOne)
               (QStringList{QStringLiteral("IS_1"), QStringLiteral("IS_10000000")}));
 }
 
+// The statements of the account card, the job card and the attachments read
+// through an index after the upgrade, not by scanning the whole table.
+TEST_F(UpdateKontrolTest, OldDatabasesGetTheIndexesTheCardsReadBy)
+{
+    enEskiKur();
+    const auto plan = [](fb::Database& d, const QString& sql) {
+        fb::Transaction tr(d);
+        return fb::Statement(tr, sql).plan();
+    };
+    const QString hareketler = QStringLiteral("SELECT * FROM CARIHR WHERE BLCRKODU = ?");
+    EXPECT_THAT(plan(db, hareketler).toStdString(), ::testing::HasSubstr("NATURAL"));
+    ASSERT_EQ(guncelle().hatalar, QStringList());
+    const struct {
+        const char* sql;
+        const char* indeks;
+    } durumlar[] = {
+        {"SELECT * FROM CARIHR WHERE BLCRKODU = ?", "IX_CARIHR_BLCRKODU"},
+        {"SELECT PARABIRIMI, SUM(TUTAR_BRC) FROM CARIHR WHERE BLCRKODU = ? GROUP BY PARABIRIMI",
+         "IX_CARIHR_BLCRKODU"},
+        {"SELECT * FROM ISLEM_DETAY WHERE BLISLEMKODU = ?", "IX_ISLEM_DETAY_BLISLEMKODU"},
+        {"SELECT * FROM ISLEM WHERE KAYITTARIHI BETWEEN ? AND ?", "IX_ISLEM_KAYITTARIHI"},
+        {"SELECT * FROM KASAHR WHERE BLCHKODU = ?", "IX_KASAHR_BLCHKODU"},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_THAT(plan(db, QString::fromLatin1(d.sql)).toStdString(), ::testing::HasSubstr(d.indeks)) << d.sql;
+
+    // The attachments database of an older program: the same at the login.
+    fb::Database dosya;
+    QStringList eski = VeritabaniSemasi::DosyaSemasi();
+    for (const QString& i : VeritabaniSemasi::DosyaIndeksleri())
+        eski.removeAll(i);
+    kvtest::VeritabaniKur(dosya, kvtest::embedded(dir.filePath(QStringLiteral("ESKIDOSYA.FDB"))), eski);
+    const UpdateSonucu s = DosyaUpdateKontrol(dosya);
+    EXPECT_EQ(s.hatalar, QStringList());
+    EXPECT_EQ(s.eksikler, QStringList{QStringLiteral("Dosya01")});
+    EXPECT_THAT(plan(dosya, QStringLiteral("SELECT * FROM DOSYA WHERE BAGKODU = ?")).toStdString(),
+                ::testing::HasSubstr("IX_DOSYA_BAGKODU"));
+    EXPECT_EQ(DosyaUpdateKontrol(dosya).komutlar, QStringList());
+}
+
 // On a current database, upgraded or new, the run executes nothing but the
-// thirteen probes; the only trace is the marker generator set to 1.
+// probes; the only trace is the marker generator set to 1.
 TEST_F(UpdateKontrolTest, CurrentDatabaseOnlyAnswersTheProbes)
 {
     for (const bool yukseltilmis : {true, false}) {
@@ -207,7 +249,7 @@ TEST_F(UpdateKontrolTest, CurrentDatabaseOnlyAnswersTheProbes)
             ayarOnce = satirlar(tr, veri);
         }
         const UpdateSonucu s = guncelle();
-        EXPECT_EQ(s.yoklama, 13);
+        EXPECT_EQ(s.yoklama, int(UpdateScriptleri().size()));
         EXPECT_EQ(s.eksikler, QStringList());
         EXPECT_EQ(s.komutlar, QStringList());
         EXPECT_EQ(s.hatalar, QStringList());

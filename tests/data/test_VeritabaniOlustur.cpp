@@ -150,6 +150,43 @@ TEST(KavelmontDb, DefaultPasswordIsMasterkey)
     EXPECT_EQ(YetkiliSifreKontrol(tr, QStringLiteral("masterkey")), YetkiliSifreSonucu::Dogru);
 }
 
+// Scripts keep the password out of the process list: standard input or the
+// environment; a password on the command line wins over the environment.
+TEST(KavelmontDb, PasswordFromStandardInputOrEnvironment)
+{
+    const struct {
+        QStringList secenekler;
+        QByteArray girdi;
+        QStringList ortam;
+        QString sifre;
+    } durumlar[] = {
+        {{QStringLiteral("--password"), QStringLiteral("-")}, "girdiden_1\n", {}, QStringLiteral("girdiden_1")},
+        {{QStringLiteral("--password=-")}, "crlf_ile\r\nikinci satir\n", {}, QStringLiteral("crlf_ile")},
+        {{}, {}, {QStringLiteral("KAVELMONT_DB_PASSWORD=ortamdan")}, QStringLiteral("ortamdan")},
+        {{QStringLiteral("--password"), QStringLiteral("acik")}, {}, {QStringLiteral("KAVELMONT_DB_PASSWORD=ortamdan")},
+         QStringLiteral("acik")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.sifre.toStdString());
+        QTemporaryDir tmp;
+        const kvtest::Calisma c = kvtest::programCalistir(
+            QStringLiteral(KAVELMONT_DB_PROGRAM), QStringList{QStringLiteral("create"), tmp.path()} + d.secenekler,
+            d.girdi, d.ortam);
+        ASSERT_EQ(c.cikis, 0) << c.hata.toStdString();
+        fb::Database db;
+        db.attach(kvtest::embedded(tmp.filePath(Dental)));
+        fb::Transaction tr(db);
+        EXPECT_EQ(YetkiliSifreKontrol(tr, d.sifre), YetkiliSifreSonucu::Dogru);
+    }
+    // An empty line on standard input is no password.
+    QTemporaryDir tmp;
+    const kvtest::Calisma bos = kvtest::programCalistir(
+        QStringLiteral(KAVELMONT_DB_PROGRAM), {QStringLiteral("create"), tmp.path(), QStringLiteral("--password"), QStringLiteral("-")},
+        "\n");
+    EXPECT_EQ(bos.cikis, 2);
+    EXPECT_EQ(icerik(tmp.path()), QStringList());
+}
+
 TEST(KavelmontDb, UsageErrorsExitWithTwoAndHelpNamesTheDefaultPassword)
 {
     QTemporaryDir tmp;
@@ -176,6 +213,8 @@ TEST(KavelmontDb, UsageErrorsExitWithTwoAndHelpNamesTheDefaultPassword)
     const kvtest::Calisma yardim = calistir({QStringLiteral("--help")});
     EXPECT_EQ(yardim.cikis, 0);
     EXPECT_TRUE(yardim.cikti.contains(QLatin1String("masterkey")));
+    EXPECT_TRUE(yardim.cikti.contains(QLatin1String("KAVELMONT_DB_PASSWORD")));
+    EXPECT_TRUE(yardim.cikti.contains(QLatin1String("--password -")));
     EXPECT_TRUE(yardim.cikti.contains(QLatin1String("create")));
 }
 

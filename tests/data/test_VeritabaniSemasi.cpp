@@ -504,12 +504,26 @@ TEST_F(SemaTest, GeneratorsStartAtZeroExceptTheDeletionLog)
     EXPECT_EQ(sematest::uretecler(tr2), (QMap<QString, qint64>{{QStringLiteral("DOSYA_GEN"), 0}}));
 }
 
-TEST_F(SemaTest, OnlyIndexBesidesConstraintsIsTheJobPostingLink)
+// Besides the constraints: the job posting link and the columns the program
+// filters, joins and sorts by.
+TEST_F(SemaTest, IndexesBesidesConstraintsAreThoseTheProgramReadsBy)
 {
     fb::Transaction tr(dental);
-    EXPECT_LINES(sematest::indeksler(tr), QStringList{QStringLiteral("CRHR_ENTEGRASYON ON CARIHR(ENTEGRASYON)")});
+    QStringList beklenen{"CRHR_ENTEGRASYON ON CARIHR(ENTEGRASYON)", "IX_CARIHR_BLCRKODU ON CARIHR(BLCRKODU)",
+                              "IX_CARIHR_BLFTKODU ON CARIHR(BLFTKODU)", "IX_CARIHR_TARIHI ON CARIHR(TARIHI)",
+                              "IX_ISLEM_BLCRKODU ON ISLEM(BLCRKODU)", "IX_ISLEM_KAYITTARIHI ON ISLEM(KAYITTARIHI)",
+                              "IX_ISLEM_DETAY_BLISLEMKODU ON ISLEM_DETAY(BLISLEMKODU)",
+                              "IX_ISLEMDISACIKLAMA_BLISKODU ON ISLEMDISACIKLAMA(BLISKODU)",
+                              "IX_STOK_HR_BLSTKODU ON STOK_HR(BLSTKODU)", "IX_STOK_HR_BLMASKODU ON STOK_HR(BLMASKODU)",
+                              "IX_STOK_HR_BLFTKODU ON STOK_HR(BLFTKODU)",
+                              "IX_STOK_HR_KAYIT_TARIHI ON STOK_HR(KAYIT_TARIHI)",
+                              "IX_FATURA_BLCRKODU ON FATURA(BLCRKODU)", "IX_FATURA_TARIHI ON FATURA(TARIHI)",
+                              "IX_FATURAHR_BLFTKODU ON FATURAHR(BLFTKODU)", "IX_KASAHR_TARIHI ON KASAHR(TARIHI)",
+                              "IX_KASAHR_BLCHKODU ON KASAHR(BLCHKODU)"};
+    beklenen.sort();
+    EXPECT_LINES(sematest::indeksler(tr), beklenen);
     fb::Transaction tr2(dosya);
-    EXPECT_LINES(sematest::indeksler(tr2), QStringList());
+    EXPECT_LINES(sematest::indeksler(tr2), QStringList{QStringLiteral("IX_DOSYA_BAGKODU ON DOSYA(BAGKODU)")});
 }
 
 TEST_F(SemaTest, UniqueNamesAreUnnamedConstraintsTheErrorHandlerCanName)

@@ -4,6 +4,8 @@
 #include "data/YetkiliSifre.h"
 #include "support/LabVeritabani.h"
 
+#include <QPasswordDigestor>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +78,23 @@ TEST_F(YetkiliSifreTest, VerifierIsStandardPbkdf2)
                                          .toBase64())});
     EXPECT_EQ(YetkiliSifreKontrol(tr, QStringLiteral("passwd")), YetkiliSifreSonucu::Dogru);
     EXPECT_EQ(YetkiliSifreKontrol(tr, QStringLiteral("passwe")), YetkiliSifreSonucu::Yanlis);
+}
+
+// Verifiers written by earlier versions (Qt's PBKDF2) keep matching after the
+// switch to OpenSSL: same key for a non-ASCII password, a salt of any bytes and
+// an iteration count that is not a round number.
+TEST_F(YetkiliSifreTest, VerifierOfTheEarlierDerivationStillMatches)
+{
+    const QString sifre = QStringLiteral("Şifre-İğüç 9");
+    const QByteArray tuz = QByteArray::fromHex("00ff10e4c7a1b2c3d4e5f60718293a4b");
+    const int tekrar = 1777;
+    const QByteArray eski = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, sifre.toUtf8(), tuz,
+                                                               tekrar, 32);
+    fb::Transaction tr(db);
+    fb::execSql(tr, QStringLiteral("UPDATE YETKILI_SIFRE SET TUZ = ?, TEKRAR = ?, OZET = ?"),
+                {QString::fromLatin1(tuz.toBase64()), tekrar, QString::fromLatin1(eski.toBase64())});
+    EXPECT_EQ(YetkiliSifreKontrol(tr, sifre), YetkiliSifreSonucu::Dogru);
+    EXPECT_EQ(YetkiliSifreKontrol(tr, QStringLiteral("Sifre-Iguc 9")), YetkiliSifreSonucu::Yanlis);
 }
 
 TEST_F(YetkiliSifreTest, MissingRowIsNoVerifierYet)

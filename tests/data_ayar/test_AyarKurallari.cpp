@@ -151,6 +151,11 @@ TEST_F(AyarKurallariTest, BaskaIstasyonunDegisiklikleriUzerineYazilmaz)
     for (const ParaTablosu& t : ParaTablolari)
         yaz(QStringLiteral("UPDATE %1 SET PARABIRIMI='TRL' WHERE PARABIRIMI='TRY'").arg(QLatin1String(t.tablo)));
     genel->Ayar_Ds.field(QStringLiteral("PARASIMGE")).setValue(QStringLiteral("YTL"));
+    // The first save meets the other's committed change and is refused with
+    // the record-changed message; the typed symbol stays and saving again
+    // writes it.
+    EXPECT_THROW(genel->Ayar_Ds.post(), KayitDegisti);
+    EXPECT_EQ(genel->Ayar_Ds.field(QStringLiteral("PARASIMGE")).asString(), QStringLiteral("YTL"));
     genel->Ayar_Ds.post();
     for (const ParaTablosu& t : ParaTablolari)
         EXPECT_EQ(simgeler(t), (QStringList{QStringLiteral("YTL"), QStringLiteral("$"), QStringLiteral("€")}))

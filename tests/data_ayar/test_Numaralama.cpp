@@ -128,6 +128,9 @@ TEST_F(NumaralamaTest, AyarSatiriKilitliykenDeNumaraVerilir)
 
 TEST_F(NumaralamaTest, UreteciOkunamayanNumaraKaydiReddeder)
 {
+    // The key procedure holds the generator: both go (the drawing then falls
+    // back to the generator itself, which is gone too).
+    yaz(QStringLiteral("DROP PROCEDURE SIRADAKI_DEGER"));
     yaz(QStringLiteral("DROP GENERATOR CARIKODU_GEN"));
     yeniBelge(*genel, NumaraSerisiBul(QStringLiteral("CRNO")));
     EXPECT_THROW(genel->Cari_Ds.post(), SessizIptal);

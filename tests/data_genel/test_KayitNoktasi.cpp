@@ -23,6 +23,8 @@ const ArizaDurumu Arizalar[] = {
 
 TEST_F(GenelTest, YarimKalanKayitIzBirakmaz)
 {
+    // A row the server refuses (values too long for a column no longer reach it).
+    yaz(QStringLiteral("ALTER TABLE CARIHR ADD CONSTRAINT SUNUCU_REDDI CHECK (EVRAK_NO <> 'RED')"));
     for (const ArizaDurumu& d : Arizalar) {
         SCOPED_TRACE(d.ad);
         auto g = yeniGenel();
@@ -51,7 +53,7 @@ TEST_F(GenelTest, YarimKalanKayitIzBirakmaz)
         // A cash movement: its mirror row is written inside the same save.
         yeniHareket(*g, QStringLiteral("Nakit"), 100);
         if (d.ariza == Ariza::SunucuSatiriReddeder)
-            ds.field(QStringLiteral("EVRAK_NO")).setValue(QString(31, QLatin1Char('9')));
+            ds.field(QStringLiteral("EVRAK_NO")).setValue(QStringLiteral("RED"));
         if (d.ariza == Ariza::ZorunluAlanBos)
             ds.field(QStringLiteral("TARIHI")).clear();
 

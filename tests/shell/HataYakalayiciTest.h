@@ -19,6 +19,8 @@ public:
     void agAyarlariniAc() override { adim(QStringLiteral("agAyarlari")); }
     void girisiYenile() override { adim(QStringLiteral("girisiYenile")); }
     void anaPencereyiKapat() override { adim(QStringLiteral("anaPencereyiKapat")); }
+    void oturumPencereleriniKapat(const QList<QWidget*>&) override { adim(QStringLiteral("oturumPencereleriniKapat")); }
+    void girisiAc() override { adim(QStringLiteral("girisiAc")); }
 
     bool girisAcik = false;
     QStringList adimlar;

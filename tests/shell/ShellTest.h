@@ -7,7 +7,9 @@
 #include "data/MesajServisi.h"
 
 #include <QByteArray>
+#include <QDirIterator>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,6 +55,43 @@ private:
     std::unique_ptr<GeciciMesajServisi> mesajGecici_;
     std::unique_ptr<GeciciDosyaAcici> aciciGecici_;
 };
+
+// The files under kok that give the password back: as it stands (UTF-8,
+// UTF-16, code page 1254), Base64 or hex, every byte shifted by one offset
+// (any scrambling of the SifreKaristir kind) or XORed with one byte. Each
+// entry names the file and the form.
+inline QStringList SifreIzleri(const QString& kok, const QString& sifre)
+{
+    const QByteArray duz = sifre.toUtf8();
+    QList<QPair<QString, QByteArray>> bicimler{
+        {QStringLiteral("düz"), duz},
+        {QStringLiteral("UTF-16"), QByteArray(reinterpret_cast<const char*>(sifre.utf16()), sifre.size() * 2)},
+        {QStringLiteral("Base64"), duz.toBase64()},
+        {QStringLiteral("hex"), duz.toHex()},
+        {QStringLiteral("HEX"), duz.toHex().toUpper()}};
+    for (int k = 1; k < 256; ++k) {
+        QByteArray kaydirilmis = duz, xorlu = duz;
+        for (qsizetype i = 0; i < duz.size(); ++i) {
+            kaydirilmis[i] = char((quint8(duz[i]) + k) & 0xFF);
+            xorlu[i] = char(quint8(duz[i]) ^ k);
+        }
+        bicimler.append({QStringLiteral("+%1").arg(k), kaydirilmis});
+        bicimler.append({QStringLiteral("xor %1").arg(k), xorlu});
+    }
+    QStringList izler;
+    QDirIterator it(kok, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString yol = it.next();
+        QFile f(yol);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray icerik = f.readAll();
+        for (const auto& [ad, bicim] : bicimler)
+            if (icerik.contains(bicim))
+                izler << yol + QStringLiteral(": ") + ad;
+    }
+    return izler;
+}
 
 // QString in test output.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -278,7 +278,6 @@ TEST_F(AnaPencereTest, OtomatikYedekVeGeriYukleme)
     ayar.OTOYEDEK = true;
     ayar.YEDEKTURU = 1;
     ayar.YEDEKDIZIN = kok() + QStringLiteral("yedek");
-    ayar.APWD = QStringLiteral("gizli");
     ASSERT_TRUE(ayar.yaz());
     AktifOturum().OturumSifre = QStringLiteral("oturum");
 
@@ -313,7 +312,8 @@ TEST_F(AnaPencereTest, OtomatikYedekVeGeriYukleme)
     EXPECT_EQ(y.HedefDizin, ayar.YEDEKDIZIN);
     EXPECT_EQ(y.YedekBilgiDizini, DataDizini() + QStringLiteral("BACKUPINF"));
     EXPECT_EQ(y.Caption, AnaPencereBasligi());
-    EXPECT_EQ(y.Params, (QStringList{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=gizli")}));
+    // The automatic backup takes the session's password from memory.
+    EXPECT_EQ(y.Params, (QStringList{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=oturum")}));
     EXPECT_EQ(y.DBUzanti, QStringLiteral("FDB"));
 
     // The manual backup uses the session's password.

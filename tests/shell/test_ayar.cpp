@@ -88,7 +88,7 @@ TEST_F(AyarIniTest, DosyaYokkenVarsayilanlar)
     EXPECT_EQ(a.YEDEKTURU, 0);
     EXPECT_TRUE(a.USERNAME.isEmpty());
     EXPECT_TRUE(a.USERPWD.isEmpty());
-    EXPECT_TRUE(a.APWD.isEmpty());
+    EXPECT_FALSE(a.SunucuIstasyonu);
 }
 
 TEST_F(AyarIniTest, EksikAnahtarlarVarsayilanKalir)
@@ -113,7 +113,7 @@ TEST_F(AyarIniTest, KaydetHepsiniYazarVeGeriOkunur)
     a.USERNAME = QStringLiteral("AHMET_1");
     a.PWDHAT = true;
     a.USERPWD = QStringLiteral("şifre1");
-    a.APWD = QStringLiteral("ığdır");
+    a.SunucuIstasyonu = true;
     a.OTOYEDEK = false;
     a.YEDEKDIZIN = QStringLiteral("/yedek");
     a.YEDEKTURU = 3;
@@ -125,7 +125,8 @@ TEST_F(AyarIniTest, KaydetHepsiniYazarVeGeriOkunur)
          {"[TAnaF]\r\n", "ServerClient=False\r\n", "ServerAdi=lab-sunucu\r\n", "DBYolu=/srv/Veri Taban\xFD\r\n",
           "IletisimPrt=NetBEUI\r\n", "USERNAME=AHMET_1\r\n", "PWDHAT=True\r\n", "OTOYEDEK=False\r\n",
           "YEDEKDIZIN=/yedek\r\n", "YEDEKTURU=3\r\n", "RENKLER=True\r\n", "RaporlarDuzenle=False\r\n",
-          "USTBOSLUK=0\r\n", "SOLBOSLUK=0\r\n", "[Baska]\r\n", "A=1\r\n"})
+          "USTBOSLUK=0\r\n", "SOLBOSLUK=0\r\n", "SunucuIstasyonu=True\r\n", "APWD=\r\n", "[Baska]\r\n",
+          "A=1\r\n"})
         EXPECT_TRUE(disk.contains(satir)) << satir;
     EXPECT_FALSE(disk.contains("şifre1"));
     EXPECT_FALSE(disk.contains(Cp1254::fromUnicode(QStringLiteral("şifre1"))));
@@ -140,7 +141,7 @@ TEST_F(AyarIniTest, KaydetHepsiniYazarVeGeriOkunur)
     EXPECT_EQ(b.USERNAME, a.USERNAME);
     EXPECT_TRUE(b.PWDHAT);
     EXPECT_EQ(b.USERPWD, a.USERPWD);
-    EXPECT_EQ(b.APWD, a.APWD);
+    EXPECT_TRUE(b.SunucuIstasyonu);
     EXPECT_FALSE(b.OTOYEDEK);
     EXPECT_EQ(b.YEDEKDIZIN, a.YEDEKDIZIN);
     EXPECT_EQ(b.YEDEKTURU, 3);

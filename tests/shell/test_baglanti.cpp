@@ -203,10 +203,17 @@ TEST_F(BaglantiHazirlaTest, CalisanYerelSunucuUzerinden)
     } catch (const fb::FbError& e) {
         EXPECT_TRUE(e.has(fb::gds::login)) << e.text().toStdString();
     }
-    // The wrong password stops the configuration before anything is set up.
-    EXPECT_THROW(BaglantiHazirla("", "yanlis-parola", AyarIni{}), fb::FbError);
+    // A new installation leaves the running server alone: the embedded
+    // engine opens its files, whatever password is typed.
+    EXPECT_EQ(BaglantiHazirla("", "masterkey", AyarIni{}).dental.config, QStringLiteral("Providers=Engine12"));
 
-    const BaglantiAyari b = BaglantiHazirla(QString(), srv.password, AyarIni{});
+    // The laboratory's server workstation goes through the server; a wrong
+    // password stops the configuration before anything is set up.
+    AyarIni sunucuIstasyonu;
+    sunucuIstasyonu.SunucuIstasyonu = true;
+    EXPECT_THROW(BaglantiHazirla("", "yanlis-parola", sunucuIstasyonu), fb::FbError);
+
+    const BaglantiAyari b = BaglantiHazirla(QString(), srv.password, sunucuIstasyonu);
     fb::Database db;
     db.attach(b.dental);
     fb::Transaction tr(db);

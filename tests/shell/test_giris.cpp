@@ -5,6 +5,8 @@
 
 #include "GirisFixture.h"
 #include "data/Sabitler.h"
+#include "data/SifreKaristir.h"
+#include "platform/text/IniFile.h"
 #include "shell/HataYakalayici.h"
 #include "shell/K_IBAyarU.h"
 #include "shell/K_PasswordU.h"
@@ -15,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -120,13 +123,16 @@ TEST_F(GirisPenceresiTest, YeniKurulumdaYetkiliVarsayilanParolaIleGirer)
     EXPECT_EQ(genel->Ayar_Ds.field(QStringLiteral("PROG_SURUM")).asString(), ProgSurum);
     EXPECT_EQ(genel->Ayar_Ds.field(QStringLiteral("TICARIUNVAN")).asString(), QStringLiteral("Gülüş Diş Laboratuvarı"));
 
-    // Ayar.Ini: readable by its owner only; the administrator's password kept
-    // for the automatic backup (on by default), not as a remembered password.
+    // Ayar.Ini: readable by its owner only; with the automatic backup on (the
+    // default) and "Şifremi hatırla" off no file of the program folder holds
+    // the password in any form that gives it back.
     const AyarIni ayar = AyarIni::oku();
+    EXPECT_TRUE(ayar.OTOYEDEK);
     EXPECT_EQ(ayar.USERNAME, Yetkili);
     EXPECT_FALSE(ayar.PWDHAT);
     EXPECT_TRUE(ayar.USERPWD.isEmpty());
-    EXPECT_EQ(ayar.APWD, Masterkey);
+    const QStringList izler = SifreIzleri(kok(), Masterkey);
+    EXPECT_TRUE(izler.isEmpty()) << izler.join('\n').toStdString();
     EXPECT_EQ(QFile::permissions(AyarIni::dosyaYolu()) & 0x0777,
               QFileDevice::ReadUser | QFileDevice::WriteUser);
     EXPECT_EQ(QFile::permissions(AyarIni::dosyaYolu()) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
@@ -175,6 +181,9 @@ TEST_F(GirisPenceresiTest, HatirlananParolaYalnizBaslangictaKendiGirer)
 
     giris->show();
     EXPECT_TRUE(giris->HatirlaCheck->isChecked());
+    // The window says where a remembered password is kept.
+    EXPECT_TRUE(giris->HatirlaNotu->isVisible());
+    EXPECT_TRUE(giris->HatirlaNotu->text().contains(QStringLiteral("bu bilgisayarda")));
     EXPECT_EQ(giris->EditPass->text(), Masterkey);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !giris->isVisible(); }, 3000));
     EXPECT_EQ(giris->sonuc(), GirisSonucu::Tamam);
@@ -199,21 +208,28 @@ TEST_F(GirisPenceresiTest, AyarIniYalnizGerekeniSaklar)
 {
     AyarIni ayar;
     ayar.PWDHAT = true;
-    ayar.USERPWD = QStringLiteral("eski");
-    ayar.APWD = QStringLiteral("eski");
+    ayar.USERPWD = QStringLiteral("eski_parola1");
     ayar.OTOYEDEK = false;
     ASSERT_TRUE(ayar.yaz());
+    // What an older version kept for the automatic backup.
+    {
+        IniFile ini(AyarIni::dosyaYolu());
+        ini.load();
+        ini.setValue(AyarIni::Bolum, QStringLiteral("APWD"), SifreKaristir(QStringLiteral("eski_parola1")));
+        ASSERT_TRUE(ini.save());
+    }
     BaslangicBekliyor() = false;
 
     giris->show();
     giris->HatirlaCheck->setChecked(false);
+    EXPECT_FALSE(giris->HatirlaNotu->isVisible());
     girisYap(Masterkey);
     ASSERT_EQ(giris->sonuc(), GirisSonucu::Tamam) << sonHata().toStdString();
     const AyarIni sonra = AyarIni::oku();
     EXPECT_FALSE(sonra.PWDHAT);
     EXPECT_TRUE(sonra.USERPWD.isEmpty());
-    // No automatic backup: the administrator's password is not kept at all.
-    EXPECT_TRUE(sonra.APWD.isEmpty());
+    // The old stored administrator's password is wiped by the login.
+    EXPECT_TRUE(SifreIzleri(kok(), QStringLiteral("eski_parola1")).isEmpty());
 }
 
 TEST_F(GirisPenceresiTest, SurumKontroluPersonelReddedilirYetkiliKaydeder)
@@ -299,7 +315,7 @@ TEST_F(GirisPenceresiTest, SifreDegisikligiSonrakiGiristeGecerli)
     EXPECT_FALSE(deg.isVisible());
     EXPECT_EQ(deg.result(), QDialog::Accepted);
     EXPECT_EQ(AktifOturum().OturumSifre, QStringLiteral("Lab_2024"));
-    EXPECT_EQ(AyarIni::oku().APWD, QStringLiteral("Lab_2024"));
+    EXPECT_TRUE(SifreIzleri(kok(), QStringLiteral("Lab_2024")).isEmpty());
 
     // The session is closed; the old password no longer opens the databases.
     genel->Dental_DBKes();

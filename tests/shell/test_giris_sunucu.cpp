@@ -4,7 +4,10 @@
 #include "GirisFixture.h"
 #include "data/Sabitler.h"
 #include "shell/HataYakalayici.h"
+#include "shell/K_IBAyarU.h"
 #include "shell/K_PasswordU.h"
+
+#include <QCheckBox>
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -93,22 +96,28 @@ protected:
         QTest::mouseClick(w.TamamBtn, Qt::LeftButton);
     }
 
+    // The program's error handler answers the login's errors.
+    void hataYakalayiciKur()
+    {
+        yakalayici.genelAta(genel.get());
+        yakalayici.pencerelerAta(&pencereler);
+        yakalayici.pencereSirasiAta([] { return QList<QWidget*>{}; });
+        arayuzHataIsleyiciAta([this](std::exception_ptr e) { yakalayici.AppEventsException(e); });
+    }
+
     kvtest::TestServer sunucu;
     QString klasor;
     QString kullanici;
     int sayac = 0;
+    HataYakalayici yakalayici;
+    BosPencereler pencereler;
 };
 
 TEST_F(SunucuGirisTest, PersonelOturumuVeYanlisParola)
 {
     KV_REQUIRE_TEST_SERVER(srv);
     hazirla(srv, ProgSurum);
-    HataYakalayici yakalayici;
-    BosPencereler pencereler;
-    yakalayici.genelAta(genel.get());
-    yakalayici.pencerelerAta(&pencereler);
-    yakalayici.pencereSirasiAta([] { return QList<QWidget*>{}; });
-    arayuzHataIsleyiciAta([&](std::exception_ptr e) { yakalayici.AppEventsException(e); });
+    hataYakalayiciKur();
 
     TK_PasswordF giris(cevre);
     giris.show();
@@ -132,8 +141,8 @@ TEST_F(SunucuGirisTest, PersonelOturumuVeYanlisParola)
     EXPECT_EQ(acilis->etiket, QStringLiteral("Client - AYŞE KAYA"));
     EXPECT_FALSE(acilis->yetkili);
     EXPECT_EQ(acilis->aracCubuguDosyasi, IniDizini() + QStringLiteral("Speed_") + kullanici + QStringLiteral(".Ini"));
-    // A staff login never writes the administrator's password.
-    EXPECT_TRUE(AyarIni::oku().APWD.isEmpty());
+    // A staff login without "Şifremi hatırla" keeps no password.
+    EXPECT_TRUE(SifreIzleri(kok(), QStringLiteral("gizli1")).isEmpty());
 }
 
 TEST_F(SunucuGirisTest, PersonelSurumUyusmazligindaGirisAcikKalir)
@@ -148,4 +157,58 @@ TEST_F(SunucuGirisTest, PersonelSurumUyusmazligindaGirisAcikKalir)
     ASSERT_EQ(mesajlar.metinler().size(), 1);
     EXPECT_EQ(mesajlar.metinler().first(), SurumUyumsuzMesaji(QStringLiteral("s9.99.99"), ProgSurum, false));
     EXPECT_FALSE(acilis.has_value());
+}
+
+// A desktop whose own Firebird server listens with another SYSDBA password:
+// a new installation logs in with "masterkey" through the embedded engine;
+// once the network settings make it the laboratory's server workstation, the
+// program goes through that server (whose password then counts).
+TEST_F(SunucuGirisTest, YeniKurulumCalisanSunucuyuKullanmaz)
+{
+    KV_REQUIRE_TEST_SERVER(srv);
+    ASSERT_NE(srv.password, QStringLiteral("masterkey"));
+    YerelSunucuPortuAyarla(srv.host.section('/', 1).toInt());
+    hataYakalayiciKur();
+    auto protokol = [&] {
+        fb::Transaction tr(genel->Dental_DB);
+        tr.start();
+        const QVariant p = fb::scalar(tr, QStringLiteral("SELECT MON$REMOTE_PROTOCOL FROM MON$ATTACHMENTS\n"
+                                                         "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+        tr.commit();
+        return p.toString();
+    };
+
+    {
+        TK_PasswordF giris(cevre);
+        giris.show();
+        girisYap(giris, QStringLiteral("masterkey"));
+        ASSERT_EQ(giris.sonuc(), GirisSonucu::Tamam) << mesajlar.metinler().join('\n').toStdString();
+        EXPECT_TRUE(protokol().isEmpty()) << protokol().toStdString();  // the embedded engine
+        EXPECT_FALSE(AyarIni::oku().SunucuIstasyonu);
+    }
+    genel->Dental_DBKes();
+    resim->Dosya_DBKes();
+
+    // The laboratory sets this computer up as its server.
+    {
+        TK_IBAyarF ayar;
+        ayar.show();
+        EXPECT_TRUE(ayar.SunucuIstasyonuCheck->isEnabled());
+        EXPECT_FALSE(ayar.SunucuIstasyonuCheck->isChecked());
+        ayar.SunucuIstasyonuCheck->setChecked(true);
+        QTest::mouseClick(ayar.TamamBtn, Qt::LeftButton);
+    }
+    ASSERT_TRUE(AyarIni::oku().SunucuIstasyonu);
+    BaslangicBekliyor() = false;
+    acilis.reset();
+    mesajlar.temizle();
+    TK_PasswordF giris(cevre);
+    giris.show();
+    girisYap(giris, QStringLiteral("masterkey"));
+    EXPECT_TRUE(giris.isVisible());
+    ASSERT_EQ(mesajlar.metinler().size(), 1);
+    EXPECT_TRUE(mesajlar.metinler().first().contains(QStringLiteral("Geçersiz kullanıcı adı veya parolası")));
+    girisYap(giris, srv.password);
+    ASSERT_EQ(giris.sonuc(), GirisSonucu::Tamam) << mesajlar.metinler().join('\n').toStdString();
+    EXPECT_TRUE(protokol().startsWith(QStringLiteral("TCP"))) << protokol().toStdString();
 }

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTest>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -194,6 +196,72 @@ TEST_F(HataFirebirdTest, GiristeVeritabaniDosyasiYok)
     EXPECT_EQ(pencereler.adimlar, (QStringList{QStringLiteral("agAyarlari"), QStringLiteral("girisiYenile")}));
 }
 
+// A file that is no database: said in Turkish, with the advice to restore
+// from a backup; the network settings stay closed.
+TEST_F(HataFirebirdTest, GecerliVeritabaniOlmayanDosya)
+{
+    TD_Genel giris([] { return OturumKimligi{}; });
+    yakalayici.genelAta(&giris);
+    pencereler.girisAcik = true;
+    const QString yol = lab.klasor() + QStringLiteral("/BOZUK.FDB");
+    QByteArray cop(64 * 1024, '\0');
+    for (int i = 0; i < cop.size(); ++i)
+        cop[i] = char((i * 7919 + 13) & 0xFF);
+    {
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(cop);
+    }
+    yakala([&] { giris.Dental_DBBaglan(kvtest::embedded(yol)); });
+    ASSERT_EQ(mesajlar.metinler().size(), 1);
+    const QString m = mesajlar.metinler().first();
+    EXPECT_TRUE(m.contains(QStringLiteral("geçerli bir veritabanı değil"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("son yedeğinden geri yükleyiniz"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(yol)) << m.toStdString();
+    EXPECT_TRUE(pencereler.adimlar.isEmpty()) << pencereler.adimlar.join(',').toStdString();
+}
+
+// A second program holds the database through its own embedded engine (here
+// the server's command-line tool, another process): the user is told that
+// another Kavelmont on this computer has it open, not that the path is
+// wrong, and the network settings are not opened. Once the other program
+// ends, the same attempt goes through.
+TEST_F(HataFirebirdTest, GomuluVeritabaniBaskaProgramdaAcik)
+{
+    const QString yol = lab.klasor() + QStringLiteral("/DENTAL.FDB");
+    genel->Dental_DBKes();
+    QProcess diger;
+    diger.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), yol});
+    ASSERT_TRUE(diger.waitForStarted());
+    diger.write("SELECT 'ACIK' FROM RDB$DATABASE;\n");
+    QByteArray cikti;
+    QTest::qWaitFor(
+        [&] {
+            cikti += diger.readAllStandardOutput();
+            return cikti.contains("ACIK") || diger.state() != QProcess::Running;
+        },
+        20000);
+    ASSERT_TRUE(cikti.contains("ACIK")) << (cikti + diger.readAllStandardError()).toStdString();
+
+    TD_Genel giris([] { return OturumKimligi{}; });
+    yakalayici.genelAta(&giris);
+    pencereler.girisAcik = true;
+    yakala([&] { giris.Dental_DBBaglan(kvtest::embedded(yol)); });
+    ASSERT_EQ(mesajlar.metinler().size(), 1);
+    const QString m = mesajlar.metinler().first();
+    EXPECT_TRUE(m.contains(QStringLiteral("başka bir Kavelmont programı tarafından kullanılıyor"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("kapatıp yeniden deneyiniz"))) << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("Yolun doğruluğunu"))) << m.toStdString();
+    EXPECT_TRUE(pencereler.adimlar.isEmpty()) << pencereler.adimlar.join(',').toStdString();
+    EXPECT_FALSE(giris.Dental_DB.isAttached());
+
+    diger.closeWriteChannel();
+    ASSERT_TRUE(diger.waitForFinished(20000));
+    giris.Dental_DBBaglan(kvtest::embedded(yol));
+    EXPECT_TRUE(giris.Dental_DB.isAttached());
+    giris.Dental_DBKes();
+}
+
 TEST_F(HataFirebirdTest, SunucuyaUlasilamiyor)
 {
     fb::ConnectParams p = lab.dental();
@@ -222,6 +290,10 @@ TEST_F(HataFirebirdTest, SunucuyaUlasilamiyor)
 
 TEST_F(HataFirebirdTest, SunucuBaglantiyiKapatti)
 {
+    // A record being typed when the connection goes.
+    genel->Cari_Ds.open();
+    genel->Cari_Ds.append();
+    genel->Cari_Ds.field(QStringLiteral("CARIKODU")).setValue(QStringLiteral("H001"));
     qint64 baglanti = 0;
     {
         fb::Transaction tr(genel->Dental_DB);
@@ -235,11 +307,13 @@ TEST_F(HataFirebirdTest, SunucuBaglantiyiKapatti)
         fb::execSql(tr, QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"), {baglanti});
         tr.commit();
     }
-    yakala([&] { cariEkle(*genel, QStringLiteral("H001")); });
+    yakala([&] { genel->Cari_Ds.post(); });
 
-    EXPECT_EQ(mesajlar.metinler(), QStringList{QStringLiteral("Veritabanı ile bağlantı kurulamadı!..")});
+    // Said as a lost connection, naming the record that was being saved; the
+    // session's windows close and the login follows.
+    EXPECT_EQ(mesajlar.metinler(), QStringList{BaglantiKoptuMesaji({QStringLiteral("Hekim / cari kartı: yeni kayıt")}, false)});
     EXPECT_FALSE(genel->Dental_DB.isAttached());
-    EXPECT_EQ(pencereler.adimlar, QStringList{QStringLiteral("anaPencereyiKapat")});
+    EXPECT_EQ(pencereler.adimlar, QStringList{QStringLiteral("oturumPencereleriniKapat")});
 }
 
 // ---- against the test server ---------------------------------------------------------------
@@ -393,7 +467,7 @@ TEST_F(HataSunucuTest, AgBaglantisiKoptu)
 
     kablo.kes();
     yakala([&] { fb::scalar(tr, QStringLiteral("SELECT COUNT(*) FROM CARI")); });
-    EXPECT_EQ(mesajlar.metinler(), QStringList{QStringLiteral("Veritabanı ile bağlantı kurulamadı!..")});
+    EXPECT_EQ(mesajlar.metinler(), QStringList{BaglantiKoptuMesaji({}, false)});
     EXPECT_FALSE(genel->Dental_DB.isAttached());
-    EXPECT_EQ(pencereler.adimlar, QStringList{QStringLiteral("anaPencereyiKapat")});
+    EXPECT_EQ(pencereler.adimlar, QStringList{QStringLiteral("oturumPencereleriniKapat")});
 }

@@ -76,8 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         KuralOrnegi{"kilit", QStringLiteral("deadlock\n-update conflicts with concurrent update"), false, 3, {}, {A::MesajGoster}},
         KuralOrnegi{"parola", QStringLiteral("Your user name and password are not defined."), true, 4, {}, {A::MesajGoster}},
         KuralOrnegi{"baglanti_koptu", QStringLiteral("connection lost to database"), false, 5,
-                    QStringLiteral("Veritabanı ile bağlantı kurulamadı!.."),
-                    {A::MesajGoster, A::VeritabaniniZorlaKapat, A::AnaPencereyiKapat}},
+                    BaglantiKoptuMesaji({}, false), {A::MesajGoster, A::OturumuKapat, A::VeritabaniniZorlaKapat}},
+        KuralOrnegi{"baglanti_koptu_giriste", QStringLiteral("connection lost to database"), true, 5,
+                    BaglantiKoptuMesaji({}, true), {A::VeritabaniniZorlaKapat, A::MesajGoster}},
         KuralOrnegi{"dosya_oturumda", QStringLiteral("I/O error for file \"/srv/DENTAL.FDB\"\n-Error while trying to open file"),
                     false, 6, {}, {A::VeritabaniniKes, A::MesajGoster, A::AgAyarlariniAc}},
         KuralOrnegi{"dosya_giriste", QStringLiteral("I/O error for file \"/srv/DENTAL.FDB\""), true, 6, {},
@@ -168,6 +169,7 @@ TEST(KuralMetni, UretilemeyenSunucuHatalari)
         const char* ad;
         fb::FbError hata;
         int kural;
+        bool giris = false;  // the login window is open
     };
     const Ornek ornekler[] = {
         {"baglanti_kayboldu", fb::FbError(QStringLiteral("Connection lost to database"), {335544741}), 5},
@@ -184,10 +186,97 @@ TEST(KuralMetni, UretilemeyenSunucuHatalari)
          fb::FbError(QStringLiteral("Unable to complete network request to host \"x\".\n-Error reading data from the "
                                     "connection."),
                      {fb::gds::network_error, 335544726}),
-         1},
+         1, true},
+        // The same words during a session: the connection that was there broke.
+        {"ag_okuma_oturumda",
+         fb::FbError(QStringLiteral("Unable to complete network request to host \"x\".\n-Error reading data from the "
+                                    "connection."),
+                     {fb::gds::network_error, 335544726}),
+         5},
+        {"ag_yazma_oturumda",
+         fb::FbError(QStringLiteral("Unable to complete network request to host \"x\".\n-Error writing data to the "
+                                    "connection."),
+                     {fb::gds::network_error, 335544727}),
+         5},
+        {"sunucu_kapandi",
+         fb::FbError(QStringLiteral("connection shutdown"), {335544856}), 5},
     };
     for (const Ornek& o : ornekler)
-        EXPECT_EQ(HataKarariVer(KuralMetni(o.hata), durum(false)).kural, o.kural) << o.ad;
+        EXPECT_EQ(HataKarariVer(KuralMetni(o.hata), durum(o.giris)).kural, o.kural) << o.ad;
+}
+
+// A broken connection is said as lost, never as "could not connect", and the
+// records being typed are named.
+TEST(BaglantiKoptu, KaydedilmeyenlerSoylenir)
+{
+    const QString bos = BaglantiKoptuMesaji({}, false);
+    const QString dolu = BaglantiKoptuMesaji({QStringLiteral("Hekim / cari kartı: yeni kayıt")}, false);
+    for (const QString& m : {bos, dolu, BaglantiKoptuMesaji({}, true)}) {
+        EXPECT_TRUE(m.contains(QStringLiteral("bağlantı koptu"))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("kurulamadı"))) << m.toStdString();
+    }
+    EXPECT_TRUE(bos.contains(QStringLiteral("Kaydedilmemiş bir bilginiz yoktu")));
+    EXPECT_TRUE(dolu.contains(QStringLiteral("kaydedilemedi")));
+    EXPECT_TRUE(dolu.contains(QStringLiteral("     - Hekim / cari kartı: yeni kayıt\r\n")));
+    EXPECT_TRUE(dolu.contains(QStringLiteral("giriş ekranı açılacak")));
+}
+
+// Engine texts that used to reach the user in English, or send him to the
+// network settings: each gets a Turkish explanation and its advice, names the
+// file, and leaves the network settings alone, at the login as in a session.
+TEST(KuralMetni, MotorMetinleriTurkceAciklanir)
+{
+    const QString dosya = QStringLiteral("/lab/Data/DENTAL.FDB");
+    struct Ornek {
+        const char* ad;
+        fb::FbError hata;
+        int kural;
+        QStringList icermeli;  // Turkish words of the explanation and the advice
+        bool dosyaAdi;         // the message names the file
+    };
+    const Ornek ornekler[] = {
+        {"yedekte_disk_dolu", fb::FbError(QStringLiteral("free disk space exhausted"), {336331022}), 16,
+         {QStringLiteral("Diskte boş yer kalmadı"), QStringLiteral("yer açınız")}, false},
+        {"yazarken_disk_dolu",
+         fb::FbError(QStringLiteral("I/O error during \"write\" operation for file \"") + dosya
+                         + QStringLiteral("\"\n-Error while trying to write to file\n-No space left on device"),
+                     {fb::gds::io_error, 335544737}),
+         16, {QStringLiteral("Diskte boş yer kalmadı"), QStringLiteral("yer açınız")}, true},
+        {"yazma_izni_yok",
+         fb::FbError(QStringLiteral("no permission for read-write access to database ") + dosya, {fb::gds::no_priv}),
+         17, {QStringLiteral("yazma izni yok"), QStringLiteral("izinlerini kontrol ediniz")}, true},
+        {"acarken_izin_yok",
+         fb::FbError(QStringLiteral("I/O error during \"open\" operation for file \"") + dosya
+                         + QStringLiteral("\"\n-Error while trying to open file\n-Permission denied"),
+                     {fb::gds::io_error, 335544734}),
+         17, {QStringLiteral("yazma izni yok"), QStringLiteral("izinlerini kontrol ediniz")}, true},
+        {"gecerli_veritabani_degil",
+         fb::FbError(QStringLiteral("file ") + dosya + QStringLiteral(" is not a valid database"), {335544323}), 18,
+         {QStringLiteral("geçerli bir veritabanı değil"), QStringLiteral("\"-g\""), QStringLiteral("son yedeğinden")},
+         true},
+        {"baska_program_acik",
+         fb::FbError(QStringLiteral("I/O error during \"lock\" operation for file \"") + dosya
+                         + QStringLiteral("\"\n-Database already opened with engine instance, incompatible with current"),
+                     {fb::gds::io_error, 335545107}),
+         15, {QStringLiteral("başka bir Kavelmont"), QStringLiteral("kapatıp yeniden deneyiniz")}, true},
+    };
+    for (const Ornek& o : ornekler) {
+        for (const bool giris : {true, false}) {
+            SCOPED_TRACE(std::string(o.ad) + (giris ? " (giriş)" : " (oturum)"));
+            const HataKarari k = HataKarariVer(KuralMetni(o.hata), durum(giris));
+            EXPECT_EQ(k.kural, o.kural);
+            for (const QString& sozcuk : o.icermeli)
+                EXPECT_TRUE(k.mesaj.contains(sozcuk)) << k.mesaj.toStdString();
+            EXPECT_TRUE(k.mesaj.startsWith(QStringLiteral("Problem  :"))) << k.mesaj.toStdString();
+            EXPECT_TRUE(k.mesaj.contains(QStringLiteral("Çözüm  :"))) << k.mesaj.toStdString();
+            EXPECT_EQ(k.mesaj.contains(dosya), o.dosyaAdi) << k.mesaj.toStdString();
+            for (const char* ingilizce : {"exhausted", "permission", "valid database", "engine instance"})
+                EXPECT_FALSE(k.mesaj.contains(QLatin1String(ingilizce))) << k.mesaj.toStdString();
+            EXPECT_TRUE(k.adimlar.contains(A::MesajGoster));
+            EXPECT_FALSE(k.adimlar.contains(A::AgAyarlariniAc));
+            EXPECT_FALSE(k.adimlar.contains(A::AnaPencereyiKapat));
+        }
+    }
 }
 
 }  // namespace

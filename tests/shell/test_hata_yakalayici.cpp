@@ -3,6 +3,8 @@
 // event delivery.
 #include "HataYakalayiciTest.h"
 
+#include <QTest>
+
 #include "data/D_GenelU.h"
 #include "platform/dataset/Exceptions.h"
 #include "shell/KavelmontUygulamasi.h"
@@ -88,7 +90,8 @@ TEST_F(HataYakalayiciTest, KurtarmaAdimlariPencereyeSorulur)
     const Durum durumlar[] = {
         {"Unable to complete network request to host \"LABSERVER\".", true, {"agAyarlari", "girisiYenile"}},
         {"Unable to complete network request to host \"LABSERVER\".", false, {"anaPencereyiKapat"}},
-        {"connection lost to database", false, {"anaPencereyiKapat"}},
+        {"connection lost to database", false, {"oturumPencereleriniKapat", "girisiAc"}},
+        {"connection lost to database", true, {}},
         {"I/O error for file \"/srv/DENTAL.FDB\"", false, {"agAyarlari"}},
         {"I/O error for file \"/srv/DENTAL.FDB\"", true, {"agAyarlari", "girisiYenile"}},
         {"deadlock", false, {}},
@@ -97,6 +100,7 @@ TEST_F(HataYakalayiciTest, KurtarmaAdimlariPencereyeSorulur)
         pencereler.adimlar.clear();
         pencereler.girisAcik = d.girisAcik;
         yakala([&] { throw hata(d.mesaj); });
+        QCoreApplication::processEvents();  // the login after a broken session comes once the handler is done
         EXPECT_EQ(pencereler.adimlar, d.adimlar) << d.mesaj << " giriş açık: " << d.girisAcik;
     }
 }
@@ -144,8 +148,16 @@ TEST_F(HataYakalayiciTest, KendiHatasiDuzKaydedilirVeGosterilir)
     pencereler.adimdaCalistir = nullptr;
     pencereler.girisAcik = false;
     yakala([] { throw hata("connection lost to database"); });
-    EXPECT_EQ(pencereler.adimlar, QStringList{QStringLiteral("anaPencereyiKapat")});
-    EXPECT_EQ(mesajlar.metinler(), QStringList{QStringLiteral("Veritabanı ile bağlantı kurulamadı!..")});
+    EXPECT_EQ(pencereler.adimlar, QStringList{QStringLiteral("oturumPencereleriniKapat")});
+    EXPECT_EQ(mesajlar.metinler(), QStringList{BaglantiKoptuMesaji({}, false)});
+    // Until the login is open again, what the closing windows raise is only logged.
+    EXPECT_TRUE(yakalayici.oturumKapaniyor());
+    yakala([] { throw hata("Veritabanı bağlı değil."); });
+    EXPECT_EQ(mesajlar.metinler().size(), 1);
+    EXPECT_TRUE(logSatirlari().last().endsWith(QStringLiteral(" - Veritabanı bağlı değil.")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pencereler.adimlar.size() == 2; }, 2000));
+    EXPECT_EQ(pencereler.adimlar.last(), QStringLiteral("girisiAc"));
+    EXPECT_FALSE(yakalayici.oturumKapaniyor());
 }
 
 TEST_F(HataYakalayiciTest, OndekiPencereEtkinlesir)

@@ -95,15 +95,40 @@ TEST_F(PersonelTest, KartIleKaydetYetkiDuzenleSil)
               QStringLiteral("Ayşe Kaya 100") + ParolaIsareti);
     EXPECT_EQ(haklar(u).value(QStringLiteral("CARI")), QStringLiteral("IS"));
 
+    // A row changed outside the card (its flags say "Silme") shows and saves
+    // the rights the server grants, never the row's word for them.
+    {
+        fb::Database db;
+        db.attach(yonetici());
+        fb::Transaction tr(db);
+        tr.start();
+        fb::execSql(tr, QStringLiteral("UPDATE PERSONEL SET G_DELETE = '1', G_UPDATE = '1'"));
+        tr.commit();
+        db.detach();
+    }
+    genel->Personel_Ds.refresh();
+    EXPECT_FALSE(f.MData->field(QStringLiteral("DELETE")).asBool());
+    EXPECT_FALSE(f.MData->field(QStringLiteral("EDIT")).asBool());
+    EXPECT_TRUE(f.MData->field(QStringLiteral("INSERT")).asBool());
+    f.Sayfalar->setCurrentIndex(0);
+    tusla(f.SoyadEdit, QStringLiteral("a"));
+    dugme(f, TKartGezgini::Kaydet)->click();
+    ASSERT_TRUE(mesajlar.metinler().isEmpty()) << mesajlar.metinler().join(QStringLiteral("|")).toStdString();
+    EXPECT_EQ(haklar(u).value(QStringLiteral("CARI")), QStringLiteral("IS"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT G_INSERT || G_UPDATE || G_DELETE FROM PERSONEL")).toString(),
+              QStringLiteral("100"));
+    f.Sayfalar->setCurrentIndex(2);
+
     // "Yetkileri Düzenle" writes the grid's rights at once; the row follows
-    // only when saved, and a cancel shows the stored rights again.
+    // only when saved. The grid shows what the server grants, so after a
+    // cancel it shows the rights just written.
     hucreTikla(f.YetkiGrid, 3);
     EXPECT_TRUE(genel->Personel_Ds.isEditing());
     f.YetkiDuzenleBtn->click();
     EXPECT_EQ(haklar(u).value(QStringLiteral("CARI")), QStringLiteral("DIS"));
     EXPECT_EQ(deger(QStringLiteral("SELECT G_DELETE FROM PERSONEL")).toString(), QStringLiteral("0"));
     dugme(f, TKartGezgini::Vazgec)->click();
-    EXPECT_FALSE(f.MData->field(QStringLiteral("DELETE")).asBool());
+    EXPECT_TRUE(f.MData->field(QStringLiteral("DELETE")).asBool());
     EXPECT_TRUE(f.MData->field(QStringLiteral("INSERT")).asBool());
 
     // Closing while editing asks; Cancel stays, No gives the change up.

@@ -63,7 +63,8 @@ TEST_F(PersonelTest, EklemeYetkiliPersonelSunucudaSinirli)
     // The same statements sent directly.
     const QString cikti =
         isql(u, QStringLiteral("ayse1"),
-             QStringLiteral("INSERT INTO RENK (BLKODU, RENK) VALUES (GEN_ID(RENK_GEN, 1), 'B1');\n"
+             QStringLiteral("INSERT INTO RENK (BLKODU, RENK)\n"
+                            "VALUES ((SELECT DEGER FROM SIRADAKI_DEGER('RENK_GEN', 1)), 'B1');\n"
                             "UPDATE RENK SET RENK = 'X';\nDELETE FROM RENK;\nCOMMIT;\n"));
     EXPECT_TRUE(cikti.contains(QStringLiteral("no permission for UPDATE access to TABLE RENK"))) << cikti.toStdString();
     EXPECT_TRUE(cikti.contains(QStringLiteral("no permission for DELETE access to TABLE RENK"))) << cikti.toStdString();
@@ -94,6 +95,68 @@ TEST_F(PersonelTest, EklemeYetkiliPersonelSunucudaSinirli)
     } catch (const fb::FbError& e) {
         EXPECT_TRUE(e.has(fb::gds::login)) << e.text().toStdString();
     }
+}
+
+// A read-only staff member at the server's own tool: no generator moves, by
+// any step; the staff table, the deletion log and the administrator's
+// verifier are closed; the key procedure steps only forward.
+TEST_F(PersonelTest, SaltOkurPersonelSunucuyuBukemez)
+{
+    PERSONEL_SUNUCUSU();
+    const QString u = ad(QStringLiteral("OKUR"));
+    yeniPersonel(u, QStringLiteral("okur1"), false);
+    genel->Personel_Ds.post();
+    ASSERT_TRUE(mesajlar.metinler().isEmpty()) << mesajlar.metinler().join(QStringLiteral("|")).toStdString();
+    {
+        fb::Database db;
+        db.attach(yonetici());
+        fb::Transaction tr(db);
+        fb::execSql(tr, QStringLiteral("INSERT INTO DELETE_LOG (BLKODU, KODU) VALUES (1, 'IZ')"));
+        tr.commit();
+    }
+    const qint64 once = deger(QStringLiteral("SELECT GEN_ID(CARI_GEN, 0) FROM RDB$DATABASE")).toLongLong();
+
+    const QString cikti = isql(u, QStringLiteral("okur1"),
+                               QStringLiteral("SELECT GEN_ID(CARI_GEN, -40) FROM RDB$DATABASE;\n"
+                                              "SELECT GEN_ID(CARI_GEN, 0) FROM RDB$DATABASE;\n"
+                                              "SELECT GEN_ID(CARI_GEN, 1) FROM RDB$DATABASE;\n"
+                                              "SELECT NEXT VALUE FOR CARI_GEN FROM RDB$DATABASE;\n"
+                                              "ALTER SEQUENCE CARI_GEN RESTART WITH 0;\n"
+                                              "SELECT COALESCE(DEGER, -1) FROM SIRADAKI_DEGER('CARI_GEN', -40);\n"
+                                              "SELECT COALESCE(DEGER, -1) FROM SIRADAKI_DEGER('UPDATEGEN001', 1);\n"
+                                              "UPDATE PERSONEL SET G_DELETE = '1';\n"
+                                              "DELETE FROM DELETE_LOG;\n"
+                                              "SELECT * FROM YETKILI_SIFRE;\n"
+                                              "COMMIT;\n"));
+    EXPECT_EQ(cikti.count(QStringLiteral("no permission for USAGE access to GENERATOR CARI_GEN")), 4)
+        << cikti.toStdString();
+    EXPECT_TRUE(cikti.contains(QStringLiteral("ALTER SEQUENCE CARI_GEN failed")) || cikti.contains(QStringLiteral("no permission for ALTER")))
+        << cikti.toStdString();
+    EXPECT_TRUE(cikti.contains(QStringLiteral("no permission for UPDATE access to TABLE PERSONEL"))) << cikti.toStdString();
+    EXPECT_TRUE(cikti.contains(QStringLiteral("no permission for DELETE access to TABLE DELETE_LOG")))
+        << cikti.toStdString();
+    EXPECT_TRUE(cikti.contains(QStringLiteral("no permission for SELECT access to TABLE YETKILI_SIFRE")))
+        << cikti.toStdString();
+    EXPECT_EQ(deger(QStringLiteral("SELECT GEN_ID(CARI_GEN, 0) FROM RDB$DATABASE")).toLongLong(), once);
+    EXPECT_EQ(deger(QStringLiteral("SELECT G_DELETE FROM PERSONEL WHERE USERNAME = ?"), {u}).toString(),
+              QStringLiteral("0"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM DELETE_LOG")).toInt(), 1);
+
+    // Through the program the same user still draws keys: a staff member with
+    // the insert right adds rows and writes the deletion log he cannot read.
+    const QString e = ad(QStringLiteral("EKLER"));
+    yeniPersonel(e, QStringLiteral("ekler1"), true, false, true);
+    genel->Personel_Ds.post();
+    ASSERT_TRUE(mesajlar.metinler().isEmpty()) << mesajlar.metinler().join(QStringLiteral("|")).toStdString();
+    auto personel = yeniGenel(kullaniciIle(e, QStringLiteral("ekler1")));
+    TabloVeriSeti& renk = personel->Renk_Ds;
+    renk.open();
+    renk.append();
+    renk.field(QStringLiteral("RENK")).setValue(QStringLiteral("A1"));
+    renk.post();
+    EXPECT_GT(renk.field(QStringLiteral("BLKODU")).asDouble(), 0);
+    SilmeLoguYaz(QStringLiteral("RENK"), QStringLiteral("RENK"), QStringLiteral("A1"), QStringLiteral("deneme"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM DELETE_LOG WHERE KODU = 'A1'")).toInt(), 1);
 }
 
 // Names that must never reach the server: the administrator, a colleague's

@@ -29,26 +29,32 @@ TEST(PersonelYetkileri, GrantListesiBayraklaraGore)
 TEST(PersonelYetkileri, CumleSirasiVeYoneticiTablosu)
 {
     VeritabaniNesneleri n;
-    n.tablolar = {QStringLiteral("CARI"), QStringLiteral("YETKILI_SIFRE")};
+    n.tablolar = {QStringLiteral("CARI"), QStringLiteral("DELETE_LOG"), QStringLiteral("PERSONEL"),
+                  QStringLiteral("YETKILI_SIFRE")};
     n.yordamlar = {QStringLiteral("HESAPLA")};
     n.fonksiyonlar = {QStringLiteral("ANALIZGUNBUL")};
     n.uretecler = {QStringLiteral("CARI_GEN")};
     const QString u = QStringLiteral("AYSE");
     EXPECT_EQ(YetkiCumleleri(n, u, {true, true, true}),
               (QStringList{TabloYetkiKaldirCumlesi(QStringLiteral("CARI"), u),
+                           TabloYetkiKaldirCumlesi(QStringLiteral("DELETE_LOG"), u),
+                           TabloYetkiKaldirCumlesi(QStringLiteral("PERSONEL"), u),
                            TabloYetkiKaldirCumlesi(QStringLiteral("YETKILI_SIFRE"), u),
                            TabloYetkiVerCumlesi(QStringLiteral("CARI"), u, {true, true, true}),
+                           // Whatever the flags: the log takes rows, the staff table is read.
+                           QStringLiteral("GRANT INSERT ON DELETE_LOG TO \"AYSE\""),
+                           QStringLiteral("GRANT SELECT ON PERSONEL TO \"AYSE\""),
                            QStringLiteral("REVOKE EXECUTE ON PROCEDURE HESAPLA FROM \"AYSE\""),
                            QStringLiteral("GRANT EXECUTE ON PROCEDURE HESAPLA TO \"AYSE\""),
                            QStringLiteral("REVOKE EXECUTE ON FUNCTION ANALIZGUNBUL FROM \"AYSE\""),
                            QStringLiteral("GRANT EXECUTE ON FUNCTION ANALIZGUNBUL TO \"AYSE\""),
-                           QStringLiteral("REVOKE USAGE ON GENERATOR CARI_GEN FROM \"AYSE\""),
-                           QStringLiteral("GRANT USAGE ON GENERATOR CARI_GEN TO \"AYSE\"")}));
+                           // No generator: keys come through the procedure.
+                           QStringLiteral("REVOKE USAGE ON GENERATOR CARI_GEN FROM \"AYSE\"")}));
     // Only the named tables are granted when a list is given (the file database's DOSYA).
     const QStringList dosya = YetkiCumleleri(n, u, {}, {QStringLiteral("CARI")});
     EXPECT_EQ(dosya.filter(QStringLiteral("GRANT  ")).size(), 1);
     EXPECT_EQ(YetkiKaldirmaCumleleri(n, u).filter(QStringLiteral("GRANT")).size(), 0);
-    EXPECT_EQ(YetkiKaldirmaCumleleri(n, u).size(), 5);
+    EXPECT_EQ(YetkiKaldirmaCumleleri(n, u).size(), 7);
 }
 
 TEST(PersonelYetkileri, KullaniciAdiVeParola)
@@ -95,7 +101,8 @@ TEST(PersonelYetkileri, ServisAdresi)
 }
 
 // A staff member with only "Ekleme": SELECT and INSERT on every table, no
-// UPDATE or DELETE anywhere; every procedure, function and generator usable;
+// UPDATE or DELETE anywhere; every procedure and function usable, no
+// generator; the staff table only read, the deletion log only added to;
 // nothing at all on the administrator's verifier.
 TEST_F(PersonelTest, SadeceEklemeYetkisi)
 {
@@ -104,8 +111,10 @@ TEST_F(PersonelTest, SadeceEklemeYetkisi)
     YetkileriYaz(genel->Dental_DB, &dosyaDb, u, {true, false, false});
     const QMap<QString, QString> h = haklar(u);
     EXPECT_EQ(h.value(QStringLiteral("CARI")), QStringLiteral("IS"));
-    EXPECT_EQ(h.value(QStringLiteral("PERSONEL")), QStringLiteral("IS"));
-    EXPECT_EQ(h.value(QStringLiteral("CARI_GEN")), QStringLiteral("G"));
+    EXPECT_EQ(h.value(QStringLiteral("PERSONEL")), QStringLiteral("S"));
+    EXPECT_EQ(h.value(QStringLiteral("DELETE_LOG")), QStringLiteral("I"));
+    EXPECT_FALSE(h.contains(QStringLiteral("CARI_GEN")));
+    EXPECT_EQ(h.value(QStringLiteral("SIRADAKI_DEGER")), QStringLiteral("X"));
     EXPECT_EQ(h.value(QStringLiteral("ANALIZGUNBUL")), QStringLiteral("X"));
     EXPECT_FALSE(h.contains(QStringLiteral("YETKILI_SIFRE")));
     for (auto i = h.cbegin(); i != h.cend(); ++i) {
@@ -117,6 +126,8 @@ TEST_F(PersonelTest, SadeceEklemeYetkisi)
     // Rewritten from scratch: all rights, then none but reading.
     YetkileriYaz(genel->Dental_DB, &dosyaDb, u, {true, true, true});
     EXPECT_EQ(haklar(u).value(QStringLiteral("CARI")), QStringLiteral("DISU"));
+    EXPECT_EQ(haklar(u).value(QStringLiteral("PERSONEL")), QStringLiteral("S"));
+    EXPECT_EQ(haklar(u).value(QStringLiteral("DELETE_LOG")), QStringLiteral("I"));
     YetkileriYaz(genel->Dental_DB, &dosyaDb, u, {});
     EXPECT_EQ(haklar(u).value(QStringLiteral("CARI")), QStringLiteral("S"));
     EXPECT_EQ(haklar(dosyaDb, u).value(QStringLiteral("DOSYA")), QStringLiteral("S"));

@@ -2,6 +2,7 @@
 // Runs one of the project's programs as a user or a script would, and keeps
 // what it answered.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,9 @@ struct Calisma {
     QString hata;   // standard error
 };
 
-Calisma programCalistir(const QString& program, const QStringList& argumanlar);
+// girdi goes to the program's standard input (then closed); ortam adds
+// "NAME=value" entries to the inherited environment.
+Calisma programCalistir(const QString& program, const QStringList& argumanlar, const QByteArray& girdi = {},
+                        const QStringList& ortam = {});
 
 }  // namespace kvtest

@@ -59,10 +59,21 @@ QStringList Dataset::rowKeyFields() const { return keys_.isEmpty() ? SqlDataset:
 
 // ---- generated keys ----------------------------------------------------------
 
+namespace {
+Dataset::KeyDrawer& keyDrawer()
+{
+    static Dataset::KeyDrawer drawer;
+    return drawer;
+}
+}  // namespace
+
+void Dataset::setKeyDrawer(KeyDrawer drawer) { keyDrawer() = std::move(drawer); }
+
 void Dataset::assignGenerated()
 {
     Field& f = field(genField_);
-    setInternal(f, fb::generatorValue(requireTransaction(), generator_, 1));
+    fb::Transaction& tr = requireTransaction();
+    setInternal(f, keyDrawer() ? keyDrawer()(tr, generator_) : fb::generatorValue(tr, generator_, 1));
 }
 
 void Dataset::newRecordHook()
@@ -118,7 +129,7 @@ std::vector<Field*> Dataset::tableFields()
     return out;
 }
 
-QString Dataset::keyCondition(QVariantList& params, const Row& from) const
+QString Dataset::keyCondition(QVariantList& params, const QVariantList& from) const
 {
     if (keys_.isEmpty())
         throw VeriSetiHatasi(QStringLiteral("%1 için anahtar alan tanımlanmamış.").arg(table_));
@@ -127,7 +138,7 @@ QString Dataset::keyCondition(QVariantList& params, const Row& from) const
         const Field& f = field(k);
         const QString column = f.originColumn().isEmpty() ? f.name() : f.originColumn();
         parts << quoted(column) + QStringLiteral(" = ?");
-        params.append(from.values[f.index()]);
+        params.append(from[f.index()]);
     }
     return parts.join(QStringLiteral(" AND "));
 }
@@ -156,7 +167,94 @@ void Dataset::writeInsert(int r)
     rereadRow(r);
 }
 
-void Dataset::writeUpdate(const Row& old, int r)
+// ---- the record version ------------------------------------------------------
+
+bool Dataset::readStored(const QVariantList& old, std::vector<Field*>& fields, QVariantList& values,
+                         QVariant& version)
+{
+    fields = tableFields();
+    QStringList cols;
+    for (Field* f : fields)
+        cols << quoted(f->originColumn());
+    cols << QStringLiteral("RDB$RECORD_VERSION");
+    QVariantList params;
+    const QString where = keyCondition(params, old);
+    fb::Statement st(requireTransaction(),
+                     QStringLiteral("SELECT %1\nFROM %2\nWHERE %3").arg(cols.join(QStringLiteral(", ")), table_, where));
+    st.setParams(params);
+    st.execute();
+    if (!st.fetch())
+        return false;
+    values.clear();
+    for (int i = 0; i < int(fields.size()); ++i)
+        values.append(st.value(i));
+    version = st.value(int(fields.size()));
+    st.close();
+    return true;
+}
+
+// The row is read as it is stored when its edit begins: the user edits the
+// current state, and the save is conditional on that state.
+void Dataset::editHook()
+{
+    editVersion_ = QVariant();
+    if (table_.isEmpty() || keys_.isEmpty() || !modifySql_.isEmpty())
+        return;
+    for (const QString& k : keys_)
+        if (!findField(k))
+            return;
+    std::vector<Field*> fields;
+    QVariantList values;
+    QVariant version;
+    const int r = recNo();
+    if (!readStored(rowValues(r), fields, values, version))
+        return;  // deleted meanwhile: the save says so
+    bool changed = false;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (!sameValue(rowValue(r, fields[i]->index()), values[int(i)])) {
+            storeValue(r, fields[i]->index(), values[int(i)]);
+            changed = true;
+        }
+    if (changed) {
+        calcRow(r);
+        notifyRow(r);
+    }
+    editVersion_ = version;
+}
+
+// The update found no row in the state read: the row is gone, or stored
+// differently. A new record version with the same values (a dummy update, the
+// program's own statements) is no conflict: true, try again with it. Otherwise
+// another user's committed change came between the read and the save: learn
+// the stored row, keep what the user changed, take the rest from the database,
+// and say so. Saving again writes the user's values.
+bool Dataset::sameStoredRow(const QVariantList& old, int r)
+{
+    std::vector<Field*> fields;
+    QVariantList stored;
+    QVariant version;
+    if (!readStored(old, fields, stored, version))
+        throw VeriSetiHatasi(QStringLiteral("Kayıt başka bir kullanıcı tarafından silinmiş; "
+                                            "değişiklikler kaydedilemedi."));
+    QVariantList& before = editOldValues();
+    bool same = true;
+    for (size_t i = 0; i < fields.size(); ++i)
+        same = same && sameValue(old[fields[i]->index()], stored[int(i)]);
+    editVersion_ = version;
+    if (same)
+        return true;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const int fi = fields[i]->index();
+        if (sameValue(before[fi], rowValue(r, fi)))
+            storeValue(r, fi, stored[int(i)]);
+        before[fi] = stored[int(i)];
+    }
+    calcRow(r);
+    notifyRow(r);
+    throw KayitDegisti();
+}
+
+void Dataset::writeUpdate(const QVariantList& old, int r)
 {
     if (!modifySql_.isEmpty()) {
         runModification(modifySql_, r, &old);
@@ -167,7 +265,7 @@ void Dataset::writeUpdate(const Row& old, int r)
         QVariantList params;
         for (Field* f : tableFields()) {
             const QVariant now = rowValue(r, f->index());
-            if (sameValue(old.values[f->index()], now))
+            if (sameValue(old[f->index()], now))
                 continue;
             sets << quoted(f->originColumn()) + QStringLiteral(" = ?");
             params.append(now);
@@ -175,43 +273,55 @@ void Dataset::writeUpdate(const Row& old, int r)
         if (sets.isEmpty())
             return;  // nothing of the table changed
         const QString where = keyCondition(params, old);
-        fb::Statement st(requireTransaction(), QStringLiteral("UPDATE %1\nSET %2\nWHERE %3")
-                                                   .arg(table_, sets.join(QStringLiteral(", ")), where));
-        st.setParams(params);
-        st.execute();
-        // A row another workstation deleted meanwhile: saving "nothing" must not
-        // look like success.
-        if (st.affectedRows() == 0)
-            throw VeriSetiHatasi(QStringLiteral("Kayıt başka bir kullanıcı tarafından silinmiş; "
-                                                "değişiklikler kaydedilemedi."));
+        // Unchanged since read, or changed only by this transaction's own
+        // statements (rules that update the row before it is saved).
+        for (int attempt = 0;; ++attempt) {
+            QVariantList all = params;
+            QString condition = where;
+            if (editVersion_.isValid()) {
+                condition += QStringLiteral("\nAND (RDB$RECORD_VERSION = ? OR RDB$RECORD_VERSION = CURRENT_TRANSACTION)");
+                all.append(editVersion_);
+            }
+            fb::Statement st(requireTransaction(), QStringLiteral("UPDATE %1\nSET %2\nWHERE %3")
+                                                       .arg(table_, sets.join(QStringLiteral(", ")), condition));
+            st.setParams(all);
+            st.execute();
+            if (st.affectedRows() > 0)
+                break;
+            // Saving "nothing" must not look like success.
+            if (!sameStoredRow(old, r) || attempt > 0)
+                throw KayitDegisti();
+        }
     }
+    editVersion_ = QVariant();
     rereadRow(r);
 }
 
 void Dataset::writeDelete(int r)
 {
     if (!deleteSql_.isEmpty()) {
-        runModification(deleteSql_, r, &row(r));
+        const QVariantList values = rowValues(r);
+        runModification(deleteSql_, r, &values);
         return;
     }
     if (table_.isEmpty())
         throw VeriSetiHatasi(QStringLiteral("Bu veri setinden kayıt silinemez: yazılacak tablo tanımlanmamış."));
     QVariantList params;
-    const QString where = keyCondition(params, row(r));
+    const QString where = keyCondition(params, rowValues(r));
     // A row already deleted elsewhere is gone either way: that is what was asked.
     fb::execSql(requireTransaction(), QStringLiteral("DELETE FROM %1\nWHERE %2").arg(table_, where), params);
 }
 
 // ---- explicit statements -------------------------------------------------------
 
-void Dataset::runModification(const QStringList& lines, int r, const Row* old)
+void Dataset::runModification(const QStringList& lines, int r, const QVariantList* old)
 {
     auto st = prepareBound(lines.join(QLatin1Char('\n')), [&](const QString& name) -> QVariant {
         if (const Field* f = findField(name))
             return rowValue(r, f->index());
         if (name.startsWith(QLatin1String("OLD_")))
             if (const Field* f = findField(name.mid(4)))
-                return old ? old->values[f->index()] : QVariant();
+                return old ? (*old)[f->index()] : QVariant();
         throw VeriSetiHatasi(QStringLiteral("%1 parametresine karşılık gelen alan yok.").arg(name));
     });
     st->execute();

@@ -3,7 +3,10 @@
 // in the dataset's transaction, through statements either
 // - generated from the table it writes (setUpdateTable): INSERT of the table's
 //   stored columns the dataset has, UPDATE of the changed columns and DELETE,
-//   both WHERE key = the key the row had, every value a bound parameter; or
+//   both WHERE key = the key the row had, every value a bound parameter. The
+//   UPDATE also requires the row's record version to be the one read when the
+//   edit began, so no workstation silently overwrites another's committed
+//   change (KayitDegisti); or
 // - given explicitly (insertSql ... refreshSql) with :NAME for a field's value
 //   and :OLD_NAME for its value before the edit.
 // The transaction is not committed here: the program's after-post and
@@ -12,6 +15,8 @@
 #include "SqlDataset.h"
 
 #include <QSet>
+
+#include <functional>
 
 class Dataset : public SqlDataset {
     Q_OBJECT
@@ -34,23 +39,34 @@ public:
     // The key field takes the generator's next value when the row is created,
     // or when a new row is saved with the field still empty.
     void setGeneratorLink(const QString& field, const QString& generator, GeneratorWhen when);
+
+    // How every generator link of the process draws its value (step 1);
+    // GEN_ID by default. A program whose users may not touch generators
+    // directly draws through a routine of its database instead.
+    using KeyDrawer = std::function<qint64(fb::Transaction&, const QString& generator)>;
+    static void setKeyDrawer(KeyDrawer drawer);
     void clearGeneratorLink() { genField_.clear(); }
 
 protected:
     bool columnRequired(const fb::ColumnInfo& c) const override;
     QStringList rowKeyFields() const override;
     void writeInsert(int row) override;
-    void writeUpdate(const Row& old, int row) override;
+    void writeUpdate(const QVariantList& old, int row) override;
+    void editHook() override;
     void writeDelete(int row) override;
     void newRecordHook() override;
     void postHook() override;
 
 private:
-    void runModification(const QStringList& lines, int row, const Row* old);
+    void runModification(const QStringList& lines, int row, const QVariantList* old);
     void rereadRow(int row);
     const QSet<QString>& storedColumns();
     std::vector<Field*> tableFields();
-    QString keyCondition(QVariantList& params, const Row& from) const;
+    QString keyCondition(QVariantList& params, const QVariantList& from) const;
+    // The table's columns of the row with old's key, as stored now, and the
+    // record version; false when the row is gone.
+    bool readStored(const QVariantList& old, std::vector<Field*>& fields, QVariantList& values, QVariant& version);
+    bool sameStoredRow(const QVariantList& old, int row);
     void assignGenerated();
 
     QString table_;
@@ -58,6 +74,7 @@ private:
     QSet<QString> storedColumns_;
     bool columnsRead_ = false;
     QStringList insertSql_, modifySql_, deleteSql_, refreshSql_;
+    QVariant editVersion_;  // record version of the row when its edit began
     QString genField_, generator_;
     GeneratorWhen genWhen_ = GeneratorWhen::OnPost;
 };

@@ -4,12 +4,10 @@
 
 #include <algorithm>
 
+#include <cstring>
+
 namespace {
-const QVariant& nullValue()
-{
-    static const QVariant v;
-    return v;
-}
+constexpr size_t BlockSize = 64 * 1024;
 }  // namespace
 
 DatasetBase::DatasetBase(QObject* parent) : QObject(parent) {}
@@ -71,9 +69,10 @@ void DatasetBase::open()
     clearRows();
     try {
         openData();
-        for (int i = 0; i < recordCount(); ++i)
+        for (int i = 0; i < fetchedCount(); ++i)
             calcRow(i);
     } catch (...) {
+        closeData();
         clearRows();
         throw;
     }
@@ -107,7 +106,9 @@ void DatasetBase::close()
 void DatasetBase::clearRows()
 {
     rows_.clear();
-    saved_ = Row();
+    blocks_.clear();
+    blockUsed_ = blockSize_ = 0;
+    saved_.clear();
     cur_ = 0;
     bof_ = eof_ = true;
     modified_ = false;
@@ -119,27 +120,119 @@ void DatasetBase::loadRow(QVariantList values)
         values.append(QVariant());
     Row r;
     r.id = nextId_++;
-    r.values = std::move(values);
+    r.values = std::make_unique<QVariantList>(std::move(values));
     rows_.push_back(std::move(r));
+}
+
+void DatasetBase::loadPackedRow(const char* data, size_t size)
+{
+    if (blockUsed_ + size > blockSize_) {
+        blockSize_ = std::max(BlockSize, size);
+        blocks_.push_back(std::make_unique<char[]>(blockSize_));
+        blockUsed_ = 0;
+    }
+    char* to = blocks_.back().get() + blockUsed_;
+    std::memcpy(to, data, size);
+    blockUsed_ += size;
+    Row r;
+    r.id = nextId_++;
+    r.packed = to;
+    rows_.push_back(std::move(r));
+}
+
+QVariant DatasetBase::cell(const Row& r, int fieldIndex) const
+{
+    if (r.values)
+        return (*r.values)[fieldIndex];
+    return r.packed ? packedValue(r.packed, fieldIndex) : QVariant();
+}
+
+QVariantList& DatasetBase::materialize(Row& r) const
+{
+    if (!r.values) {
+        auto v = std::make_unique<QVariantList>();
+        v->reserve(fieldCount());
+        for (int i = 0; i < fieldCount(); ++i)
+            v->append(cell(r, i));
+        r.values = std::move(v);
+    }
+    return *r.values;
+}
+
+QVariantList DatasetBase::rowValues(int r) const
+{
+    QVariantList v;
+    for (int i = 0; i < fieldCount(); ++i)
+        v.append(cell(rows_[size_t(r)], i));
+    return v;
 }
 
 void DatasetBase::storeValue(int r, int fieldIndex, const QVariant& v)
 {
-    rows_[size_t(r)].values[fieldIndex] = v;
+    materialize(rows_[size_t(r)])[fieldIndex] = v;
+}
+
+// ---- reading rows on demand ----------------------------------------------------
+
+int DatasetBase::fetchInternal(int max)
+{
+    if (!isOpen() || !moreRows() || max <= 0)
+        return 0;
+    const int first = fetchedCount();
+    fetchRows(max);
+    const int got = fetchedCount() - first;
+    for (int i = first; i < fetchedCount(); ++i)
+        calcRow(i);
+    if (!rows_.empty() && first == 0 && got > 0)
+        eof_ = bof_ = false;
+    if (got > 0 && !quiet())
+        emit rowsFetched(first, first + got - 1);
+    return got;
+}
+
+bool DatasetBase::ensureFetched(int n) const
+{
+    // Reading the rest changes nothing a caller can see but the count.
+    auto* self = const_cast<DatasetBase*>(this);
+    while (fetchedCount() < n && self->fetchInternal(std::max(FetchBatch, n - fetchedCount())) > 0) {
+    }
+    return fetchedCount() >= n;
+}
+
+void DatasetBase::fetchMore(int rows) { fetchInternal(rows); }
+
+void DatasetBase::fetchAll()
+{
+    while (fetchInternal(1 << 20) > 0) {
+    }
+}
+
+int DatasetBase::recordCount() const
+{
+    const_cast<DatasetBase*>(this)->fetchAll();
+    return fetchedCount();
+}
+
+bool DatasetBase::isEmpty() const
+{
+    if (rows_.empty())
+        ensureFetched(1);
+    return rows_.empty();
 }
 
 void DatasetBase::calcRow(int r)
 {
-    if (!onCalcFields || r < 0 || r >= recordCount())
+    if (!onCalcFields || r < 0 || r >= fetchedCount())
         return;
     bool any = false;
     for (const auto& f : fields_)
-        if (f->isCalculated()) {
-            rows_[size_t(r)].values[f->index_] = QVariant();
-            any = true;
-        }
+        any = any || f->isCalculated();
     if (!any)
         return;
+    QVariantList& values = materialize(rows_[size_t(r)]);
+    for (const auto& f : fields_)
+        if (f->isCalculated())
+            values[f->index_] = QVariant();
     const int before = calcTarget_;
     calcTarget_ = r;
     try {
@@ -271,16 +364,16 @@ void DatasetBase::endLayout()
 
 // ---- values ----------------------------------------------------------------
 
-const QVariant& DatasetBase::valueOf(const Field& f) const
+QVariant DatasetBase::valueOf(const Field& f) const
 {
     // Calculated fields are computed while the rows are read, before the
     // dataset counts as open.
     if (calcTarget_ >= 0)
-        return rows_[size_t(calcTarget_)].values[f.index_];
+        return cell(rows_[size_t(calcTarget_)], f.index_);
     requireOpen();
     if (rows_.empty())
-        return nullValue();
-    return rows_[size_t(cur_)].values[f.index_];
+        return {};
+    return cell(rows_[size_t(cur_)], f.index_);
 }
 
 QVariant DatasetBase::oldValueOf(const Field& f) const
@@ -289,15 +382,15 @@ QVariant DatasetBase::oldValueOf(const Field& f) const
     if (state_ == State::Insert)
         return {};
     if (state_ == State::Edit)
-        return saved_.values[f.index_];
+        return saved_[f.index_];
     return valueOf(f);
 }
 
 QVariant DatasetBase::rowValue(int r, int fieldIndex) const
 {
-    if (r < 0 || r >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
+    if (r < 0 || r >= fetchedCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
         return {};
-    return rows_[size_t(r)].values[fieldIndex];
+    return cell(rows_[size_t(r)], fieldIndex);
 }
 
 // ---- navigation ------------------------------------------------------------
@@ -318,7 +411,7 @@ void DatasetBase::first()
 {
     requireOpen();
     checkBrowseMode();
-    if (rows_.empty()) {
+    if (isEmpty()) {
         bof_ = eof_ = true;
         return;
     }
@@ -329,18 +422,19 @@ void DatasetBase::last()
 {
     requireOpen();
     checkBrowseMode();
+    fetchAll();
     if (rows_.empty()) {
         bof_ = eof_ = true;
         return;
     }
-    moveInternal(recordCount() - 1, false, true);
+    moveInternal(fetchedCount() - 1, false, true);
 }
 
 void DatasetBase::next()
 {
     requireOpen();
     checkBrowseMode();
-    if (cur_ + 1 < recordCount())
+    if (ensureFetched(cur_ + 2))
         moveInternal(cur_ + 1, false, false);
     else
         eof_ = true;
@@ -360,7 +454,7 @@ void DatasetBase::moveTo(int r)
 {
     requireOpen();
     checkBrowseMode();
-    if (r < 0 || r >= recordCount())
+    if (r < 0 || !ensureFetched(r + 1))
         throw VeriSetiHatasi(QStringLiteral("Kayıt numarası geçersiz: %1").arg(r + 1));
     if (r == cur_) {
         bof_ = eof_ = false;
@@ -373,7 +467,8 @@ quint64 DatasetBase::bookmark() const { return rows_.empty() ? 0 : rows_[size_t(
 
 bool DatasetBase::gotoBookmark(quint64 mark)
 {
-    for (int i = 0; i < recordCount(); ++i)
+    // Bookmarks are taken from rows already read.
+    for (int i = 0; i < fetchedCount(); ++i)
         if (rows_[size_t(i)].id == mark) {
             moveTo(i);
             return true;

@@ -4,6 +4,13 @@
 // hang on, and fields by name. Subclasses say where rows come from (a select
 // statement, nothing) and where changes go (the database, nowhere).
 //
+// Rows: a statement dataset reads its rows in batches (a grid asks for more as
+// it scrolls, through canFetchMore / fetchMore); whatever needs the whole set
+// reads the rest first: recordCount, last, append, a locate or move past the
+// rows read, a save or deletion. Rows read from the database stay in compact
+// form until a value is read; a row that is edited or has calculated fields is
+// kept as values.
+//
 // Rules of the states, as the program's windows expect them:
 // - moving to another row, or starting an insert, while a row is being edited
 //   saves it first when it was changed, otherwise cancels it;
@@ -56,9 +63,16 @@ public:
     bool isModified() const { return modified_; }
     virtual bool canModify() const { return true; }
 
-    // Rows.
-    int recordCount() const { return int(rows_.size()); }
-    bool isEmpty() const { return rows_.empty(); }
+    // Rows. recordCount reads every row of the set first; fetchedCount is what
+    // has been read so far (grids show that many).
+    int recordCount() const;
+    int fetchedCount() const { return int(rows_.size()); }
+    bool canFetchMore() const { return isOpen() && moreRows(); }
+    // Reads up to `rows` further rows (a grid scrolled to its end).
+    void fetchMore(int rows = FetchBatch);
+    void fetchAll();
+    static constexpr int FetchBatch = 256;
+    bool isEmpty() const;
     int recNo() const { return rows_.empty() ? -1 : cur_; }  // 0-based, -1 when empty
     bool bof() const { return bof_; }
     bool eof() const { return eof_; }
@@ -121,34 +135,54 @@ signals:
     void rowChanged(int row);              // several values of one row
     void rowInserted(int row);
     void rowRemoved(int row);
+    void rowsFetched(int first, int last);  // rows read from the database, appended
     void stateChanged();
 
 protected:
     struct Row {
         quint64 id = 0;
-        QVariantList values;
+        const char* packed = nullptr;          // as read, in the source's compact form
+        std::unique_ptr<QVariantList> values;  // every field, once the row was changed or computed
     };
 
     // Opening: build the fields (beginLayout / layoutField / endLayout) and load
-    // rows with loadRow, data values in field order.
+    // rows with loadRow or loadPackedRow, data values in field order. A source
+    // that keeps rows to read later says so through moreRows and reads them in
+    // fetchRows.
     virtual void openData() = 0;
     virtual void closeData() {}
+    virtual bool moreRows() const { return false; }
+    virtual int fetchRows(int max) { return 0; }
+    // The value of a data field in a packed row (the source's format).
+    virtual QVariant packedValue(const char* packed, int fieldIndex) const { return {}; }
     // Writing a posted or deleted row; throwing refuses and keeps the state.
+    // old: every field's value before the edit.
     virtual void writeInsert(int row) {}
-    virtual void writeUpdate(const Row& old, int row) {}
+    virtual void writeUpdate(const QVariantList& old, int row) {}
     virtual void writeDelete(int row) {}
-    // Hooks of the updatable dataset (generator keys).
+    // Hooks of the updatable dataset (generator keys; the row as stored when
+    // an edit begins).
     virtual void newRecordHook() {}
     virtual void postHook() {}
+    virtual void editHook() {}
+    // The values the row being edited had before the edit (a refused save
+    // learns the row's new stored state into them).
+    QVariantList& editOldValues() { return saved_; }
 
     void beginLayout();
     Field& layoutField(const QString& name, FieldType type, int size, const QString& originTable,
                        const QString& originColumn, bool required);
     void endLayout();
     void loadRow(QVariantList dataValues);
+    // Keeps a copy of a packed row (size bytes) in the dataset's own store.
+    void loadPackedRow(const char* data, size_t size);
     void clearRows();
+    // Reads rows until at least n are there (or none are left); false when
+    // fewer than n exist.
+    bool ensureFetched(int n) const;
 
-    const Row& row(int i) const { return rows_[size_t(i)]; }
+    // Every field's value of a row, as stored now.
+    QVariantList rowValues(int row) const;
     // Stores a value without conversion or events (a row re-read after saving);
     // the caller announces it with notifyRow.
     void storeValue(int row, int fieldIndex, const QVariant& v);
@@ -166,7 +200,10 @@ protected:
 
 private:
     friend class Field;
-    const QVariant& valueOf(const Field& f) const;
+    QVariant cell(const Row& r, int fieldIndex) const;
+    QVariantList& materialize(Row& r) const;
+    int fetchInternal(int max);
+    QVariant valueOf(const Field& f) const;
     void setValueOf(Field& f, const QVariant& v, bool internal);
     QVariant oldValueOf(const Field& f) const;
     void requireOpen() const;
@@ -183,7 +220,10 @@ private:
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<Field*> layoutOrder_;
     std::vector<Row> rows_;
-    Row saved_;                 // the row as it was before Edit
+    QVariantList saved_;        // the row as it was before Edit
+    // Store of packed rows: blocks that live until the rows are cleared.
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    size_t blockUsed_ = 0, blockSize_ = 0;
     int cur_ = 0;
     bool bof_ = true, eof_ = true;
     bool modified_ = false;

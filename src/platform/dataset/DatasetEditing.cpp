@@ -14,7 +14,7 @@ void DatasetBase::setValueOf(Field& f, const QVariant& v, bool internal)
     if (calcTarget_ >= 0) {
         if (!f.isCalculated())
             throw VeriSetiHatasi(QStringLiteral("Hesaplama sırasında %1 alanı değiştirilemez.").arg(f.name()));
-        rows_[size_t(calcTarget_)].values[f.index_] = f.convert(v);
+        materialize(rows_[size_t(calcTarget_)])[f.index_] = f.convert(v);
         return;
     }
     requireOpen();
@@ -25,7 +25,7 @@ void DatasetBase::setValueOf(Field& f, const QVariant& v, bool internal)
                                  .arg(f.displayLabel()));
     if (f.readOnly() && !internal)
         throw VeriSetiHatasi(QStringLiteral("%1 alanı değiştirilemez.").arg(f.displayLabel()));
-    rows_[size_t(cur_)].values[f.index_] = f.convert(v);
+    materialize(rows_[size_t(cur_)])[f.index_] = f.convert(v);
     modified_ = true;
     if (f.onChange)
         f.onChange(f);
@@ -91,11 +91,14 @@ void DatasetBase::beginInsert(bool atEnd)
     if (beforeScroll)
         beforeScroll(*this);
     const int previous = cur_;
-    const int pos = (atEnd || rows_.empty()) ? recordCount() : cur_;
+    if (atEnd || isEmpty())
+        fetchAll();  // the new row goes after the last one
+    const int pos = (atEnd || rows_.empty()) ? fetchedCount() : cur_;
     Row r;
     r.id = nextId_++;
+    r.values = std::make_unique<QVariantList>();
     for (int i = 0; i < fieldCount(); ++i)
-        r.values.append(QVariant());
+        r.values->append(QVariant());
     rows_.insert(rows_.begin() + pos, std::move(r));
     cur_ = pos;
     bof_ = eof_ = false;
@@ -110,7 +113,7 @@ void DatasetBase::beginInsert(bool atEnd)
     } catch (...) {
         // A new row whose defaults cannot be set is not started.
         rows_.erase(rows_.begin() + pos);
-        cur_ = rows_.empty() ? 0 : std::min(previous, recordCount() - 1);
+        cur_ = rows_.empty() ? 0 : std::min(previous, fetchedCount() - 1);
         bof_ = eof_ = rows_.empty();
         setState(State::Browse);
         if (!quiet())
@@ -133,14 +136,15 @@ void DatasetBase::edit()
     requireOpen();
     if (isEditing())
         return;
-    if (rows_.empty()) {
+    if (isEmpty()) {
         insert();
         return;
     }
     requireEditable();
     if (beforeEdit)
         beforeEdit(*this);
-    saved_ = rows_[size_t(cur_)];
+    editHook();
+    saved_ = materialize(rows_[size_t(cur_)]);
     modified_ = false;
     setState(State::Edit);
     if (afterEdit)
@@ -165,12 +169,14 @@ void DatasetBase::post()
     postHook();
     checkRequired();
     // The write goes first: when the database refuses it, the row stays in its
-    // state with everything typed, and the caller sees the error.
+    // state with everything typed, and the caller sees the error. The rows not
+    // read yet are read before: an open cursor would meet the written row.
+    fetchAll();
     if (state_ == State::Insert)
         writeInsert(cur_);
     else
         writeUpdate(saved_, cur_);
-    saved_ = Row();
+    saved_.clear();
     modified_ = false;
     setState(State::Browse);
     calcRow(cur_);
@@ -191,11 +197,11 @@ void DatasetBase::cancel()
     if (wasInsert) {
         const int pos = cur_;
         rows_.erase(rows_.begin() + pos);
-        saved_ = Row();
+        saved_.clear();
         finishRemoval(pos);
     } else {
-        rows_[size_t(cur_)] = saved_;
-        saved_ = Row();
+        *rows_[size_t(cur_)].values = saved_;
+        saved_.clear();
         setState(State::Browse);
         notifyRow(cur_);
     }
@@ -209,7 +215,7 @@ void DatasetBase::cancel()
 
 void DatasetBase::finishRemoval(int pos)
 {
-    cur_ = rows_.empty() ? 0 : std::min(pos, recordCount() - 1);
+    cur_ = rows_.empty() ? 0 : std::min(pos, fetchedCount() - 1);
     bof_ = eof_ = rows_.empty();
     setState(State::Browse);
     if (!quiet())
@@ -224,7 +230,7 @@ void DatasetBase::remove()
         cancel();
         return;
     }
-    if (rows_.empty())
+    if (isEmpty())
         throw VeriSetiHatasi(QStringLiteral("Silinecek kayıt yok."));
     requireEditable();
     if (beforeDelete)
@@ -235,20 +241,21 @@ void DatasetBase::remove()
     // A row deleted while being edited is deleted as it is stored; the typed
     // values come back if the database refuses the deletion.
     const bool wasEdit = state_ == State::Edit;
-    Row edited;
+    QVariantList edited;
     if (wasEdit) {
-        edited = rows_[size_t(pos)];
-        rows_[size_t(pos)] = saved_;
+        edited = *rows_[size_t(pos)].values;
+        *rows_[size_t(pos)].values = saved_;
     }
     try {
+        fetchAll();
         writeDelete(pos);
     } catch (...) {
         if (wasEdit)
-            rows_[size_t(pos)] = edited;
+            *rows_[size_t(pos)].values = edited;
         throw;
     }
     rows_.erase(rows_.begin() + pos);
-    saved_ = Row();
+    saved_.clear();
     modified_ = false;
     finishRemoval(pos);
     if (afterDelete)
@@ -261,7 +268,7 @@ void DatasetBase::refresh()
 {
     requireOpen();
     checkBrowseMode();
-    for (int i = 0; i < recordCount(); ++i)
+    for (int i = 0; i < fetchedCount(); ++i)
         calcRow(i);
     emitReset();
     emitCurrent();

@@ -36,7 +36,7 @@ bool DatasetBase::locate(const QString& names, const QVariant& values, LocateOpt
             return false;
         }
     }
-    for (int r = 0; r < recordCount(); ++r) {
+    for (int r = 0; ensureFetched(r + 1); ++r) {
         if (!rowMatches(rows_[size_t(r)], fs, wanted, options))
             continue;
         if (r != cur_)
@@ -52,7 +52,7 @@ bool DatasetBase::rowMatches(const Row& row, const std::vector<Field*>& fs, cons
                              LocateOptions o) const
 {
     for (size_t i = 0; i < fs.size(); ++i) {
-        const QVariant& have = row.values[fs[i]->index_];
+        const QVariant have = cell(row, fs[i]->index_);
         const QVariant& want = wanted[int(i)];
         if (want.isNull() || have.isNull()) {
             if (want.isNull() != have.isNull())
@@ -91,12 +91,14 @@ void DatasetBase::reloadKeeping(const QStringList& keyFields)
                 keys.append(f->value());
             }
     const int oldPos = cur_;
+    closeData();
     clearRows();
     try {
         openData();
-        for (int i = 0; i < recordCount(); ++i)
+        for (int i = 0; i < fetchedCount(); ++i)
             calcRow(i);
     } catch (...) {
+        closeData();
         clearRows();
         setState(State::Inactive);
         emitReset();
@@ -109,10 +111,12 @@ void DatasetBase::reloadKeeping(const QStringList& keyFields)
             fs.push_back(f);
     int found = -1;
     if (!fs.empty() && fs.size() == size_t(names.size()))
-        for (int r = 0; r < recordCount() && found < 0; ++r)
+        for (int r = 0; found < 0 && ensureFetched(r + 1); ++r)
             if (rowMatches(rows_[size_t(r)], fs, keys, {}))
                 found = r;
-    cur_ = found >= 0 ? found : std::clamp(oldPos, 0, std::max(0, recordCount() - 1));
+    if (found < 0)
+        ensureFetched(oldPos + 1);
+    cur_ = found >= 0 ? found : std::clamp(oldPos, 0, std::max(0, fetchedCount() - 1));
     bof_ = eof_ = rows_.empty();
     emitReset();
     emitCurrent();

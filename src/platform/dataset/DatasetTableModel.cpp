@@ -8,6 +8,7 @@ DatasetTableModel::DatasetTableModel(DatasetBase* dataset, const QStringList& co
     connect(ds_, &DatasetBase::rowChanged, this, &DatasetTableModel::onRowChanged);
     connect(ds_, &DatasetBase::rowInserted, this, &DatasetTableModel::onRowInserted);
     connect(ds_, &DatasetBase::rowRemoved, this, &DatasetTableModel::onRowRemoved);
+    connect(ds_, &DatasetBase::rowsFetched, this, &DatasetTableModel::onRowsFetched);
     connect(ds_, &DatasetBase::currentChanged, this, &DatasetTableModel::currentRowChanged);
     // A dataset that goes away first leaves an empty grid, not a dangling one.
     connect(ds_, &QObject::destroyed, this, [this] {
@@ -37,7 +38,7 @@ void DatasetTableModel::resync()
         } else {
             names_ = requested_;
         }
-        rows_ = ds_->recordCount();
+        rows_ = ds_->fetchedCount();
     } else {
         names_ = requested_;
         rows_ = 0;
@@ -73,7 +74,7 @@ int DatasetTableModel::columnCount(const QModelIndex& parent) const
 QVariant DatasetTableModel::data(const QModelIndex& index, int role) const
 {
     Field* f = fieldOf(index.column());
-    if (!f || !index.isValid() || index.row() >= ds_->recordCount())
+    if (!f || !index.isValid() || index.row() >= ds_->fetchedCount())
         return {};
     const QVariant v = ds_->rowValue(index.row(), f->index());
     switch (role) {
@@ -109,7 +110,7 @@ Qt::ItemFlags DatasetTableModel::flags(const QModelIndex& index) const
 bool DatasetTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     Field* f = fieldOf(index.column());
-    if (role != Qt::EditRole || !f || index.row() >= ds_->recordCount())
+    if (role != Qt::EditRole || !f || index.row() >= ds_->fetchedCount())
         return false;
     const QString name = f->name();
     try {
@@ -130,7 +131,7 @@ bool DatasetTableModel::setData(const QModelIndex& index, const QVariant& value,
 
 void DatasetTableModel::setCurrentRow(int row)
 {
-    if (!ds_ || !ds_->isOpen() || row < 0 || row >= ds_->recordCount() || row == ds_->recNo())
+    if (!ds_ || !ds_->isOpen() || row < 0 || row >= ds_->fetchedCount() || row == ds_->recNo())
         return;
     try {
         ds_->moveTo(row);
@@ -171,4 +172,31 @@ void DatasetTableModel::onRowRemoved(int row)
     beginRemoveRows({}, row, row);
     --rows_;
     endRemoveRows();
+}
+
+void DatasetTableModel::onRowsFetched(int first, int last)
+{
+    if (first != rows_ || last < first) {
+        resync();
+        return;
+    }
+    beginInsertRows({}, first, last);
+    rows_ = last + 1;
+    endInsertRows();
+}
+
+bool DatasetTableModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && ds_ && ds_->canFetchMore();
+}
+
+void DatasetTableModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || !ds_)
+        return;
+    try {
+        ds_->fetchMore();
+    } catch (...) {
+        arayuzHatasiBildir(std::current_exception());
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A dataset as a table for grids: one column per field (or per chosen field),
-// rows are the dataset's rows, texts through each field's display pattern.
+// rows are the dataset's rows read so far, texts through each field's display
+// pattern.
 // Edits go through the dataset (the row becomes current, edit, setText), so
 // every rule of the dataset applies; a refused edit is handed to the
 // application's error handler (arayuzHatasiBildir) and the cell keeps its value.
@@ -28,6 +29,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // Rows come as the view scrolls: the dataset reads the next batch.
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
     // The view's current row becomes the dataset's current row.
     void setCurrentRow(int row);
@@ -42,6 +46,7 @@ private:
     void onRowChanged(int row);
     void onRowInserted(int row);
     void onRowRemoved(int row);
+    void onRowsFetched(int first, int last);
     int columnOfField(int fieldIndex) const;
 
     QPointer<DatasetBase> ds_;

@@ -39,6 +39,20 @@ private:
     QString alanAdi_;
 };
 
+// A save refused because another user changed the row after it was read. The
+// dataset has read the row again and stays in the edit with the user's values;
+// saving again writes them over the other user's change.
+class KayitDegisti : public VeriSetiHatasi {
+public:
+    KayitDegisti()
+        : VeriSetiHatasi(QStringLiteral(
+              "Bu kayıt siz düzenlerken başka bir kullanıcı tarafından değiştirildi; değişiklikleriniz "
+              "kaydedilmedi.\r\nKaydın son hali okundu, sizin girdiğiniz bilgiler ekranda duruyor. "
+              "Kontrol edip yeniden kaydediniz."))
+    {
+    }
+};
+
 // Binders and the table model catch what an edit throws and pass it here; the
 // application's error handler installs itself. SessizIptal never reaches it.
 using ArayuzHataIsleyici = std::function<void(std::exception_ptr)>;

@@ -1,5 +1,7 @@
 #include "Field.h"
 
+#include "platform/text/TurkceMetin.h"
+
 #include "DatasetBase.h"
 #include "platform/text/SayiDesen.h"
 
@@ -151,14 +153,26 @@ QVariant Field::convert(const QVariant& v) const
     case FieldType::Unknown:
         return v;
     case FieldType::String:
-    case FieldType::Memo:
+    case FieldType::Memo: {
         if (v.typeId() == QMetaType::Double)
             return defaultNumberText(v.toDouble());
         if (v.typeId() == QMetaType::QDate)
             return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
         if (v.typeId() == QMetaType::QTime)
             return v.toTime().toString(QStringLiteral("HH:mm:ss"));
-        return v.toString();
+        // The last line against text the database cannot hold: a character
+        // outside the code page would be stored as "?", a longer text refused
+        // by the server in English.
+        QString text = v.toString();
+        if (const QString c = KodSayfasiDisiKarakter(text); !c.isEmpty())
+            throw VeriSetiHatasi(KodSayfasiDisiMesaji(c, displayLabel()));
+        if (type_ == FieldType::String && size_ > 0 && text.size() > size_)
+            throw VeriSetiHatasi(QStringLiteral("%1 alanı en fazla %2 karakter olabilir; yazılan %3 karakter.")
+                                     .arg(displayLabel())
+                                     .arg(size_)
+                                     .arg(text.size()));
+        return text;
+    }
     case FieldType::Blob:
         return v.typeId() == QMetaType::QByteArray ? v : QVariant(v.toString().toUtf8());
     case FieldType::Integer:

@@ -2,9 +2,13 @@
 
 #include "SqlParams.h"
 
+#include "platform/text/TurkceMetin.h"
+
 SqlDataset::SqlDataset(QObject* parent) : DatasetBase(parent) {}
 
 SqlDataset::SqlDataset(fb::Transaction& tr, QObject* parent) : DatasetBase(parent), tr_(&tr) {}
+
+SqlDataset::~SqlDataset() { releaseCursor(); }
 
 void SqlDataset::setTransaction(fb::Transaction& tr)
 {
@@ -31,14 +35,23 @@ QStringList SqlDataset::paramNames() const
     return names;
 }
 
-std::unique_ptr<fb::Statement> SqlDataset::prepareBound(const QString& text, const Lookup& lookup) const
+std::unique_ptr<fb::Statement> SqlDataset::prepareBound(const QString& text, const Lookup& lookup, bool search) const
 {
     const NamedSql named = parseNamedParams(text);
     if (named.sql.trimmed().isEmpty())
         throw VeriSetiHatasi(QStringLiteral("SQL cümlesi boş."));
     auto st = std::make_unique<fb::Statement>(requireTransaction(), named.sql);
-    for (int i = 0; i < named.names.size() && i < st->paramCount(); ++i)
-        st->setParam(i, lookup(named.names[i]));
+    for (int i = 0; i < named.names.size() && i < st->paramCount(); ++i) {
+        QVariant v = lookup(named.names[i]);
+        if (search && v.typeId() == QMetaType::QString) {
+            QString text = v.toString();
+            if (const QString c = KodSayfasiDisiKarakter(text); !c.isEmpty())
+                throw VeriSetiHatasi(KodSayfasiDisiMesaji(c));
+            if (const int width = st->paramTextLength(i); width > 0 && text.size() > width)
+                v = text.left(width);
+        }
+        st->setParam(i, v);
+    }
     return st;
 }
 
@@ -79,9 +92,13 @@ FieldType SqlDataset::fieldTypeOf(const fb::ColumnInfo& c)
     return FieldType::Unknown;
 }
 
+// The first rows a window shows; the rest follow on demand.
+constexpr int FirstBatch = 128;
+
 void SqlDataset::openData()
 {
-    auto st = prepareBound(sql_.join(QLatin1Char('\n')), [this](const QString& n) { return params_.value(n); });
+    releaseCursor();
+    auto st = prepareBound(sql_.join(QLatin1Char('\n')), [this](const QString& n) { return params_.value(n); }, true);
     if (!st->isSelect() && st->columnCount() == 0)
         throw VeriSetiHatasi(QStringLiteral("SQL cümlesi kayıt döndürmüyor; açılamaz."));
     st->execute();
@@ -93,14 +110,56 @@ void SqlDataset::openData()
                     columnRequired(c));
     }
     endLayout();
-    while (st->fetch()) {
-        QVariantList values;
-        values.reserve(n);
-        for (int i = 0; i < n; ++i)
-            values.append(st->value(i));
-        loadRow(std::move(values));
+    layout_ = st->packedLayout();
+    cursor_ = std::move(st);
+    fb::Transaction* tr = tr_;
+    endListener_ = tr->addEndListener([this](bool destroyed) {
+        if (!destroyed) {
+            try {
+                fetchAll();
+            } catch (...) {
+                // A transaction ending on a lost connection: the rows not read are gone with it.
+            }
+        }
+        releaseCursor();
+    });
+    fetchRows(FirstBatch);
+}
+
+int SqlDataset::fetchRows(int max)
+{
+    int got = 0;
+    try {
+        while (cursor_ && got < max) {
+            if (!cursor_->fetch()) {
+                releaseCursor();
+                break;
+            }
+            scratch_.clear();
+            cursor_->packRow(scratch_);
+            loadPackedRow(scratch_.data(), scratch_.size());
+            ++got;
+        }
+    } catch (...) {
+        releaseCursor();
+        throw;
     }
-    st->close();
+    return got;
+}
+
+void SqlDataset::releaseCursor()
+{
+    if (endListener_ && tr_)
+        tr_->removeEndListener(endListener_);
+    endListener_ = 0;
+    cursor_.reset();
+}
+
+void SqlDataset::closeData() { releaseCursor(); }
+
+QVariant SqlDataset::packedValue(const char* packed, int fieldIndex) const
+{
+    return layout_.value(packed, fieldIndex);
 }
 
 QStringList SqlDataset::rowKeyFields() const

@@ -1,7 +1,9 @@
 #pragma once
 // What Query and Dataset share: a statement kept as lines (routines rewrite
-// single lines), named parameters, and all rows read at open into the buffer
-// (Firebird 3 has no scrollable cursor).
+// single lines), named parameters, and rows read through one forward cursor
+// (Firebird 3 has no scrollable one): the first batch at open, the rest as they
+// are needed. The cursor lives in the dataset's transaction: retaining commits
+// keep it, and before a hard commit or rollback the dataset reads the rest.
 
 #include "DatasetBase.h"
 
@@ -16,6 +18,7 @@ class SqlDataset : public DatasetBase {
 public:
     explicit SqlDataset(QObject* parent = nullptr);
     explicit SqlDataset(fb::Transaction& tr, QObject* parent = nullptr);
+    ~SqlDataset() override;
 
     // The transaction the statement runs in; it is started when needed.
     void setTransaction(fb::Transaction& tr);
@@ -39,21 +42,34 @@ protected:
     using Lookup = std::function<QVariant(const QString& name)>;
 
     void openData() override;
+    void closeData() override;
+    bool moreRows() const override { return cursor_ != nullptr; }
+    int fetchRows(int max) override;
+    QVariant packedValue(const char* packed, int fieldIndex) const override;
     // Whether a column starts as a required field (the updatable dataset's table).
     virtual bool columnRequired(const fb::ColumnInfo&) const { return false; }
     // Fields that identify a row across a refresh.
     virtual QStringList rowKeyFields() const;
 
     fb::Transaction& requireTransaction() const;
-    // Prepares text with :NAME parameters and binds each from lookup.
-    std::unique_ptr<fb::Statement> prepareBound(const QString& text, const Lookup& lookup) const;
+    // Prepares text with :NAME parameters and binds each from lookup. search:
+    // the dataset's own statement, whose text parameters are typed search
+    // values: a character the code page lacks is refused, a text longer than
+    // what it is compared with is cut (it could not match beyond that).
+    std::unique_ptr<fb::Statement> prepareBound(const QString& text, const Lookup& lookup, bool search = false) const;
     // Runs a non-select statement with the dataset's parameters; affected rows.
     int execStatement();
 
     static FieldType fieldTypeOf(const fb::ColumnInfo& c);
 
 private:
+    void releaseCursor();
+
     fb::Transaction* tr_ = nullptr;
+    std::unique_ptr<fb::Statement> cursor_;  // rows still to read
+    int endListener_ = 0;
+    fb::PackedLayout layout_;
+    std::string scratch_;
     QStringList sql_;
     QMap<QString, QVariant> params_;
 };

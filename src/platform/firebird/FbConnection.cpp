@@ -176,6 +176,10 @@ static void fillDpb(Xpb& dpb, const ConnectParams& p)
     if (!p.config.isEmpty())
         dpb.text(isc_dpb_config, p.config.toUtf8());
     dpb.number(isc_dpb_sql_dialect, p.dialect);
+    if (p.forcedWrites >= 0)
+        dpb.number(isc_dpb_force_write, p.forcedWrites ? 1 : 0);
+    if (p.pageBuffers > 0)
+        dpb.number(isc_dpb_num_buffers, p.pageBuffers);
     dpb.tag(isc_dpb_utf8_filename);
 }
 
@@ -295,6 +299,7 @@ Transaction::Transaction(Database& db, TransactionParams params) : db_(db), para
 
 Transaction::~Transaction()
 {
+    ending(true);
     if (!tra_)
         return;
     Status st;
@@ -333,10 +338,29 @@ void Transaction::start()
     tra_ = t;
 }
 
+int Transaction::addEndListener(EndListener listener)
+{
+    const int id = nextListener_++;
+    endListeners_[id] = std::move(listener);
+    return id;
+}
+
+void Transaction::removeEndListener(int id) { endListeners_.erase(id); }
+
+void Transaction::ending(bool destroyed)
+{
+    // A listener usually removes itself once it has read its rows.
+    const auto listeners = endListeners_;
+    for (const auto& [id, listener] : listeners)
+        if (endListeners_.count(id))
+            listener(destroyed);
+}
+
 void Transaction::commit()
 {
     if (!tra_)
         return;
+    ending(false);
     Status st;
     tra_->commit(&st.w);
     st.check();
@@ -356,6 +380,7 @@ void Transaction::rollback()
 {
     if (!tra_)
         return;
+    ending(false);
     Status st;
     tra_->rollback(&st.w);
     st.check();

@@ -93,7 +93,97 @@ qint64 pow10(int n)
     return r;
 }
 
+QVariant textValue(const char* p, int len, unsigned cs)
+{
+    if (isBinaryCharset(cs))
+        return QByteArray(p, len);
+    return (cs == 4 || cs == 3) ? QString::fromUtf8(p, len) : Cp1254::toUnicode(p, len);
+}
+
+int fixedSize(unsigned type)
+{
+    switch (type) {
+    case SQL_SHORT:
+        return 2;
+    case SQL_LONG:
+    case SQL_FLOAT:
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+        return 4;
+    case SQL_INT64:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+    case SQL_TIMESTAMP:
+        return 8;
+    case SQL_BOOLEAN:
+        return 1;
+    default:
+        return -1;  // texts and blobs: variable
+    }
+}
+
+template <typename T>
+T load(const unsigned char* p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// A number, date, time or flag in the engine's form (p need not be aligned).
+QVariant fixedValue(unsigned type, int scale, const unsigned char* p)
+{
+    auto scaled = [scale](qint64 v) -> QVariant {
+        if (scale >= 0)
+            return QVariant(v);
+        return QVariant(double(v) / double(pow10(-scale)));
+    };
+    switch (type) {
+    case SQL_SHORT: {
+        const qint64 v = load<ISC_SHORT>(p);
+        return scale < 0 ? scaled(v) : QVariant(int(v));
+    }
+    case SQL_LONG: {
+        const qint64 v = load<ISC_LONG>(p);
+        return scale < 0 ? scaled(v) : QVariant(int(v));
+    }
+    case SQL_INT64:
+        return scaled(load<ISC_INT64>(p));
+    case SQL_FLOAT:
+        return QVariant(double(load<float>(p)));
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return QVariant(load<double>(p));
+    case SQL_TYPE_DATE:
+        return QVariant(decodeDate(load<ISC_DATE>(p)));
+    case SQL_TYPE_TIME:
+        return QVariant(decodeTime(load<ISC_TIME>(p)));
+    case SQL_TIMESTAMP: {
+        const auto ts = load<ISC_TIMESTAMP>(p);
+        return QVariant(QDateTime(decodeDate(ts.timestamp_date), decodeTime(ts.timestamp_time)));
+    }
+    case SQL_BOOLEAN:
+        return QVariant(load<FB_BOOLEAN>(p) != FB_FALSE);
+    default:
+        return {};
+    }
+}
+
 }  // namespace
+
+// The input message of a statement with every text parameter as a nullable
+// VARCHAR of the width the server described, and where each value goes.
+struct InputLayout {
+    IMessageMetadata* meta = nullptr;
+    unsigned length = 0;
+    std::vector<unsigned> types, charsets, lengths, offsets, nullOffsets;
+    std::vector<int> scales;
+    ~InputLayout()
+    {
+        if (meta)
+            meta->release();
+    }
+};
 
 struct Statement::Impl {
     IStatement* stmt = nullptr;
@@ -103,11 +193,16 @@ struct Statement::Impl {
     std::vector<ColumnInfo> columns;
     std::vector<unsigned> outOffsets, outNullOffsets, outTypes, outLengths, outCharsets;
     std::vector<int> outScales;
+    PackedLayout packed;
     QVariantList params;
+    std::vector<int> paramTextLengths;
     unsigned paramCount = 0;
     unsigned type = 0;
     bool hasRow = false;
     bool singletonFilled = false;
+    // The input message as the server describes it, made once: a statement
+    // executed again and again (bulk inserts) binds into it directly.
+    std::unique_ptr<InputLayout> inLayout;
 
     ~Impl()
     {
@@ -143,6 +238,12 @@ Statement::Statement(Transaction& tr, const QString& sql) : tr_(tr), sql_(sql), 
     IMessageMetadata* in = d_->stmt->getInputMetadata(&st.w);
     st.check();
     d_->paramCount = in->getCount(&st.w);
+    for (unsigned i = 0; i < d_->paramCount; ++i) {
+        const unsigned t = in->getType(&st.w, i) & ~1u;
+        d_->paramTextLengths.push_back(t == SQL_TEXT || t == SQL_VARYING
+                                           ? int(in->getLength(&st.w, i)) / bytesPerChar(in->getCharSet(&st.w, i))
+                                           : 0);
+    }
     in->release();
     d_->params = QVariantList();
     for (unsigned i = 0; i < d_->paramCount; ++i)
@@ -176,13 +277,29 @@ Statement::Statement(Transaction& tr, const QString& sql) : tr_(tr), sql_(sql), 
         d_->outCharsets.push_back(cs);
         d_->outScales.push_back(c.scale);
         d_->columns.push_back(c);
+        PackedLayout::Col pc;
+        pc.type = t & ~1u;
+        pc.scale = c.scale;
+        pc.charset = cs;
+        pc.blobSubType = c.blobSubType;
+        if (const int size = fixedSize(pc.type); size > 0) {
+            pc.fixed = int(d_->packed.fixedBytes_);
+            d_->packed.fixedBytes_ += unsigned(size);
+        }
+        d_->packed.cols_.push_back(pc);
     }
+    d_->packed.nullBytes_ = (n + 7) / 8;
     st.check();
 }
 
 Statement::~Statement() = default;
 
 int Statement::paramCount() const { return int(d_->paramCount); }
+
+int Statement::paramTextLength(int index) const
+{
+    return index >= 0 && index < int(d_->paramCount) ? d_->paramTextLengths[size_t(index)] : 0;
+}
 
 void Statement::setParam(int index, const QVariant& value)
 {
@@ -226,7 +343,7 @@ struct InputMessage {
     }
 };
 
-void buildInput(IStatement* stmt, Transaction& tr, const QVariantList& params, InputMessage& msg)
+std::unique_ptr<InputLayout> describeInput(IStatement* stmt)
 {
     Status st;
     IMessageMetadata* described = stmt->getInputMetadata(&st.w);
@@ -234,42 +351,98 @@ void buildInput(IStatement* stmt, Transaction& tr, const QVariantList& params, I
     const unsigned n = described->getCount(&st.w);
     IMetadataBuilder* builder = described->getBuilder(&st.w);
     st.check();
-    std::vector<QByteArray> texts(n);
+    auto l = std::make_unique<InputLayout>();
     for (unsigned i = 0; i < n; ++i) {
         const unsigned t = described->getType(&st.w, i) & ~1u;
-        const QVariant& v = params[int(i)];
-        if ((t == SQL_TEXT || t == SQL_VARYING) && !isNullValue(v)) {
-            const unsigned cs = described->getCharSet(&st.w, i);
-            if (v.typeId() == QMetaType::QByteArray)
-                texts[i] = v.toByteArray();
-            else if (cs == 4 || cs == 3)
-                texts[i] = v.toString().toUtf8();
-            else
-                texts[i] = Cp1254::fromUnicode(v.toString());
+        l->charsets.push_back(described->getCharSet(&st.w, i));
+        l->lengths.push_back(described->getLength(&st.w, i));
+        if (t == SQL_TEXT || t == SQL_VARYING)
             builder->setType(&st.w, i, SQL_VARYING + 1);
-            builder->setLength(&st.w, i, std::max<unsigned>(described->getLength(&st.w, i), unsigned(texts[i].size())));
-        } else {
-            builder->setType(&st.w, i, described->getType(&st.w, i) | 1u);  // always nullable
-        }
+        else
+            builder->setType(&st.w, i, t | 1u);  // always nullable
     }
     st.check();
-    msg.meta = builder->getMetadata(&st.w);
+    l->meta = builder->getMetadata(&st.w);
     builder->release();
     described->release();
     st.check();
-    msg.buf.assign(msg.meta->getMessageLength(&st.w), 0);
+    l->length = l->meta->getMessageLength(&st.w);
+    for (unsigned i = 0; i < n; ++i) {
+        l->types.push_back(l->meta->getType(&st.w, i) & ~1u);
+        l->scales.push_back(l->meta->getScale(&st.w, i));
+        l->offsets.push_back(l->meta->getOffset(&st.w, i));
+        l->nullOffsets.push_back(l->meta->getNullOffset(&st.w, i));
+    }
+    st.check();
+    return l;
+}
+
+QByteArray textBytes(const QVariant& v, unsigned charset)
+{
+    if (v.typeId() == QMetaType::QByteArray)
+        return v.toByteArray();
+    if (charset == 4 || charset == 3)
+        return v.toString().toUtf8();
+    return Cp1254::fromUnicode(v.toString());
+}
+
+// Fills the input message. Texts that fit the described widths go into the
+// statement's own layout; a longer one gets a layout widened to what the value
+// needs, so it reaches the server and is refused there with its own truncation
+// error.
+void buildInput(IStatement* stmt, Transaction& tr, const QVariantList& params, InputMessage& msg,
+                std::unique_ptr<InputLayout>& layout)
+{
+    if (!layout)
+        layout = describeInput(stmt);
+    const InputLayout& l = *layout;
+    const unsigned n = unsigned(l.types.size());
+    std::vector<QByteArray> texts(n);
+    bool wider = false;
+    for (unsigned i = 0; i < n; ++i) {
+        const QVariant& v = params[int(i)];
+        if (l.types[i] == SQL_VARYING && !isNullValue(v)) {
+            texts[i] = textBytes(v, l.charsets[i]);
+            wider = wider || unsigned(texts[i].size()) > l.lengths[i];
+        }
+    }
+    Status st;
+    std::vector<unsigned> offsets, nullOffsets;
+    const std::vector<unsigned>* offs = &l.offsets;
+    const std::vector<unsigned>* nulls = &l.nullOffsets;
+    if (wider) {
+        IMetadataBuilder* builder = l.meta->getBuilder(&st.w);
+        st.check();
+        for (unsigned i = 0; i < n; ++i)
+            if (l.types[i] == SQL_VARYING)
+                builder->setLength(&st.w, i, std::max<unsigned>(l.lengths[i], unsigned(texts[i].size())));
+        msg.meta = builder->getMetadata(&st.w);
+        builder->release();
+        st.check();
+        for (unsigned i = 0; i < n; ++i) {
+            offsets.push_back(msg.meta->getOffset(&st.w, i));
+            nullOffsets.push_back(msg.meta->getNullOffset(&st.w, i));
+        }
+        offs = &offsets;
+        nulls = &nullOffsets;
+        msg.buf.assign(msg.meta->getMessageLength(&st.w), 0);
+    } else {
+        l.meta->addRef();
+        msg.meta = l.meta;
+        msg.buf.assign(l.length, 0);
+    }
     unsigned char* b = msg.buf.data();
     for (unsigned i = 0; i < n; ++i) {
         const QVariant& v = params[int(i)];
-        auto* nullFlag = reinterpret_cast<short*>(b + msg.meta->getNullOffset(&st.w, i));
-        unsigned char* p = b + msg.meta->getOffset(&st.w, i);
+        auto* nullFlag = reinterpret_cast<short*>(b + (*nulls)[i]);
+        unsigned char* p = b + (*offs)[i];
         if (isNullValue(v)) {
             *nullFlag = -1;
             continue;
         }
         *nullFlag = 0;
-        const unsigned t = msg.meta->getType(&st.w, i) & ~1u;
-        const int scale = msg.meta->getScale(&st.w, i);
+        const unsigned t = l.types[i];
+        const int scale = l.scales[i];
         bool ok = true;
         switch (t) {
         case SQL_VARYING: {
@@ -354,7 +527,7 @@ void Statement::execute()
     close();
     tr_.start();
     InputMessage in;
-    buildInput(d_->stmt, tr_, d_->params, in);
+    buildInput(d_->stmt, tr_, d_->params, in, d_->inLayout);
     Status st;
     if (isSelect()) {
         d_->rs = d_->stmt->openCursor(&st.w, tr_.handle(), in.meta, in.buf.data(), d_->outMeta, 0);
@@ -411,6 +584,14 @@ int Statement::affectedRows() const
     return int(n);
 }
 
+QString Statement::plan() const
+{
+    Status st;
+    const char* p = d_->stmt->getPlan(&st.w, false);
+    st.check();
+    return p ? QString::fromUtf8(p).trimmed() : QString();
+}
+
 int Statement::columnCount() const { return int(d_->columns.size()); }
 
 const ColumnInfo& Statement::column(int index) const
@@ -445,56 +626,18 @@ QVariant Statement::value(int index) const
         return QVariant();
     const size_t i = size_t(index);
     const unsigned char* p = d_->outBuf.data() + d_->outOffsets[i];
-    const int scale = d_->outScales[i];
-    auto scaled = [scale](qint64 v) -> QVariant {
-        if (scale >= 0)
-            return QVariant(v);
-        return QVariant(double(v) / double(pow10(-scale)));
-    };
     switch (d_->outTypes[i]) {
     case SQL_TEXT: {
-        QByteArray bytes(reinterpret_cast<const char*>(p), int(d_->outLengths[i]));
-        if (isBinaryCharset(d_->outCharsets[i]))
-            return bytes;
         // CHAR columns come padded with blanks; nobody wants the padding.
-        while (bytes.endsWith(' '))
-            bytes.chop(1);
-        const unsigned cs = d_->outCharsets[i];
-        return (cs == 4 || cs == 3) ? QString::fromUtf8(bytes) : Cp1254::toUnicode(bytes);
+        int len = int(d_->outLengths[i]);
+        if (!isBinaryCharset(d_->outCharsets[i]))
+            while (len > 0 && p[len - 1] == ' ')
+                --len;
+        return textValue(reinterpret_cast<const char*>(p), len, d_->outCharsets[i]);
     }
-    case SQL_VARYING: {
-        const auto len = *reinterpret_cast<const ISC_USHORT*>(p);
-        QByteArray bytes(reinterpret_cast<const char*>(p + sizeof(ISC_USHORT)), int(len));
-        const unsigned cs = d_->outCharsets[i];
-        if (isBinaryCharset(cs))
-            return bytes;
-        return (cs == 4 || cs == 3) ? QString::fromUtf8(bytes) : Cp1254::toUnicode(bytes);
-    }
-    case SQL_SHORT: {
-        const qint64 v = *reinterpret_cast<const ISC_SHORT*>(p);
-        return scale < 0 ? scaled(v) : QVariant(int(v));
-    }
-    case SQL_LONG: {
-        const qint64 v = *reinterpret_cast<const ISC_LONG*>(p);
-        return scale < 0 ? scaled(v) : QVariant(int(v));
-    }
-    case SQL_INT64:
-        return scaled(*reinterpret_cast<const ISC_INT64*>(p));
-    case SQL_FLOAT:
-        return QVariant(double(*reinterpret_cast<const float*>(p)));
-    case SQL_DOUBLE:
-    case SQL_D_FLOAT:
-        return QVariant(*reinterpret_cast<const double*>(p));
-    case SQL_TYPE_DATE:
-        return QVariant(decodeDate(*reinterpret_cast<const ISC_DATE*>(p)));
-    case SQL_TYPE_TIME:
-        return QVariant(decodeTime(*reinterpret_cast<const ISC_TIME*>(p)));
-    case SQL_TIMESTAMP: {
-        const auto* ts = reinterpret_cast<const ISC_TIMESTAMP*>(p);
-        return QVariant(QDateTime(decodeDate(ts->timestamp_date), decodeTime(ts->timestamp_time)));
-    }
-    case SQL_BOOLEAN:
-        return QVariant(*reinterpret_cast<const FB_BOOLEAN*>(p) != FB_FALSE);
+    case SQL_VARYING:
+        return textValue(reinterpret_cast<const char*>(p + sizeof(ISC_USHORT)), int(load<ISC_USHORT>(p)),
+                         d_->outCharsets[i]);
     case SQL_BLOB: {
         const QByteArray bytes = Blob::read(tr_, p);
         if (d_->columns[i].blobSubType == 1)
@@ -502,7 +645,90 @@ QVariant Statement::value(int index) const
         return bytes;
     }
     default:
+        if (fixedSize(d_->outTypes[i]) > 0)
+            return fixedValue(d_->outTypes[i], d_->outScales[i], p);
         detail::raise(QStringLiteral("Desteklenmeyen kolon türü: %1").arg(d_->columns[i].alias));
+    }
+}
+
+const PackedLayout& Statement::packedLayout() const { return d_->packed; }
+
+void Statement::packRow(std::string& out) const
+{
+    const PackedLayout& L = d_->packed;
+    const size_t start = out.size();
+    out.resize(start + L.nullBytes_ + L.fixedBytes_, '\0');
+    for (size_t i = 0; i < L.cols_.size(); ++i) {
+        const PackedLayout::Col& c = L.cols_[i];
+        if (isNull(int(i))) {
+            out[start + i / 8] = char(out[start + i / 8] | (1 << (i % 8)));
+            continue;
+        }
+        const unsigned char* p = d_->outBuf.data() + d_->outOffsets[i];
+        if (c.fixed >= 0) {
+            std::memcpy(&out[start + L.nullBytes_ + unsigned(c.fixed)], p, size_t(fixedSize(c.type)));
+            continue;
+        }
+        const char* bytes = nullptr;
+        quint32 len = 0;
+        QByteArray blob;
+        if (c.type == SQL_BLOB) {
+            blob = Blob::read(tr_, p);
+            bytes = blob.constData();
+            len = quint32(blob.size());
+        } else if (c.type == SQL_VARYING) {
+            bytes = reinterpret_cast<const char*>(p + sizeof(ISC_USHORT));
+            len = load<ISC_USHORT>(p);
+        } else {  // SQL_TEXT
+            bytes = reinterpret_cast<const char*>(p);
+            len = d_->outLengths[i];
+            if (!isBinaryCharset(c.charset))
+                while (len > 0 && bytes[len - 1] == ' ')
+                    --len;
+        }
+        // Texts below 255 bytes take one length byte, longer ones five.
+        if (len < 255) {
+            out.push_back(char(len));
+        } else {
+            out.push_back(char(255));
+            out.append(reinterpret_cast<const char*>(&len), sizeof len);
+        }
+        out.append(bytes, len);
+    }
+}
+
+bool PackedLayout::isNull(const char* row, int index) const
+{
+    if (index < 0 || index >= columnCount())
+        return true;
+    return (row[index / 8] >> (index % 8)) & 1;
+}
+
+QVariant PackedLayout::value(const char* row, int index) const
+{
+    if (isNull(row, index))
+        return {};
+    const Col& c = cols_[size_t(index)];
+    const auto* u = reinterpret_cast<const unsigned char*>(row);
+    if (c.fixed >= 0)
+        return fixedValue(c.type, c.scale, u + nullBytes_ + unsigned(c.fixed));
+    // Walk the variable part up to this column.
+    const char* p = row + nullBytes_ + fixedBytes_;
+    for (int j = 0;; ++j) {
+        const Col& cj = cols_[size_t(j)];
+        if (cj.fixed >= 0 || isNull(row, j))
+            continue;
+        quint32 len = static_cast<unsigned char>(*p++);
+        if (len == 255) {
+            std::memcpy(&len, p, sizeof len);
+            p += sizeof len;
+        }
+        if (j == index) {
+            if (c.type == SQL_BLOB)
+                return c.blobSubType == 1 ? QVariant(Cp1254::toUnicode(p, int(len))) : QVariant(QByteArray(p, int(len)));
+            return textValue(p, int(len), c.charset);
+        }
+        p += len;
     }
 }
 

@@ -13,7 +13,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -83,6 +85,11 @@ struct ConnectParams {
     // Per-attachment configuration text, e.g. "Providers=Engine12"; empty = client default.
     QString config;
     int dialect = 3;
+    // Sets the database's forced writes as the attachment opens it: 0 off,
+    // 1 on, -1 leaves them as they are. Bulk loads switch them off and on again.
+    int forcedWrites = -1;
+    // Page buffers of this attachment's cache; 0 = the database's default.
+    int pageBuffers = 0;
 };
 
 class Database {
@@ -146,10 +153,23 @@ public:
     const TransactionParams& params() const { return params_; }
     Firebird::ITransaction* handle() const { return tra_; }
 
+    // Told before a hard commit or rollback ends the transaction: the cursors
+    // opened in it die with it (retaining commits and rollbacks keep them), so
+    // a reader that has not read all its rows reads them now. destroyed: the
+    // transaction object itself goes away; nothing can be read any more.
+    // Listeners must not throw.
+    using EndListener = std::function<void(bool destroyed)>;
+    int addEndListener(EndListener listener);
+    void removeEndListener(int id);
+
 private:
+    void ending(bool destroyed);
+
     Database& db_;
     TransactionParams params_;
     Firebird::ITransaction* tra_ = nullptr;
+    std::map<int, EndListener> endListeners_;
+    int nextListener_ = 1;
 };
 
 // Column types as the server describes them (SQL_* constants folded).
@@ -164,6 +184,31 @@ struct ColumnInfo {
     int charLength = 0; // characters, for text columns
     int blobSubType = 0;
     bool nullable = true;
+};
+
+// How a fetched row is kept compactly (Statement::packRow): a null bitmap, the
+// fixed-size values (numbers, dates, flags) at fixed places in the engine's own
+// form, then each non-null text as its length and its bytes in the column's
+// character set, and each blob read in full. Values become QVariant only when
+// they are read.
+class PackedLayout {
+public:
+    int columnCount() const { return int(cols_.size()); }
+    bool isNull(const char* row, int index) const;
+    QVariant value(const char* row, int index) const;
+
+private:
+    friend class Statement;
+    struct Col {
+        unsigned type = 0;     // SQL_* without the nullable bit
+        int scale = 0;
+        unsigned charset = 0;
+        int blobSubType = 0;
+        int fixed = -1;        // offset in the fixed part; -1 for texts and blobs
+    };
+    std::vector<Col> cols_;
+    unsigned nullBytes_ = 0;
+    unsigned fixedBytes_ = 0;
 };
 
 // A prepared statement with its parameters and, for selects, its cursor.
@@ -181,6 +226,9 @@ public:
     const QString& sql() const { return sql_; }
 
     int paramCount() const;
+    // Characters a text parameter holds as the server describes it (the
+    // column it is compared with); 0 for other parameters.
+    int paramTextLength(int index) const;
     void setParam(int index, const QVariant& value);   // 0-based
     void setParams(const QVariantList& values);
     void clearParams();
@@ -192,6 +240,8 @@ public:
     void close();          // closes the cursor, keeps the prepared statement
     bool isSelect() const;
     int affectedRows() const;
+    // The access plan the server chose ("PLAN (CARIHR INDEX (...))").
+    QString plan() const;
 
     int columnCount() const;
     const ColumnInfo& column(int index) const;
@@ -199,6 +249,11 @@ public:
     bool isNull(int index) const;
     QVariant value(int index) const;
     QVariant value(const QString& aliasOrName) const;
+
+    // The current row in compact form, appended to out; read it back through
+    // packedLayout(). Blobs are read now: their ids die with the transaction.
+    void packRow(std::string& out) const;
+    const PackedLayout& packedLayout() const;
 
 private:
     struct Impl;

@@ -1,5 +1,7 @@
 #include "TurkceMetin.h"
 
+#include "Cp1254.h"
+
 #include <QLocale>
 #include <cmath>
 
@@ -91,4 +93,29 @@ QString SqlMetni(const QString& metin)
 {
     QString sonuc = metin;
     return sonuc.replace(QLatin1Char('\''), QStringLiteral("''"));
+}
+
+QString KodSayfasiDisiKarakter(const QString& metin)
+{
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const QChar c = metin.at(i);
+        if (c.isHighSurrogate() && i + 1 < metin.size() && metin.at(i + 1).isLowSurrogate())
+            return metin.mid(i, 2);
+        if (c.isSurrogate() || !Cp1254::canEncode(c))
+            return QString(c);
+    }
+    return {};
+}
+
+QString KodSayfasiDisiMesaji(const QString& karakter, const QString& alan)
+{
+    const uint kod = karakter.size() == 2 ? QChar::surrogateToUcs4(karakter.at(0), karakter.at(1))
+                                          : (karakter.isEmpty() ? 0u : karakter.at(0).unicode());
+    const QString ad =
+        QStringLiteral("\"%1\" (U+%2)").arg(karakter, QString::number(kod, 16).toUpper().rightJustified(4, u'0'));
+    return alan.isEmpty()
+               ? QStringLiteral("%1 karakteri kullanılamaz: program yalnızca Türkçe (1254) karakter kümesindeki "
+                                "karakterleri saklayabilir.").arg(ad)
+               : QStringLiteral("%1 alanındaki %2 karakteri kullanılamaz: program yalnızca Türkçe (1254) karakter "
+                                "kümesindeki karakterleri saklayabilir.").arg(alan, ad);
 }

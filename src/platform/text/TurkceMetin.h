@@ -26,3 +26,12 @@ QString SqlSayi(double sayi);
 
 // Text for inside an SQL literal: every apostrophe doubled.
 QString SqlMetni(const QString& metin);
+
+// The first character of the text (a whole pair for characters beyond the
+// basic plane, e.g. emoji) that code page 1254 cannot hold; empty when every
+// character fits. Such text would be stored as "?".
+QString KodSayfasiDisiKarakter(const QString& metin);
+
+// The Turkish message that refuses such a character, naming it (and the field,
+// when given).
+QString KodSayfasiDisiMesaji(const QString& karakter, const QString& alan = QString());

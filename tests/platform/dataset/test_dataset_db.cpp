@@ -1,6 +1,9 @@
 // The updatable dataset and the query against the real engine.
 #include "DatasetFixture.h"
 
+#include "platform/dataset/DatasetTableModel.h"
+
+#include <QSignalSpy>
 #include <QVariantList>
 
 namespace {
@@ -40,8 +43,9 @@ TEST_F(DatasetFixture, InsertEditDeleteRoundTripKeepsEveryCharacter)
     EXPECT_EQ(q.field("NOTLAR").asString(), notlar);
     EXPECT_EQ(q.field("TAM_ADI").asString(), QStringLiteral("K'01/") + adi);
 
-    // An edit writes only what changed: another workstation's new balance,
-    // committed while this row was being edited, survives.
+    // Another workstation's new balance, committed while this row was being
+    // edited: the save is refused with the record-changed message, the row
+    // shows the new balance beside the typed name, and saving again keeps both.
     ds.edit();
     ds.field("ADI").setValue(QStringLiteral("Dr. O'Brien"));
     {
@@ -49,6 +53,10 @@ TEST_F(DatasetFixture, InsertEditDeleteRoundTripKeepsEveryCharacter)
         fb::execSql(other, QStringLiteral("UPDATE CARI SET BAKIYE = 99 WHERE BLCRKODU = 1"));
         other.commit();
     }
+    EXPECT_THROW(ds.post(), KayitDegisti);
+    EXPECT_EQ(ds.state(), DatasetBase::State::Edit);
+    EXPECT_EQ(ds.field("ADI").asString(), QStringLiteral("Dr. O'Brien"));
+    EXPECT_EQ(ds.field("BAKIYE").asDouble(), 99.0);
     ds.post();
     tr.commit();
     q.refresh();
@@ -288,7 +296,11 @@ TEST_F(DatasetFixture, SecondWorkstationGetsANowaitConflictAndKeepsItsEdit)
     EXPECT_EQ(b.state(), DatasetBase::State::Edit);
     EXPECT_EQ(b.field("ADI").asString(), QStringLiteral("İkinci"));
 
+    // The first one's change is committed now: the second learns it before it
+    // may write over it.
     t1.commit();
+    EXPECT_THROW(b.post(), KayitDegisti);
+    EXPECT_EQ(b.field("ADI").asString(), QStringLiteral("İkinci"));
     b.post();
     t2.commit();
     fb::Transaction check(db);
@@ -421,4 +433,228 @@ TEST_F(DatasetFixture, RefreshStaysOnTheSameKeyAndFieldsAddedInCodeSurviveReopen
     ds.sql() = QStringList{QStringLiteral("SELECT BLCRKODU, ADI, CARIKODU FROM CARI")};
     EXPECT_THROW(ds.open(), VeriSetiHatasi);  // BAKIYE was added in code and is missing
     EXPECT_FALSE(ds.isOpen());
+}
+
+// ---- rows read on demand ------------------------------------------------------
+
+namespace {
+
+void seedMany(fb::Database& db, int n)
+{
+    fb::Transaction t(db);
+    fb::execSql(t, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN\n"
+                                  "  WHILE (I <= %1) DO BEGIN\n"
+                                  "    INSERT INTO CARI (BLCRKODU, CARIKODU, ADI, BAKIYE, NOTLAR)\n"
+                                  "    VALUES (:I, 'K' || :I, 'Hekim ' || :I, :I * 1.5, 'Not ' || :I);\n"
+                                  "    I = I + 1;\n"
+                                  "  END\n"
+                                  "END")
+                       .arg(n));
+    t.commit();
+}
+
+}  // namespace
+
+// A list over many rows reads a first batch; everything that needs the whole
+// set still sees every row.
+TEST_F(DatasetFixture, RowsAreReadOnDemandAndWholeSetRoutinesSeeThemAll)
+{
+    constexpr int N = 1000;
+    seedMany(db, N);
+    fb::Transaction tr(db);
+    Query q(tr);
+    q.sql() << kSelect << QStringLiteral("ORDER BY BLCRKODU");
+
+    q.open();
+    EXPECT_LT(q.fetchedCount(), N);
+    EXPECT_TRUE(q.canFetchMore());
+    EXPECT_TRUE(q.locate(QStringLiteral("CARIKODU"), QStringLiteral("K900")));  // past what was read
+    EXPECT_EQ(q.field("ADI").asString(), QStringLiteral("Hekim 900"));
+    q.last();
+    EXPECT_EQ(q.field("BLCRKODU").asInt(), N);
+    EXPECT_FALSE(q.canFetchMore());
+
+    // Walking with next, summing, counting: each after a fresh open.
+    q.close();
+    q.open();
+    int rows = 0;
+    double sum = 0;
+    for (q.first(); !q.eof(); q.next()) {
+        ++rows;
+        sum += q.field("BAKIYE").asDouble();
+    }
+    EXPECT_EQ(rows, N);
+    EXPECT_DOUBLE_EQ(sum, 1.5 * N * (N + 1) / 2);
+    q.close();
+    q.open();
+    EXPECT_EQ(q.recordCount(), N);
+    q.close();
+    q.open();
+    q.moveTo(N - 1);
+    EXPECT_EQ(q.field("NOTLAR").asString(), QStringLiteral("Not %1").arg(N));
+    EXPECT_THROW(q.moveTo(N), VeriSetiHatasi);
+
+    // Refresh stays on a row beyond the first batch.
+    q.refresh();
+    EXPECT_EQ(q.field("BLCRKODU").asInt(), N);
+}
+
+// The cursor lives in its transaction: a retaining commit keeps it, a hard
+// commit or rollback first reads the rest, so no row goes missing.
+TEST_F(DatasetFixture, EndingTheTransactionReadsTheRestFirst)
+{
+    constexpr int N = 700;
+    seedMany(db, N);
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "commit" : "rollback");
+        fb::Transaction tr(db);
+        Query q(tr);
+        q.sql() << kSelect << QStringLiteral("ORDER BY BLCRKODU");
+        q.open();
+        const int first = q.fetchedCount();
+        ASSERT_LT(first, N);
+        tr.commitRetaining();
+        q.fetchMore(10);
+        EXPECT_EQ(q.fetchedCount(), first + 10);
+        if (commit)
+            tr.commit();
+        else
+            tr.rollback();
+        EXPECT_FALSE(q.canFetchMore());
+        ASSERT_EQ(q.fetchedCount(), N);
+        q.last();
+        EXPECT_EQ(q.field("NOTLAR").asString(), QStringLiteral("Not %1").arg(N));
+    }
+    // A transaction that goes away first leaves a dataset that can still close.
+    auto tr = std::make_unique<fb::Transaction>(db);
+    Query q(*tr);
+    q.sql() << kSelect;
+    q.open();
+    tr.reset();
+    EXPECT_FALSE(q.canFetchMore());
+    q.close();
+}
+
+// Saving through a dataset whose cursor is still open: the rest is read first,
+// so the new row is neither lost nor read twice.
+TEST_F(DatasetFixture, SavingWithRowsStillToReadNeitherDuplicatesNorLosesRows)
+{
+    constexpr int N = 600;
+    seedMany(db, N);
+    fb::Transaction tr(db);
+    Dataset ds(tr);
+    ds.sql() << kSelect;  // natural order: a new row would come out of the cursor
+    ds.setUpdateTable(QStringLiteral("CARI"), {QStringLiteral("BLCRKODU")});
+    ds.open();
+    ASSERT_TRUE(ds.canFetchMore());
+    ds.insert();
+    ds.field("BLCRKODU").setValue(N + 1);
+    ds.field("ADI").setValue(QStringLiteral("Yeni"));
+    ds.post();
+    EXPECT_EQ(ds.recordCount(), N + 1);
+    ds.edit();
+    ds.field("ADI").setValue(QStringLiteral("Yeni 2"));
+    ds.post();
+    EXPECT_EQ(ds.recordCount(), N + 1);
+    EXPECT_EQ(count(tr), N + 1);
+}
+
+// Values come back from the compact rows exactly as the statement gives them,
+// for every column type the program uses.
+TEST_F(DatasetFixture, CompactRowsGiveBackEveryTypeExactly)
+{
+    fb::Transaction tr(db);
+    fb::execSql(tr, QStringLiteral(
+        "CREATE TABLE TUR (K INTEGER, S SMALLINT, B BIGINT, N NUMERIC(15,2), N4 NUMERIC(9,4), F FLOAT, "
+        "D DOUBLE PRECISION, DT DATE, TM TIME, TS TIMESTAMP, BO BOOLEAN, C CHAR(5), V VARCHAR(400), "
+        "M BLOB SUB_TYPE 1, BI BLOB SUB_TYPE 0, U VARCHAR(10) CHARACTER SET UTF8, O CHAR(4) CHARACTER SET OCTETS)"));
+    tr.commitRetaining();
+    const QString uzun = QString(300, QChar(0x15F)) + QStringLiteral("€");  // 301 characters
+    fb::execSql(tr, QStringLiteral("INSERT INTO TUR VALUES (1, -7, 9000000000123, -12345.67, 1.2345, 0.5, "
+                                   "3.25, '2026-02-28', '13:45:10.1230', '2026-02-28 23:59:58', TRUE, 'ab', ?, ?, ?, ?, ?)"),
+                {uzun, QStringLiteral("Çok satırlı\nnot"), QByteArray("\x00\x01\xff", 3), QStringLiteral("Ćwikła"),
+                 QByteArray("\x00ab\x00", 4)});
+    fb::execSql(tr, QStringLiteral("INSERT INTO TUR (K) VALUES (2)"));
+    fb::execSql(tr, QStringLiteral("INSERT INTO TUR (K, C, V) VALUES (3, '', '')"));
+    const QString sql = QStringLiteral("SELECT * FROM TUR ORDER BY K");
+    Query q(tr);
+    q.sql() << sql;
+    q.open();
+    fb::Statement st(tr, sql);
+    st.execute();
+    int rows = 0;
+    for (q.first(); !q.eof(); q.next()) {
+        ASSERT_TRUE(st.fetch());
+        ++rows;
+        for (int i = 0; i < st.columnCount(); ++i) {
+            const QVariant want = st.value(i);
+            const QVariant have = q.fieldAt(i).value();
+            EXPECT_EQ(have.isNull(), want.isNull()) << rows << " " << st.column(i).alias.toStdString();
+            EXPECT_EQ(have, want) << rows << " " << st.column(i).alias.toStdString();
+        }
+    }
+    EXPECT_EQ(rows, 3);
+}
+
+// The grid's model shows the rows read so far and asks for more as the view
+// scrolls; rows a routine reads reach the grid as well.
+TEST_F(DatasetFixture, GridModelFollowsTheRowsAsTheyAreRead)
+{
+    constexpr int N = 1000;
+    seedMany(db, N);
+    fb::Transaction tr(db);
+    Query q(tr);
+    q.sql() << kSelect << QStringLiteral("ORDER BY BLCRKODU");
+    q.open();
+    DatasetTableModel m(&q);
+    QSignalSpy inserted(&m, &QAbstractItemModel::rowsInserted);
+    const int first = m.rowCount();
+    EXPECT_EQ(first, q.fetchedCount());
+    ASSERT_TRUE(m.canFetchMore({}));
+    m.fetchMore({});
+    EXPECT_GT(m.rowCount(), first);
+    EXPECT_EQ(m.rowCount(), q.fetchedCount());
+    EXPECT_EQ(q.rowValue(m.rowCount() - 1, 0).toInt(), m.rowCount());
+    q.last();
+    EXPECT_EQ(m.rowCount(), N);
+    EXPECT_FALSE(m.canFetchMore({}));
+    EXPECT_EQ(inserted.count(), 2);
+}
+
+// Typed text the column cannot hold never reaches the server: a character
+// outside code page 1254 is refused naming it, a text longer than the column
+// is refused with its width; the row keeps what it had.
+TEST_F(DatasetFixture, TextTheColumnCannotHoldIsRefusedInTurkish)
+{
+    fb::Transaction tr(db);
+    seed(tr, 1, QStringLiteral("K1"), QStringLiteral("Ayşe"), QString(), 0, QDate());
+    Dataset ds(tr);
+    setUpCari(ds);
+    ds.open();
+    ds.edit();
+    const struct {
+        const char* alan;
+        QString metin;
+        QString beklenen;  // part of the message
+    } durumlar[] = {
+        {"ADI", QStringLiteral("Ayşe 😀"), QStringLiteral("\"😀\" (U+1F600)")},
+        {"ADI", QStringLiteral("技工所"), QStringLiteral("\"技\"")},
+        {"ILI", QStringLiteral("Ćwikła"), QStringLiteral("\"Ć\"")},
+        {"NOTLAR", QStringLiteral("not 🦷"), QStringLiteral("\"🦷\"")},
+        {"ADI", QString(31, QChar(u'ş')), QStringLiteral("en fazla 30 karakter")},
+        {"ILI", QString(100000, QLatin1Char('x')), QStringLiteral("en fazla 20 karakter")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.alan);
+        try {
+            ds.field(QString::fromLatin1(d.alan)).setValue(d.metin);
+            ADD_FAILURE() << "accepted";
+        } catch (const VeriSetiHatasi& h) {
+            EXPECT_TRUE(h.mesaj().contains(d.beklenen)) << h.mesaj().toStdString();
+        }
+    }
+    EXPECT_EQ(ds.field("ADI").asString(), QStringLiteral("Ayşe"));
+    ds.field("ADI").setValue(QString(30, QChar(u'ş')) );  // exactly the width, every letter Turkish
+    ds.post();
+    EXPECT_EQ(fb::scalar(tr, QStringLiteral("SELECT ADI FROM CARI")).toString(), QString(30, QChar(u'ş')));
 }

@@ -1,0 +1,92 @@
+// The demo laboratory: its jobs, lines and entries agree as the save rules
+// keep them, its numbers continue where the program takes over, and it never
+// touches existing databases.
+#include "IslemFixture.h"
+
+#include "data/VeritabaniOlustur.h"
+#include "jobs/DemoLaboratuvari.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+TEST_F(IslemTest, DemoLaboratuvariKurallarlaTutarli)
+{
+    QTemporaryDir klasor;
+    DemoSecenekleri s;
+    s.hekimSayisi = 12;
+    s.isSayisi = 240;
+    s.satirOrtalamasi = 3;
+    s.tohum = 7;
+    s.bugun = QDate(2025, 6, 30);
+    const QString yol = klasor.filePath(QStringLiteral("LAB"));
+    const DemoSonucu sonuc = DemoLaboratuvarOlustur(yol, s);
+    EXPECT_EQ(sonuc.hekim, 12);
+    EXPECT_EQ(sonuc.islem, 240);
+    EXPECT_EQ(sonuc.satir, 720);
+    EXPECT_EQ(sonuc.hareket, 720);
+
+    fb::ConnectParams p = lab.dental();
+    p.database = yol + QStringLiteral("/DENTAL.FDB");
+    {
+        fb::Database db;
+        db.attach(p);
+        fb::Transaction tr(db);
+        const IslemButunlukSonucu b = IslemButunlukKontrolu(tr);
+        EXPECT_TRUE(b.tamam()) << b.hatalar.join('\n').toStdString();
+        EXPECT_EQ(b.satirSayisi, 720);
+        auto deger = [&](const char* sql) { return fb::scalar(tr, QString::fromUtf8(sql)); };
+        // Dates within the two years before "today"; every patient has an ID number.
+        EXPECT_GE(deger("SELECT MIN(KAYITTARIHI) FROM ISLEM").toDate(), QDate(2023, 6, 30));
+        EXPECT_LE(deger("SELECT MAX(TARIH) FROM ISLEM_DETAY").toDate(), s.bugun);
+        EXPECT_EQ(deger("SELECT COUNT(*) FROM ISLEM WHERE CHAR_LENGTH(HASTATCNO) <> 11").toInt(), 0);
+        // Tooth marks fit the procedures: a full denture marks a whole jaw, a
+        // crown at least one tooth of the job's chart.
+        EXPECT_EQ(deger("SELECT COUNT(*) FROM ISLEM I WHERE EXISTS (SELECT 1 FROM ISLEM_DETAY D WHERE "
+                        "D.BLISLEMKODU = I.BLKODU AND D.ISLEMTANIMI = 'Tam Protez (Tek Çene)') AND NOT ("
+                        "(DISSOLUST1 || DISSOLUST8 || DISSAGUST1 || DISSAGUST8) = '1111' OR "
+                        "(DISSOLALT1 || DISSOLALT8 || DISSAGALT1 || DISSAGALT8) = '1111')")
+                      .toInt(),
+                  0);
+        EXPECT_EQ(deger("SELECT COUNT(*) FROM ISLEM I WHERE EXISTS (SELECT 1 FROM ISLEM_DETAY D WHERE "
+                        "D.BLISLEMKODU = I.BLKODU AND D.ISLEMTANIMI = 'Zirkonyum Kron') AND POSITION('1' IN "
+                        "SOLUST1||SOLUST2||SOLUST3||SOLUST4||SOLUST5||SOLUST6||SOLUST7||SOLUST8||"
+                        "SAGUST1||SAGUST2||SAGUST3||SAGUST4||SAGUST5||SAGUST6||SAGUST7||SAGUST8||"
+                        "SOLALT1||SOLALT2||SOLALT3||SOLALT4||SOLALT5||SOLALT6||SOLALT7||SOLALT8||"
+                        "SAGALT1||SAGALT2||SAGALT3||SAGALT4||SAGALT5||SAGALT6||SAGALT7||SAGALT8) = 0")
+                      .toInt(),
+                  0);
+        // Payments are credits; every cash one has its cash-book mirror.
+        EXPECT_GT(deger("SELECT COUNT(*) FROM CARIHR WHERE TUTAR_TURU = '2' AND TUTAR_ALC > 0 AND TUTAR_BRC = 0").toInt(), 0);
+        EXPECT_EQ(deger("SELECT COUNT(*) FROM CARIHR WHERE ISLEM_TURU = 'Nakit'").toInt(),
+                  deger("SELECT COUNT(*) FROM KASAHR K JOIN CARIHR C ON C.BLCHKODU = K.BLCHKODU").toInt());
+        EXPECT_GT(deger("SELECT COUNT(*) FROM CARIHR WHERE DEVIR = '1' AND ISLEM_TURU = 'Devir'").toInt(), 0);
+        tr.commit();
+    }
+
+    // The program continues the numbering: a job saved through the rules is
+    // job 241 with number IS00241, its line 721.
+    auto g = std::make_unique<TD_Genel>([this] { return kim; });
+    g->Dental_DBBaglan(p);
+    DenemeKarti k;
+    kartAc(*g, k, 1);
+    g->Islem_Ds.append();
+    g->Islem_Ds.field(QStringLiteral("HASTATCNO")).setValue(QStringLiteral("10000000146"));
+    g->Islem_Ds.post();
+    EXPECT_EQ(g->Islem_Ds.field(QStringLiteral("BLKODU")).asDouble(), 241.0);
+    EXPECT_EQ(g->Islem_Ds.field(QStringLiteral("ISLEMKODU")).asString(), QStringLiteral("IS00241"));
+    g->IslemDetay_Ds.append();
+    g->IslemDetay_Ds.field(QStringLiteral("ISLEMTANIMI")).setValue(QStringLiteral("Zirkonyum Kron"));
+    g->IslemDetay_Ds.field(QStringLiteral("ADET")).setValue(1);
+    g->IslemDetay_Ds.field(QStringLiteral("TUTAR")).setValue(3200.0);
+    g->Islem_Ds.post();
+    EXPECT_EQ(g->IslemDetay_Ds.field(QStringLiteral("ISLEMKODU")).asString(), QStringLiteral("AISL000721"));
+    IslemKurallari::bul(*g).kart = nullptr;
+    g.reset();
+
+    // Existing files are never touched.
+    const QFileInfo once(yol + QStringLiteral("/DENTAL.FDB"));
+    EXPECT_THROW(DemoLaboratuvarOlustur(yol, s), VeritabaniOlusturHatasi);
+    const QFileInfo sonra(yol + QStringLiteral("/DENTAL.FDB"));
+    EXPECT_EQ(sonra.size(), once.size());
+    EXPECT_EQ(sonra.lastModified(), once.lastModified());
+}
