@@ -57,12 +57,6 @@ TF_CariF::TF_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
     // The bulk e-mail window comes with the messaging subsystem.
     dugmeEkle(QStringLiteral("EMail"), QStringLiteral("E Mail"), {}, [] {})->setEnabled(false);
     yazdirmaYuvasiAc();
-    yazdirDugmesi()->setEnabled(Pencereler().varMi(CariListeYazdirAnahtari));
-    connect(this, &TListePenceresi::yazdirIstendi, this, [this](const QString& anahtar) {
-        IslemYap([&] {
-            Pencereler().ac(anahtar, genel_, {{QStringLiteral("dugme"), QVariant::fromValue<QObject*>(yazdirDugmesi())}});
-        });
-    });
 
     auto kolon = [](const char* alan, const char* baslik, bool gorunur = true) {
         TOvGridKolon k(QLatin1String(alan), QString::fromUtf8(baslik), 90);

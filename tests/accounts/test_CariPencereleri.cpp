@@ -406,14 +406,22 @@ TEST_F(CariPencereTest, ListeYazdirmaYuvasi)
         ASSERT_FALSE(liste.yazdirDugmesi()->isHidden());
         EXPECT_FALSE(liste.yazdirDugmesi()->isEnabled());
     }
-    QList<QObject*> dugmeler;
-    GeciciAcici motor(CariListeYazdirAnahtari,
-                      [&](TD_Genel&, const QVariantMap& devir) { dugmeler << devir.value("dugme").value<QObject*>(); });
+    // A window service with a report engine: the slot goes to it, once.
+    struct RaporluServis : PencereServisi {
+        void FormAyar(QWidget&, const QString&) override {}
+        bool yazdirabilir() const override { return true; }
+        void yazdir(const QString& anahtar, QWidget& dugme) override { istekler << qMakePair(anahtar, &dugme); }
+        QList<QPair<QString, QWidget*>> istekler;
+    } servis;
+    PencereServisi* onceki = PencereServisi::degistir(&servis);
+    const auto geriAl = qScopeGuard([onceki] { PencereServisi::degistir(onceki); });
     TF_CariF liste(*genel, &dosyaDb);
     liste.show();
     liste.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
+    ASSERT_TRUE(liste.yazdirDugmesi()->isEnabled());
     QTest::keyClick(&liste, Qt::Key_F4);
-    EXPECT_EQ(dugmeler, QList<QObject*>{liste.yazdirDugmesi()});
+    const QList<QPair<QString, QWidget*>> beklenen{qMakePair(CariListeYazdirAnahtari, static_cast<QWidget*>(liste.yazdirDugmesi()))};
+    EXPECT_EQ(servis.istekler, beklenen);
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
 }
