@@ -114,6 +114,7 @@ protected:
 TEST_F(IslemPencereTest, AramaSecer)
 {
     const bool secildi = sec([](TA_IslemAraF* a) {
+        EXPECT_TRUE(EkranaSigar(*a));
         EXPECT_EQ(a->durumCubugu()->panelMetni(0), QStringLiteral(" Kayıt sayısı"));
         EXPECT_EQ(a->kayitSayisiMetni(), QStringLiteral("5"));
         EXPECT_TRUE(a->aramaMetni()->hasFocus());

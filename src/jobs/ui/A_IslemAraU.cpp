@@ -98,7 +98,7 @@ bool TA_IslemAraF::Sec(TD_Genel& genel, QWidget* ebeveyn)
 
 QLineEdit* TA_IslemAraF::aramaMetni() const { return ui_->AramaMetni; }
 
-DatasetBase* TA_IslemAraF::liste() const { return &genel_.IslemAra_Q; }
+DatasetBase* TA_IslemAraF::listeVeriSeti() const { return &genel_.IslemAra_Q; }
 
 void TA_IslemAraF::ilkGosterim()
 {
@@ -106,15 +106,6 @@ void TA_IslemAraF::ilkGosterim()
     ui_->AramaMetni->clear();
     Filtrele();
     ui_->AramaMetni->setFocus();
-}
-
-void TA_IslemAraF::showEvent(QShowEvent* olay)
-{
-    TListePenceresi::showEvent(olay);
-    // Enter in the search text chooses, where the list's filter fields would
-    // filter: this window's watcher goes ahead of the list's.
-    ui_->AramaMetni->removeEventFilter(this);
-    ui_->AramaMetni->installEventFilter(this);
 }
 
 void TA_IslemAraF::filtreUygula()
@@ -154,6 +145,9 @@ bool TA_IslemAraF::eventFilter(QObject* nesne, QEvent* olay)
         switch (tus->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            // In the search text the list's Enter (filtreEnter) does it.
+            if (nesne != grid())
+                break;
             Tamam();
             return true;
         case Qt::Key_Up:

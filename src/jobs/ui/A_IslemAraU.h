@@ -42,8 +42,8 @@ protected:
     void filtreUygula() override;
     qint64 kayitSayisi() override;
     QString kayitSayisiBasligi() const override { return QStringLiteral(" Kayıt sayısı"); }
-    DatasetBase* liste() const override;
-    void showEvent(QShowEvent* olay) override;
+    DatasetBase* listeVeriSeti() const override;
+    void filtreEnter() override { Tamam(); }
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
