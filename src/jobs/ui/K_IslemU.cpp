@@ -18,7 +18,7 @@
 #include "jobs/IslemAramasi.h"
 #include "jobs/IslemToplamlari.h"
 #include "jobs/IslemYazdirma.h"
-//PICK#include "jobs/ui/A_IslemAraU.h"
+#include "jobs/ui/A_IslemAraU.h"
 #include "platform/binders/Binders.h"
 #include "platform/dataset/Exceptions.h"
 #include "platform/dataset/MemTable.h"
@@ -453,7 +453,7 @@ void TK_IslemF::IslemSec()
         return;
     }
     bool secildi = false;
-    //PICK IslemYap([&] { secildi = TA_IslemAraF::Sec(genel_, this); });
+    IslemYap([&] { secildi = TA_IslemAraF::Sec(genel_, this); });
     if (!secildi)
         return;
     IslemYap([&] {
@@ -464,7 +464,7 @@ void TK_IslemF::IslemSec()
             else
                 satir.edit();
         }
-        //PICK IslemSatirinaUygula(satir, genel_.IslemAra_Q, hekim_->field(QStringLiteral("KULLANILANFIYAT")).asInt());
+        IslemSatirinaUygula(satir, genel_.IslemAra_Q, hekim_->field(QStringLiteral("KULLANILANFIYAT")).asInt());
     });
 }
 
