@@ -8,12 +8,16 @@
 #include "components/OVRXDBGrid.h"
 #include "components/OvDisSemasi.h"
 #include "components/PencereServisleri.h"
+#include "data/Dizinler.h"
+#include "data/ParaFormati.h"
 #include "data/Sabitler.h"
 #include "jobs/IslemHareketi.h"
 #include "jobs/IslemYazdirma.h"
+#include "jobs/ui/A_IslemAraU.h"
 #include "jobs/ui/IslemPencereleri.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/dataset/Query.h"
+#include "platform/text/SayiDesen.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -22,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 
@@ -379,5 +385,120 @@ TEST_F(IslemKartiTest, YazdirmaVerisi)
     veri = Pencereler().raporVerileri().OvRaporGetDataSet(IslemKartiVeriAdi);
     ASSERT_NE(veri, nullptr);
     EXPECT_EQ(veri->recordCount(), 0);
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+}
+
+namespace {
+
+// Answers the procedure search the card opens: types the text, filters (F2)
+// and chooses the first row (Enter).
+void aramadaSec(const QString& metin)
+{
+    auto* zamanlayici = new QTimer;
+    zamanlayici->setInterval(5);
+    QObject::connect(zamanlayici, &QTimer::timeout, [zamanlayici, metin] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* a = qobject_cast<TA_IslemAraF*>(w);
+            if (!a || !a->isVisible() || a->kayitSayisiMetni().isEmpty())
+                continue;
+            zamanlayici->stop();
+            zamanlayici->deleteLater();
+            a->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(a));
+            tusla(a->aramaMetni(), metin);
+            QTest::keyClick(a->aramaMetni(), Qt::Key_F2);
+            QTest::keyClick(a->aramaMetni(), Qt::Key_Return);
+            if (a->isVisible()) {
+                ADD_FAILURE() << "the search stayed open";
+                a->reject();
+            }
+            return;
+        }
+    });
+    zamanlayici->start();
+}
+
+}  // namespace
+
+// F6 picks a procedure from the price list into the line through the search:
+// the price of the doctor's level, FIYAT when that price is 0 or the level is
+// not 1-5; on a job without lines the first line starts with quantity 1, on a
+// line shown its quantity stays. Before the job is saved the pick is refused.
+TEST_F(IslemKartiTest, FiyatSeviyesiyleSecim)
+{
+    QTemporaryDir program;
+    ProgramDiziniAyarla(program.path());
+    const auto geriAl = qScopeGuard([] { ProgramDiziniAyarla(QString()); });
+    yaz(QStringLiteral("INSERT INTO ISLEMSABIT (BLKODU, ISLEMTANIMI, FIYAT, FIYAT_2, FIYAT_3, FIYAT_4, FIYAT_5, "
+                       "PARABIRIMI, KDVORANI) VALUES (1, 'Zirkonyum Kron', 1000, 900, 0, 800, 700, '€', 18)"));
+    yaz(QStringLiteral("INSERT INTO ISLEMSABIT (BLKODU, ISLEMTANIMI, FIYAT, FIYAT_2, FIYAT_3, FIYAT_4, FIYAT_5, "
+                       "PARABIRIMI, KDVORANI) VALUES (2, 'Metal Destekli Kron', 500, 450, 400, 0, 0, 'TL', 8)"));
+    hekimYaz(4, QStringLiteral("Yedi Klinik"), QStringLiteral("Ali"), QStringLiteral("Can"), 7);
+    struct Durum {
+        int hekim;
+        const char* arama;
+        double fiyat;
+        const char* para;
+        double kdv;
+    };
+    const Durum durumlar[] = {{2, "zirkon", 1000, "€", 18},
+                              {2, "metal", 400, "TL", 8},
+                              {3, "metal", 500, "TL", 8},
+                              {4, "zirkon", 1000, "€", 18}};
+    int isKodu = 30;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(d.hekim).arg(QLatin1String(d.arama)).toStdString());
+        ++isKodu;
+        isYaz(isKodu, d.hekim, QStringLiteral("Ada"), QDate(2024, 4, isKodu - 30));
+        OpenKey = d.hekim;
+        TK_IslemF kart(*genel);
+        kart.show();
+        kart.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&kart));
+        aramadaSec(QString::fromUtf8(d.arama));
+        QTest::keyClick(&kart, Qt::Key_F6);
+        EXPECT_EQ(kart.sekmeler()->currentWidget()->objectName(), QStringLiteral("AltIslemlerSayfasi"));
+        TabloVeriSeti& satir = genel->IslemDetay_Ds;
+        ASSERT_EQ(satir.state(), DatasetBase::State::Insert);
+        EXPECT_EQ(satir.field(QStringLiteral("ADET")).asInt(), 1);
+        EXPECT_DOUBLE_EQ(satir.field(QStringLiteral("BIRIMFIYAT")).asDouble(), d.fiyat);
+        EXPECT_DOUBLE_EQ(satir.field(QStringLiteral("TUTAR")).asDouble(), d.fiyat);
+        EXPECT_EQ(satir.field(QStringLiteral("PARABIRIMI")).asString(), QString::fromUtf8(d.para));
+        EXPECT_DOUBLE_EQ(satir.field(QStringLiteral("KDV")).asDouble(), d.kdv);
+        EXPECT_EQ(bul<QLineEdit>(kart, "SatirFiyat")->text(), SayiBicimle(ParaGosterimFormati, d.fiyat));
+        EXPECT_EQ(bul<QLineEdit>(kart, "SatirTutarParasi")->text(), QString::fromUtf8(d.para));
+        EXPECT_FALSE(genel->IslemAra_Q.isOpen());
+        genel->Islem_Ds.cancel();
+    }
+
+    // A saved line of 3: the pick replaces its procedure and keeps its quantity.
+    OpenKey = 2;
+    TK_IslemF kart(*genel);
+    kart.show();
+    kart.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kart));
+    aramadaSec(QStringLiteral("metal"));
+    QTest::keyClick(&kart, Qt::Key_F6);
+    genel->IslemDetay_Ds.field(QStringLiteral("ADET")).setValue(3);
+    kart.gezgin()->dugme(TKartGezgini::Kaydet)->click();
+    ASSERT_EQ(genel->Islem_Ds.state(), DatasetBase::State::Browse) << mesajlar.metinler().join('|').toStdString();
+    aramadaSec(QStringLiteral("zirkon"));
+    bul(kart, "IslemSec")->click();
+    TabloVeriSeti& satir = genel->IslemDetay_Ds;
+    EXPECT_EQ(satir.state(), DatasetBase::State::Edit);
+    EXPECT_EQ(satir.recordCount(), 1);
+    EXPECT_EQ(satir.field(QStringLiteral("ISLEMTANIMI")).asString(), QStringLiteral("Zirkonyum Kron"));
+    EXPECT_EQ(satir.field(QStringLiteral("ADET")).asInt(), 3);
+    EXPECT_DOUBLE_EQ(satir.field(QStringLiteral("TUTAR")).asDouble(), 3000);
+    genel->Islem_Ds.cancel();
+
+    // A new job has no lines to pick into until it is saved.
+    kart.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kart));
+    QTest::keyClick(&kart, Qt::Key_F2, Qt::ControlModifier);
+    ASSERT_EQ(genel->Islem_Ds.state(), DatasetBase::State::Insert);
+    QTest::keyClick(&kart, Qt::Key_F6);
+    EXPECT_EQ(mesajlar.metinler().last(), QStringLiteral("Öncelikle işlem kaydını tamamlayınız"));
+    genel->Islem_Ds.cancel();
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
 }

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
@@ -454,6 +455,8 @@ void TK_IslemF::IslemSec()
     }
     bool secildi = false;
     IslemYap([&] { secildi = TA_IslemAraF::Sec(genel_, this); });
+    // The search's result is read here and then let go.
+    const auto kapat = qScopeGuard([this] { genel_.IslemAra_Q.close(); });
     if (!secildi)
         return;
     IslemYap([&] {
