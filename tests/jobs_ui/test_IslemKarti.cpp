@@ -342,6 +342,25 @@ TEST_F(IslemKartiTest, HekimDegistir)
     bul(kart, "HekimDegistir")->click();
     EXPECT_EQ(mesajlar.metinler().last(), QStringLiteral("Hekimi değiştirmek istiyormusunuz ?"));
     EXPECT_EQ(kart.hekim().field(QStringLiteral("BLCRKODU")).asInt(), 1);
+
+    // A move the save refuses (no ID number while the settings ask for one)
+    // leaves the job, its entries and the card with the old doctor.
+    auto tcKontrol = [&](const char* deger) {
+        genel->Ayar_Ds.edit();
+        genel->Ayar_Ds.field(QStringLiteral("TCKIMLIKKONTROL")).setValue(QLatin1String(deger));
+        genel->Ayar_Ds.post();
+    };
+    tcKontrol("1");
+    mesajlar.cevapEkle(Dugme::Evet);
+    bul(kart, "HekimDegistir")->click();
+    EXPECT_EQ(mesajlar.metinler().last(), QStringLiteral("Tc Numarasını belirtmelisiniz..."));
+    EXPECT_EQ(kart.hekim().field(QStringLiteral("BLCRKODU")).asInt(), 1);
+    EXPECT_FALSE(genel->Islem_Ds.isEditing());
+    EXPECT_EQ(genel->Islem_Ds.field(QStringLiteral("BLCRKODU")).asInt(), 1);
+    EXPECT_EQ(gozcu(QStringLiteral("SELECT BLCRKODU FROM ISLEM WHERE BLKODU=10")).toInt(), 1);
+    EXPECT_EQ(sayi(QStringLiteral("CARIHR"), QStringLiteral("BLCRKODU=1 AND ENTEGRASYON='IS_10'")), 1);
+    tcKontrol("0");
+
     mesajlar.cevapEkle(Dugme::Evet);
     bul(kart, "HekimDegistir")->click();
     EXPECT_EQ(kart.hekim().field(QStringLiteral("BLCRKODU")).asInt(), 3);
