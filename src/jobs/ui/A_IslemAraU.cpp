@@ -61,8 +61,8 @@ TA_IslemAraF::TA_IslemAraF(TD_Genel& genel, QWidget* ebeveyn)
     grid()->setColumns({TOvGridKolon(QStringLiteral("ISLEMTANIMI"), QStringLiteral("İşlem Tanımı"), 220),
                         TOvGridKolon(QStringLiteral("FIYAT"), QStringLiteral("Fiyat"), 90),
                         TOvGridKolon(QStringLiteral("PARABIRIMI"), QStringLiteral("Para Birimi"), 70),
-                        TOvGridKolon(QStringLiteral("GRUP"), QStringLiteral("Grubu"), 110),
-                        TOvGridKolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 200)});
+                        TOvGridKolon(QStringLiteral("GRUP"), QStringLiteral("Grubu"), 130),
+                        TOvGridKolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 190)});
     grid()->installEventFilter(this);
     connect(grid(), &QAbstractItemView::doubleClicked, this, &TA_IslemAraF::Tamam);
 
