@@ -220,7 +220,8 @@ TEST_F(IslemPencereTest, FiyatListesi)
     tusla(grubu->lineEdit(), QStringLiteral("İmplant"));
     k.findChild<QAbstractButton*>(QStringLiteral("KaydetBtn"))->click();
     ASSERT_EQ(ds.state(), DatasetBase::State::Browse);
-    EXPECT_EQ(gozcu(QStringLiteral("SELECT FIYAT_3 FROM ISLEMSABIT WHERE GRUP = ? AND KDVORANI = 8 AND PARABIRIMI = 'TL'"),
+    EXPECT_EQ(gozcu(QStringLiteral("SELECT FIYAT_3 FROM ISLEMSABIT\n"
+                                   "WHERE GRUP = ? AND KDVORANI = 8 AND PARABIRIMI = 'TL'"),
                     {QStringLiteral("İmplant")})
                   .toDouble(),
               1500.25);

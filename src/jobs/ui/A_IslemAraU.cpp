@@ -43,7 +43,10 @@ IslemAramaAlani aramaAlani(int dugme)
 
 }  // namespace
 
-QString TA_IslemAraF::ayarDosyasi() { return IniDizini() + QStringLiteral("FormStore") + Bolum + QStringLiteral(".ini"); }
+QString TA_IslemAraF::ayarDosyasi()
+{
+    return IniDizini() + QStringLiteral("FormStore") + Bolum + QStringLiteral(".ini");
+}
 
 TA_IslemAraF::TA_IslemAraF(TD_Genel& genel, QWidget* ebeveyn)
     : TListePenceresi(QStringLiteral("A_IslemAraF"), QStringLiteral("İşlem Arama"), QString(), ebeveyn, 0),
