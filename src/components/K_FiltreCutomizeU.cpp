@@ -1,8 +1,10 @@
 #include "components/K_FiltreCutomizeU.h"
 
+#include "components/GenelPencere.h"
 #include "components/OVFormHeader.h"
 #include "components/OvFiltreEdit.h"
 
+#include <QActionGroup>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -22,6 +24,9 @@ const char* const Ayiraclar[] = {",", "=", "-", "*", "."};
 
 TK_FiltreCutomizeF::TK_FiltreCutomizeF(QWidget* ebeveyn, bool sayisal) : QDialog(ebeveyn)
 {
+    // The dialog's action list: the window set-up adds the help action to it.
+    auto* eylemler = new QActionGroup(this);
+    eylemler->setObjectName(QStringLiteral("ActionList1"));
     OvFormHeader1 = new TOVFormHeader(this);
     OvFormHeader1->setObjectName(QString::fromLatin1(TOVFormHeader::kDialogBaslikAdi));
     OvFormHeader1->setTitle(QStringLiteral("Filtre Düzenleme"));
@@ -125,9 +130,12 @@ bool FiltreDuzenle(QWidget* odak, const std::function<void(QDialog&)>& ac)
     QWidget* pencere = odak->window();
     std::unique_ptr<TK_FiltreCutomizeF> dialog(edit && edit->F_Customized ? new TK_FiltreCutomizeF(edit, pencere)
                                                                            : new TK_FiltreCutomizeF(combo, pencere));
-    if (ac)
+    if (ac) {
         ac(*dialog);
-    else
-        dialog->exec();
+    } else {
+        // As every dialog of the program: "<caption> - Filtre Düzenleme", F1 help.
+        DialogHazirla(*dialog);
+        ModalGoster(*dialog);
+    }
     return true;
 }

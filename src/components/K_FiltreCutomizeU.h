@@ -42,6 +42,6 @@ private:
 // control, or the line edit inside a combo box) is a filter edit or combo box
 // that may be customised, builds the dialog for it and hands it to ac (the
 // program opens it with DialogAc; ac must not free it); without ac the dialog
-// runs modally here. The dialog is freed afterwards.
+// runs modally here as DialogAc opens it. The dialog is freed afterwards.
 // Returns false, doing nothing, for any other control.
 bool FiltreDuzenle(QWidget* odak, const std::function<void(QDialog&)>& ac = {});

@@ -25,6 +25,31 @@ void DugmeTusu(QAbstractButton* dugme, const QKeySequence& tus)
     });
 }
 
+QToolButton* YazdirmaDugmesiYap(QWidget& pencere, std::function<void(const QString&)> bildir)
+{
+    auto* dugme = new QToolButton(&pencere);
+    dugme->setObjectName(QStringLiteral("ToolButtonYazdir"));
+    dugme->setText(QStringLiteral("Yazdır"));
+    dugme->setToolTip(QStringLiteral("Yazdır (F4)"));
+    dugme->setFocusPolicy(Qt::NoFocus);
+    dugme->hide();
+    QObject::connect(dugme, &QToolButton::clicked, &pencere, [&pencere, dugme, bildir = std::move(bildir)] {
+        const QString anahtar = pencere.objectName() + QStringLiteral("_ToolButtonYazdir");
+        bildir(anahtar);
+        if (PencereServisi* s = PencereServisi::aktif(); s && s->yazdirabilir())
+            IslemYap([&] { s->yazdir(anahtar, *dugme); });
+    });
+    DugmeTusu(dugme, QKeySequence(Qt::Key_F4));
+    return dugme;
+}
+
+void YazdirmaYuvasiAc(QToolButton& dugme)
+{
+    dugme.show();
+    const PencereServisi* s = PencereServisi::aktif();
+    dugme.setEnabled(s && s->yazdirabilir());
+}
+
 TKartPenceresi::TKartPenceresi(DatasetBase& ds, const QString& ad, const QString& baslik, const QString& menuOgesi,
                                QWidget* ebeveyn, std::initializer_list<TKartGezgini::Dugme> gezginDugmeleri)
     : QDialog(ebeveyn), ds_(ds), menuOgesi_(menuOgesi)
@@ -49,19 +74,7 @@ TKartPenceresi::TKartPenceresi(DatasetBase& ds, const QString& ad, const QString
     gezgin_ = new TKartGezgini(ds, this, gezginDugmeleri);
     dugmeSatiri_->addWidget(gezgin_);
     dugmeSatiri_->addStretch();
-    yazdir_ = new QToolButton(this);
-    yazdir_->setObjectName(QStringLiteral("ToolButtonYazdir"));
-    yazdir_->setText(QStringLiteral("Yazdır"));
-    yazdir_->setToolTip(QStringLiteral("Yazdır (F4)"));
-    yazdir_->setFocusPolicy(Qt::NoFocus);
-    yazdir_->hide();
-    connect(yazdir_, &QToolButton::clicked, this, [this] {
-        const QString anahtar = yazdirmaAnahtari();
-        emit yazdirIstendi(anahtar);
-        if (PencereServisi* s = PencereServisi::aktif(); s && s->yazdirabilir())
-            IslemYap([&] { s->yazdir(anahtar, *yazdir_); });
-    });
-    DugmeTusu(yazdir_, QKeySequence(Qt::Key_F4));
+    yazdir_ = YazdirmaDugmesiYap(*this, [this](const QString& anahtar) { emit yazdirIstendi(anahtar); });
     dugmeSatiri_->addWidget(yazdir_);
     kok->addLayout(dugmeSatiri_);
 
@@ -89,12 +102,7 @@ QPushButton* TKartPenceresi::dugmeEkle(const QString& ad, const QString& yazi, c
     return b;
 }
 
-void TKartPenceresi::yazdirmaYuvasiAc()
-{
-    yazdir_->show();
-    const PencereServisi* s = PencereServisi::aktif();
-    yazdir_->setEnabled(s && s->yazdirabilir());
-}
+void TKartPenceresi::yazdirmaYuvasiAc() { YazdirmaYuvasiAc(*yazdir_); }
 
 QString TKartPenceresi::yazdirmaAnahtari() const { return objectName() + QStringLiteral("_ToolButtonYazdir"); }
 

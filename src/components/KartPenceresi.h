@@ -32,6 +32,7 @@ class QAbstractButton;
 class QHBoxLayout;
 class QPushButton;
 class QToolButton;
+class QWidget;
 class TOVFormHeader;
 class TOvAnimate;
 
@@ -97,3 +98,11 @@ private:
 // The window's keys that click a button while it is enabled (a disabled
 // button leaves the key to the focused control).
 void DugmeTusu(QAbstractButton* dugme, const QKeySequence& tus);
+
+// The print slot button "ToolButtonYazdir" (F4) of a card or list, hidden
+// until the window opens it (YazdirmaYuvasiAc). A press calls bildir with the
+// slot's name <window name>_ToolButtonYazdir and hands the slot to the report
+// engine of the window service.
+QToolButton* YazdirmaDugmesiYap(QWidget& pencere, std::function<void(const QString& anahtar)> bildir);
+// Shows the print slot button, enabled when the report engine is there.
+void YazdirmaYuvasiAc(QToolButton& dugme);

@@ -87,19 +87,7 @@ TListePenceresi::TListePenceresi(const QString& ad, const QString& baslik, const
         tablo_ = standartDugme(QStringLiteral("Tablo"), QStringLiteral("Tablo"), QKeySequence(), [this] {
             grid_->popupAc(tablo_->mapToGlobal(QPoint(0, tablo_->height())));
         });
-    yazdir_ = new QToolButton(this);
-    yazdir_->setObjectName(QStringLiteral("ToolButtonYazdir"));
-    yazdir_->setText(QStringLiteral("Yazdır"));
-    yazdir_->setToolTip(QStringLiteral("Yazdır (F4)"));
-    yazdir_->setFocusPolicy(Qt::NoFocus);
-    yazdir_->hide();
-    connect(yazdir_, &QToolButton::clicked, this, [this] {
-        const QString anahtar = yazdirmaAnahtari();
-        emit yazdirIstendi(anahtar);
-        if (PencereServisi* s = PencereServisi::aktif(); s && s->yazdirabilir())
-            IslemYap([&] { s->yazdir(anahtar, *yazdir_); });
-    });
-    DugmeTusu(yazdir_, QKeySequence(Qt::Key_F4));
+    yazdir_ = YazdirmaDugmesiYap(*this, [this](const QString& anahtar) { emit yazdirIstendi(anahtar); });
     dugmeSatiri_->addWidget(yazdir_);
     dugmeSatiri_->addStretch();
 
@@ -148,12 +136,7 @@ QPushButton* TListePenceresi::dugme(const QString& ad) const
     return findChild<QPushButton*>(ad, Qt::FindDirectChildrenOnly);
 }
 
-void TListePenceresi::yazdirmaYuvasiAc()
-{
-    yazdir_->show();
-    const PencereServisi* s = PencereServisi::aktif();
-    yazdir_->setEnabled(s && s->yazdirabilir());
-}
+void TListePenceresi::yazdirmaYuvasiAc() { YazdirmaYuvasiAc(*yazdir_); }
 
 QString TListePenceresi::yazdirmaAnahtari() const { return objectName() + QStringLiteral("_ToolButtonYazdir"); }
 
@@ -176,7 +159,7 @@ void TListePenceresi::showEvent(QShowEvent* olay)
         RaporGridSakla(*grid_);
         ilkGosterim();
     });
-    EnterIleCalistir(*filtrePaneli_, [this] { Filtrele(); });
+    EnterIleCalistir(*filtrePaneli_, [this] { filtreEnter(); });
 }
 
 void TListePenceresi::Filtrele()
@@ -197,9 +180,9 @@ void TListePenceresi::temizle()
             e->clear();
     for (QComboBox* c : filtrePaneli_->findChildren<QComboBox*>()) {
         const int bos = c->findText(QStringLiteral(" "));
-        if (bos >= 0 || !c->isEditable())
+        if (bos >= 0)
             c->setCurrentIndex(bos);
-        else
+        else if (c->isEditable())
             c->setEditText(QString());
     }
     for (QDateTimeEdit* d : filtrePaneli_->findChildren<QDateTimeEdit*>())
@@ -216,7 +199,7 @@ void TListePenceresi::Hepsi()
 
 void TListePenceresi::KartiniAc()
 {
-    DatasetBase* l = liste();
+    DatasetBase* l = listeVeriSeti();
     if (!kartVar_)
         return;
     if (!l || !l->isOpen() || l->isEmpty()) {
@@ -228,7 +211,7 @@ void TListePenceresi::KartiniAc()
     LocateKey = qint64(anahtar);
     IslemYap([this] { kartAc(); });
     Filtrele();
-    if (DatasetBase* yeni = liste())
+    if (DatasetBase* yeni = listeVeriSeti())
         SessizKonumla(*yeni, alan, anahtar);
     kartKapandi();
 }

@@ -86,11 +86,15 @@ protected:
     // The first status panel's caption.
     virtual QString kayitSayisiBasligi() const { return QStringLiteral(" Listelenen Kayıt Sayısı"); }
     // Empties the filters: by default every line edit of the filter panel,
-    // combo boxes to their blank entry " ", dates to their blank minimum.
+    // combo boxes to their blank entry " " (an editable one without it to no
+    // text; a fixed list without it, like a sort choice, stays), dates to
+    // their blank minimum.
     virtual void temizle();
     // The list's query (null before the first filter) and its key column.
-    virtual DatasetBase* liste() const = 0;
+    virtual DatasetBase* listeVeriSeti() const = 0;
     virtual QString anahtarAlani() const { return {}; }
+    // Enter in a filter field: by default "Filtrele".
+    virtual void filtreEnter() { Filtrele(); }
     // Opens the card on LocateKey (set by KartiniAc) modally.
     virtual void kartAc() {}
     // After the card closed and the list moved back to the row.
