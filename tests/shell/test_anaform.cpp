@@ -3,6 +3,7 @@
 // the automatic backup, and a whole session through the real login.
 
 #include "GirisFixture.h"
+#include "accounts/K_CariU.h"
 #include "accounts/K_GrupU.h"
 #include "components/OVFormHeader.h"
 #include "components/OVOzelLabel.h"
@@ -172,6 +173,19 @@ TEST_F(AnaPencereTest, PencereKurulumuMenuOgesinden)
         grup->close();
     });
     a.eylem(AnaMenuAdi::KasaGruplari)->trigger();
+    EXPECT_TRUE(acildi);
+
+    // The account card as well: the main window's caption, not its heading.
+    acildi = false;
+    pencereGelince<TK_CariF>([&](TK_CariF* kart) {
+        acildi = true;
+        EXPECT_EQ(kart->windowTitle(), a.windowTitle());
+        EXPECT_EQ(kart->baslik()->menuItem(), a.eylem(AnaMenuAdi::CariKartKaydi));
+        EXPECT_EQ(kart->baslik()->title(), QStringLiteral("Hekim / Cari Kart Kaydı"));
+        EXPECT_FALSE(kart->baslik()->resim().isNull());
+        kart->close();
+    });
+    a.eylem(AnaMenuAdi::CariKartKaydi)->trigger();
     EXPECT_TRUE(acildi);
 }
 
