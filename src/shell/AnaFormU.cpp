@@ -17,6 +17,8 @@
 #include "settings/K_PrgAyarU.h"
 #include "data/Oturum.h"
 #include "jobs/D_ResimU.h"
+#include "jobs/ui/K_IslemSabitU.h"
+#include "jobs/ui/K_RenkU.h"
 #include "maintenance/OVIBYedek.h"
 #include "maintenance/YedekServisi.h"
 #include "reports/ui/OvRapor.h"
@@ -410,6 +412,8 @@ void TAnaF::eylemleriBagla()
     bagla(A::CariKartArama, [this] { CariListesiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
     bagla(A::CariGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Cari); });
     bagla(A::KasaGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Kasa); });
+    bagla(A::RenkKayit, [this] { RenkPenceresiAc(*moduller_.genel, this); });
+    bagla(A::IslemSabitleri, [this] { IslemSabitPenceresiAc(*moduller_.genel, this); });
     bagla(A::SifreDegistirme, [this] { sifreDegistir(); });
     bagla(A::Yedekleme, [this] { yedekle(); });
     bagla(A::GeriYukleme, [this] { geriYukle(); });
