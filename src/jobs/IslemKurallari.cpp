@@ -218,8 +218,9 @@ void sabitKurallari(TD_Genel& g)
     g.IslemSabit_Ds.kurallar.beforePost.ekle([](TabloVeriSeti& ds) {
         UyariDur(metin(ds, "ISLEMTANIMI").trimmed().isEmpty(), QStringLiteral("İşlem tanımını giriniz."));
     });
-    g.Renk_Ds.kurallar.beforePost.ekle(
-        [](TabloVeriSeti& ds) { UyariDur(metin(ds, "RENK").trimmed().isEmpty(), QStringLiteral("Renk ismini giriniz.")); });
+    g.Renk_Ds.kurallar.beforePost.ekle([](TabloVeriSeti& ds) {
+        UyariDur(metin(ds, "RENK").trimmed().isEmpty(), QStringLiteral("Renk ismini giriniz."));
+    });
     // The search shows the price in the money pattern of the settings.
     Query& arama = g.IslemAra_Q;
     QObject::connect(&arama, &DatasetBase::reset, &g, [&arama] {

@@ -220,7 +220,8 @@ TEST_F(IslemPencereTest, FiyatListesi)
     tusla(grubu->lineEdit(), QStringLiteral("İmplant"));
     k.findChild<QAbstractButton*>(QStringLiteral("KaydetBtn"))->click();
     ASSERT_EQ(ds.state(), DatasetBase::State::Browse);
-    EXPECT_EQ(gozcu(QStringLiteral("SELECT FIYAT_3 FROM ISLEMSABIT WHERE GRUP = ? AND KDVORANI = 8 AND PARABIRIMI = 'TL'"),
+    EXPECT_EQ(gozcu(QStringLiteral("SELECT FIYAT_3 FROM ISLEMSABIT\n"
+                                   "WHERE GRUP = ? AND KDVORANI = 8 AND PARABIRIMI = 'TL'"),
                     {QStringLiteral("İmplant")})
                   .toDouble(),
               1500.25);
@@ -254,7 +255,7 @@ TEST_F(IslemPencereTest, KapatirkenSorar)
     EXPECT_EQ(sayi(QStringLiteral("ISLEMSABIT"), QStringLiteral("ACIKLAMA IS NOT NULL")), 0);
 }
 
-// Shades: an empty name is refused and the new row stays for correcting; a
+// Shades: an empty or blank name is refused and the new row stays for correcting; a
 // shade that a job uses goes without changing the job's text.
 TEST_F(IslemPencereTest, RenkPenceresi)
 {
@@ -270,11 +271,14 @@ TEST_F(IslemPencereTest, RenkPenceresi)
     auto* grid = r.findChild<TOVRXDBGrid*>(QStringLiteral("Grid"));
     EXPECT_EQ(sutun(*grid, 0), (QStringList{"A2", "B1"}));
     r.findChild<QAbstractButton*>(QStringLiteral("YeniBtn"))->click();
-    r.findChild<QAbstractButton*>(QStringLiteral("KaydetBtn"))->click();
-    EXPECT_EQ(mesajlar.metinler().last(), QStringLiteral("Renk ismini giriniz."));
-    EXPECT_EQ(r.veriSeti().state(), DatasetBase::State::Insert);
     auto* ad = r.findChild<QLineEdit*>(QStringLiteral("RenkAdi"));
     ad->setFocus();
+    // Blanks are no name either: the row would show as an empty shade.
+    tusla(ad, QStringLiteral("  "));
+    r.findChild<QAbstractButton*>(QStringLiteral("KaydetBtn"))->click();
+    EXPECT_EQ(mesajlar.metinler(), QStringList{"Renk ismini giriniz."});
+    EXPECT_EQ(r.veriSeti().state(), DatasetBase::State::Insert);
+    ad->clear();
     tusla(ad, QStringLiteral("C3"));
     r.findChild<QAbstractButton*>(QStringLiteral("KaydetBtn"))->click();
     EXPECT_EQ(sutun(*grid, 0), (QStringList{"A2", "B1", "C3"}));

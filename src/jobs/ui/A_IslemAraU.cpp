@@ -43,7 +43,10 @@ IslemAramaAlani aramaAlani(int dugme)
 
 }  // namespace
 
-QString TA_IslemAraF::ayarDosyasi() { return IniDizini() + QStringLiteral("FormStore") + Bolum + QStringLiteral(".ini"); }
+QString TA_IslemAraF::ayarDosyasi()
+{
+    return IniDizini() + QStringLiteral("FormStore") + Bolum + QStringLiteral(".ini");
+}
 
 TA_IslemAraF::TA_IslemAraF(TD_Genel& genel, QWidget* ebeveyn)
     : TListePenceresi(QStringLiteral("A_IslemAraF"), QStringLiteral("İşlem Arama"), QString(), ebeveyn, 0),
@@ -61,8 +64,8 @@ TA_IslemAraF::TA_IslemAraF(TD_Genel& genel, QWidget* ebeveyn)
     grid()->setColumns({TOvGridKolon(QStringLiteral("ISLEMTANIMI"), QStringLiteral("İşlem Tanımı"), 220),
                         TOvGridKolon(QStringLiteral("FIYAT"), QStringLiteral("Fiyat"), 90),
                         TOvGridKolon(QStringLiteral("PARABIRIMI"), QStringLiteral("Para Birimi"), 70),
-                        TOvGridKolon(QStringLiteral("GRUP"), QStringLiteral("Grubu"), 110),
-                        TOvGridKolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 200)});
+                        TOvGridKolon(QStringLiteral("GRUP"), QStringLiteral("Grubu"), 130),
+                        TOvGridKolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 190)});
     grid()->installEventFilter(this);
     connect(grid(), &QAbstractItemView::doubleClicked, this, &TA_IslemAraF::Tamam);
 

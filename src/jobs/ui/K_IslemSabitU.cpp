@@ -28,17 +28,17 @@ TK_IslemSabitF::TK_IslemSabitF(TD_Genel& genel, QWidget* ebeveyn)
                    {"ParaBirimi", "PARABIRIMI"},
                    {"KdvOrani", "KDVORANI"},
                    {"Grubu", "GRUP"}});
-    gridKur(ui_->Grid, {TOvGridKolon(QStringLiteral("ISLEMTANIMI"), QStringLiteral("İşlem Tanımı"), 200),
-                        TOvGridKolon(QStringLiteral("FIYAT"), QStringLiteral("1.Fiyat"), 80),
-                        TOvGridKolon(QStringLiteral("FIYAT_2"), QStringLiteral("2. Fiyat"), 80),
-                        TOvGridKolon(QStringLiteral("FIYAT_3"), QStringLiteral("3. Fiyat"), 80),
-                        TOvGridKolon(QStringLiteral("FIYAT_4"), QStringLiteral("4. Fiyat"), 80),
-                        TOvGridKolon(QStringLiteral("FIYAT_5"), QStringLiteral("5. Fiyat"), 80),
+    gridKur(ui_->Grid, {TOvGridKolon(QStringLiteral("ISLEMTANIMI"), QStringLiteral("İşlem Tanımı"), 210),
+                        TOvGridKolon(QStringLiteral("FIYAT"), QStringLiteral("1.Fiyat"), 78),
+                        TOvGridKolon(QStringLiteral("FIYAT_2"), QStringLiteral("2. Fiyat"), 78),
+                        TOvGridKolon(QStringLiteral("FIYAT_3"), QStringLiteral("3. Fiyat"), 78),
+                        TOvGridKolon(QStringLiteral("FIYAT_4"), QStringLiteral("4. Fiyat"), 78),
+                        TOvGridKolon(QStringLiteral("FIYAT_5"), QStringLiteral("5. Fiyat"), 78),
                         TOvGridKolon(QStringLiteral("PARABIRIMI"), QStringLiteral("Para Birimi"), 70),
-                        TOvGridKolon(QStringLiteral("GRUP"), QStringLiteral("Grubu"), 110),
-                        TOvGridKolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 200)});
+                        TOvGridKolon(QStringLiteral("GRUP"), QStringLiteral("Grubu"), 130),
+                        TOvGridKolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 180)});
     ui_->Grubu->installEventFilter(this);
-    resize(900, 560);
+    resize(1030, 560);
 }
 
 TK_IslemSabitF::~TK_IslemSabitF() = default;

@@ -14,7 +14,7 @@ TK_RenkF::TK_RenkF(TD_Genel& genel, QWidget* ebeveyn)
     ui_->setupUi(govde());
     AlanlariBagla(*govde(), genel.Renk_Ds, {{"RenkAdi", "RENK"}, {"Aciklama", "ACIKLAMA"}});
     gridKur(ui_->Grid, {TOvGridKolon(QStringLiteral("RENK"), QStringLiteral("Renk"), 140),
-                        TOvGridKolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 260)});
+                        TOvGridKolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 320)});
     resize(480, 440);
 }
 
