@@ -281,7 +281,7 @@ void TD_Genel::sorgulariKur()
     Grup_Q.setObjectName(QStringLiteral("Grup_Q"));
     Personel_Q.setObjectName(QStringLiteral("Personel_Q"));
     Mesaj_Q.setObjectName(QStringLiteral("Mesaj_Q"));
-    Personel_Q.sql() = {QStringLiteral("SELECT USERNAME FROM PERSONEL"), QStringLiteral("ORDER BY USERNAME")};
+    Personel_Q.sql() = {QStringLiteral("SELECT USERNAME FROM PERSONEL_ADLARI"), QStringLiteral("ORDER BY USERNAME")};
     CariAra_Q.addCalcField(QStringLiteral("ADI_SOYADI"), FieldType::String, 51);
     CariAra_Q.onCalcFields = [](DatasetBase& q) {
         const Field* adi = q.findField(QStringLiteral("ADI"));
