@@ -393,6 +393,9 @@ TEST_F(CariPencereTest, KartEnterSirasiBaslikVeBoyut)
         QTest::keyClick(odak, Qt::Key_Return);
     }
     EXPECT_EQ(gezilen, sira);
+    // Enter moved on from the last field of the tab too.
+    QWidget* son = kart.findChild<QWidget*>(sira.last());
+    EXPECT_FALSE(son == QApplication::focusWidget() || son->isAncestorOf(QApplication::focusWidget()));
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
 }
 

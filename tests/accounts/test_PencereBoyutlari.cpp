@@ -18,6 +18,7 @@
 #include "settings/K_OtoNoU.h"
 #include "settings/K_PrgAyarU.h"
 #include "shell/K_IBAyarU.h"
+#include "shell/K_PasswordU.h"
 #include "shell/K_SifreDegU.h"
 #include "shell/K_YardimU.h"
 #include "staff/K_PersonelU.h"
@@ -57,6 +58,7 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
     genel->CariGrup_Ds.open();
     TOvFiltreEdit filtre;
     const YedekAyarlari yedek;
+    GirisCevresi giris;
     const std::pair<const char*, std::function<QWidget*()>> pencereler[] = {
         {"K_CariF", [&] { return new TK_CariF(*genel, &dosyaDb); }},
         {"K_GrupF cari", [&] { return new TK_GrupF(*genel, GrupTablosu::Cari); }},
@@ -69,6 +71,7 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"K_OtoNoF", [&] { return new TK_OtoNoF; }},
         {"K_SifreDegF", [&] { return new TK_SifreDegF(*genel); }},
         {"K_IBAyarF", [&] { return new TK_IBAyarF; }},
+        {"K_PasswordF", [&] { return new TK_PasswordF(giris); }},
         {"K_YardimF", [&] { return new TK_YardimF; }},
         {"K_FiltreCutomizeF", [&] { return new TK_FiltreCutomizeF(&filtre); }},
         {"YedeklemeF", [&] { return new TYedeklemeF(yedek); }},

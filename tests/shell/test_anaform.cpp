@@ -166,7 +166,8 @@ TEST_F(AnaPencereTest, PencereKurulumuMenuOgesinden)
     a.setWindowTitle(a.windowTitle() + QStringLiteral(" - Gülüş"));
     const std::pair<QString, QString> ogeler[] = {{AnaMenuAdi::KasaGruplari, QStringLiteral("Kasa Grupları")},
                                                   {AnaMenuAdi::IslemSabitleri, QStringLiteral("İşlem Sabitleri")},
-                                                  {AnaMenuAdi::RenkKayit, QStringLiteral("Renk Kayıt")}};
+                                                  {AnaMenuAdi::RenkKayit, QStringLiteral("Renk Kayıt")},
+                                                  {AnaMenuAdi::CariKartKaydi, QStringLiteral("Hekim / Cari Kart Kaydı")}};
     for (const auto& [oge, baslik] : ogeler) {
         bool acildi = false;
         pencereGelince<TKartPenceresi>([&](TKartPenceresi* kart) {
