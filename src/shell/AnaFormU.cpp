@@ -708,7 +708,8 @@ void TAnaF::geriYukle()
 void TAnaF::sifreDegistir()
 {
     TK_SifreDegF f(*moduller_.genel, this);
-    FormAyar(&f, eylem(AnaMenuAdi::SifreDegistirme)->property("ImageIndex").toInt());
+    // The title bar follows the menu item: its icon and caption.
+    FormAyar(f, AnaMenuAdi::SifreDegistirme);
     if (f.exec() == QDialog::Accepted)
         OturumuKapatClick();
 }

@@ -27,8 +27,10 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
 {
     if (!IstemciKontrol())
         return 1;
+    // The name only: a display name would be appended by the X11 platform to
+    // every window's caption ("... s3.05.04 — VELMORIX Kavelmont"), while the
+    // windows carry the program's captions as they stand.
     QApplication::setApplicationName(UygulamaBasligi());
-    QApplication::setApplicationDisplayName(UygulamaBasligi());
     BaslangicOnarimlari();
 
     ProgramModulleri moduller;
