@@ -125,7 +125,9 @@ TEST_F(IslemKartiTest, YeniIsVeSatirKartanKaydedilir)
     QTest::keyClick(&kart, Qt::Key_F2, Qt::AltModifier);
     ASSERT_EQ(is.state(), DatasetBase::State::Browse) << mesajlar.metinler().join('|').toStdString();
     const double isKodu = is.field(QStringLiteral("BLKODU")).asDouble();
-    EXPECT_EQ(gozcu(QStringLiteral("SELECT HASTAADI || ISKELETSAGALT4 || CAST(BLCRKODU AS INTEGER) FROM ISLEM WHERE BLKODU=?"), {isKodu})
+    EXPECT_EQ(gozcu(QStringLiteral("SELECT HASTAADI || ISKELETSAGALT4 || CAST(BLCRKODU AS INTEGER) FROM ISLEM "
+                                   "WHERE BLKODU=?"),
+                    {isKodu})
                   .toString(),
               QStringLiteral("Deniz11"));
     const QString isNo = is.field(QStringLiteral("ISLEMKODU")).asString();
@@ -207,7 +209,8 @@ TEST_F(IslemKartiTest, ToplamlarVeBakiye)
 
     kart.hekimSekmeleri()->setCurrentIndex(1);
     bul(kart, "BakiyeyiGoster")->click();
-    EXPECT_EQ(satirlar(kart.bakiyeTablosu(), {QStringLiteral("HESAP"), QStringLiteral("BAKIYE"), QStringLiteral("BTR")}),
+    const QStringList bakiye{QStringLiteral("HESAP"), QStringLiteral("BAKIYE"), QStringLiteral("BTR")};
+    EXPECT_EQ(satirlar(kart.bakiyeTablosu(), bakiye),
               (QStringList{yerel + QStringLiteral(" 0,00 Sıfır"), QStringLiteral("$ 20,00 Borç"),
                            QStringLiteral("€ 4,00 Alacak")}));
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();

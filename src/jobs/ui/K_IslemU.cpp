@@ -245,7 +245,8 @@ TK_IslemF::TK_IslemF(TD_Genel& genel, QWidget* ebeveyn)
     connect(f6, &QShortcut::activated, this, &TK_IslemF::IslemSecTusu);
 
     dugmeEkle(QStringLiteral("HekimDegistir"), QStringLiteral("Hekim Değiştir"), {}, [this] { HekimDegistir(); });
-    dugmeEkle(QStringLiteral("HekimBul"), QStringLiteral("Hekim Bul"), QKeySequence(Qt::Key_F5), [this] { HekimBul(); });
+    dugmeEkle(QStringLiteral("HekimBul"), QStringLiteral("Hekim Bul"), QKeySequence(Qt::Key_F5),
+              [this] { HekimBul(); });
     dugmeEkle(QStringLiteral("Faturalandir"), QStringLiteral("Faturalandır"), {}, [this] { Faturalandir(); })
         ->setEnabled(Pencereler().varMi(PencereAdi::Fatura));
     dugmeEkle(QStringLiteral("Kapat"), QStringLiteral("Kapat"), {}, [this] { close(); });
