@@ -410,6 +410,7 @@ void TAnaF::eylemleriBagla()
     bagla(A::PersonelKayit, [this] { PersonelKartiAc(*moduller_.genel, moduller_.resim->Dosya_DB, this); });
     bagla(A::CariKartKaydi, [this] { CariKartiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
     bagla(A::CariKartArama, [this] { CariListesiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
+    bagla(A::IslemKayit, [this] { ::Pencereler().ac(PencereAdi::IslemKarti, *moduller_.genel); });
     bagla(A::CariGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Cari); });
     bagla(A::KasaGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Kasa); });
     bagla(A::RenkKayit, [this] { RenkPenceresiAc(*moduller_.genel, this); });

@@ -17,6 +17,7 @@
 #include "data/HataLogu.h"
 #include "jobs/D_ResimU.h"
 #include "jobs/IslemKurallari.h"
+#include "jobs/ui/IslemPencereleri.h"
 #include "maintenance/GeriYuklemeGunlugu.h"
 #include "staff/PersonelKurallari.h"
 
@@ -48,6 +49,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     PersonelKurallariniEkle();
     // The windows subsystems open in each other, by name.
     CariPencereleriniKaydet();
+    IslemPencereleriniKaydet();
     TD_Genel genel;
     TD_Resim resim;
     moduller.genel = &genel;
