@@ -98,7 +98,7 @@ void YedekServisi::yedekle(const QString& veritabani, const QString& yedekDosyas
     QElapsedTimer sure;
     sure.start();
     while (QFileInfo(yedekDosyasi).size() != yazilan) {
-        if (sure.elapsed() > 30000)
+        if (sure.elapsed() > 120000)
             throw fb::FbError(QStringLiteral("Yedek dosyası eksik yazıldı (%1 bayt beklenirken %2): %3")
                                   .arg(yazilan)
                                   .arg(QFileInfo(yedekDosyasi).size())

@@ -3,6 +3,7 @@
 
 #include <ibase.h>
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <cstring>
@@ -265,13 +266,17 @@ void Service::runAction(const QByteArray& spb, const LineCallback& onLine)
 
 // Actions without output (user management) may still be running when their
 // empty output has been read; the next start would then be refused with
-// "service is currently busy". Ask until the manager reports it is idle; an
-// error the action raised arrives with one of these queries (thrown unless
-// an error is already on its way).
+// "service is currently busy", and a restore still closing its database holds
+// the file the caller is about to check. Ask until the manager reports it is
+// idle; an error the action raised arrives with one of these queries (thrown
+// unless an error is already on its way). The limit is wall time, generous:
+// on a loaded machine the last commit and close of a restore can take long.
 void Service::waitUntilIdle(bool afterError)
 {
     int errors = 0;
-    for (int i = 0; i < 6000; ++i) {
+    QElapsedTimer sure;
+    sure.start();
+    while (sure.elapsed() < 300000) {
         Status st;
         unsigned char items[] = {isc_info_svc_running};
         unsigned char buf[64] = {0};
