@@ -242,18 +242,34 @@ void Service::runAction(const QByteArray& spb, const LineCallback& onLine)
     try {
         svc(svc_)->start(&st.w, unsigned(spb.size()), reinterpret_cast<const unsigned char*>(spb.constData()));
         st.check();
-        for (;;) {
+        // Reads the next line; false when none is there now.
+        auto satirOku = [&] {
             unsigned char items[] = {isc_info_svc_line};
             unsigned char buf[4096] = {0};
             svc(svc_)->query(&st.w, 0, nullptr, sizeof items, items, sizeof buf, buf);
             st.check();
             if (buf[0] != isc_info_svc_line)
-                break;
+                return false;
             const int len = readLength(buf + 1);
             if (len == 0)
-                break;
+                return false;
             if (onLine)
                 onLine(serviceText(buf + 3, len));
+            return true;
+        };
+        // An empty answer only means that no line is ready: on a loaded
+        // machine the engine's thread may not have written the next one yet,
+        // and stopping there would lose the last lines (the ones that say the
+        // backup or restore finished). The output ends when the action does.
+        for (;;) {
+            if (satirOku())
+                continue;
+            if (!running()) {
+                while (satirOku()) {
+                }
+                break;
+            }
+            QThread::msleep(5);
         }
         waitUntilIdle(false);
     } catch (...) {
@@ -271,6 +287,16 @@ void Service::runAction(const QByteArray& spb, const LineCallback& onLine)
 // idle; an error the action raised arrives with one of these queries (thrown
 // unless an error is already on its way). The limit is wall time, generous:
 // on a loaded machine the last commit and close of a restore can take long.
+bool Service::running()
+{
+    Status st;
+    unsigned char items[] = {isc_info_svc_running};
+    unsigned char buf[64] = {0};
+    svc(svc_)->query(&st.w, 0, nullptr, sizeof items, items, sizeof buf, buf);
+    st.check();
+    return buf[0] == isc_info_svc_running && readInt(buf + 1) != 0;
+}
+
 void Service::waitUntilIdle(bool afterError)
 {
     int errors = 0;

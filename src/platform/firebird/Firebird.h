@@ -320,6 +320,7 @@ public:
 private:
     void runAction(const QByteArray& spb, const LineCallback& onLine);
     void waitUntilIdle(bool afterError);
+    bool running();
     void* svc_ = nullptr;  // Firebird::IService*
     QString host_;
 };
