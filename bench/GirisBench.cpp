@@ -6,12 +6,12 @@
 
 #include "BenchLaboratuvari.h"
 
-#include "components/Dizinler.h"
 #include "data/AyarKurallari.h"
 #include "data/D_GenelU.h"
+#include "data/Dizinler.h"
+#include "data/MesajServisi.h"
 #include "data/Oturum.h"
 #include "jobs/D_ResimU.h"
-#include "platform/desktop/MesajServisi.h"
 #include "shell/Baglanti.h"
 #include "shell/GirisKurallari.h"
 
