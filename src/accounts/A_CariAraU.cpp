@@ -1,25 +1,21 @@
 #include "accounts/A_CariAraU.h"
 
+#include "ui_A_CariAraU.h"
+
 #include "accounts/CariSorgulari.h"
+#include "components/GenelPencere.h"
+#include "components/KartPenceresi.h"
+#include "components/OVRXDBGrid.h"
+#include "data/D_GenelU.h"
 #include "data/Dizinler.h"
 #include "data/DmGenelU.h"
-#include "components/GridYerlesim.h"
-#include "components/OVFormHeader.h"
-#include "components/OVRXDBGrid.h"
-#include "components/OvDurumCubugu.h"
-#include "data/D_GenelU.h"
-#include "components/GenelPencere.h"
 #include "platform/text/IniFile.h"
 
 #include <QButtonGroup>
 #include <QFile>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
-#include <QVBoxLayout>
 
 bool CariSecildi = false;
 
@@ -30,75 +26,31 @@ const QString Anahtar = QStringLiteral("AramaAlani");
 
 QString TA_CariAraF::ayarDosyasi() { return IniDizini() + QStringLiteral("FormStorage") + Bolum + QStringLiteral(".ini"); }
 
-TA_CariAraF::TA_CariAraF(TD_Genel& genel, QWidget* ebeveyn) : QDialog(ebeveyn), genel_(genel)
+TA_CariAraF::TA_CariAraF(TD_Genel& genel, QWidget* ebeveyn)
+    : TListePenceresi(QStringLiteral("A_CariAraF"), QStringLiteral("Cari Arama"), QString(), ebeveyn, 0),
+      genel_(genel), ui_(std::make_unique<Ui::A_CariAraF>())
 {
-    setObjectName(QStringLiteral("A_CariAraF"));
-    auto* kok = new QVBoxLayout(this);
-    auto* baslik = new TOVFormHeader(this);
-    baslik->setObjectName(QLatin1String(TOVFormHeader::kDialogBaslikAdi));
-    baslik->setTitle(QStringLiteral("Cari Arama"));
-    kok->addWidget(baslik);
-    setWindowTitle(baslik->title());
-
-    auto* secim = new QHBoxLayout;
+    ui_->setupUi(filtrePaneli());
     alanlar_ = new QButtonGroup(this);
-    const QStringList basliklar{QStringLiteral("Cari Kodu"), QStringLiteral("Ünvanı"), QStringLiteral("Adı"),
-                                QStringLiteral("Soyadı"),    QStringLiteral("İli"),   QStringLiteral("Grubu")};
-    for (int i = 0; i < basliklar.size(); ++i) {
-        auto* r = new QRadioButton(basliklar[i], this);
-        r->setObjectName(QStringLiteral("Alan_") + CariAramaAlanlari()[i]);
-        alanlar_->addButton(r, i);
-        secim->addWidget(r);
-    }
-    alanlar_->button(1)->setChecked(true);
-    auto* varsayilan = new QPushButton(QStringLiteral("..."), this);
-    varsayilan->setObjectName(QStringLiteral("Varsayilan"));
-    varsayilan->setToolTip(QStringLiteral("Varsayılan ,Yerleşim ve\nsıralamayı geri yükle"));
-    connect(varsayilan, &QPushButton::clicked, this, &TA_CariAraF::Varsayilan);
-    secim->addWidget(varsayilan);
-    kok->addLayout(secim);
+    const QStringList& alanAdlari = CariAramaAlanlari();
+    for (int i = 0; i < alanAdlari.size(); ++i)
+        alanlar_->addButton(filtrePaneli()->findChild<QRadioButton*>(QStringLiteral("Alan_") + alanAdlari[i]), i);
+    connect(ui_->Varsayilan, &QPushButton::clicked, this, &TA_CariAraF::Varsayilan);
+    connect(ui_->Filtrele, &QPushButton::clicked, this, &TListePenceresi::Filtrele);
+    DugmeTusu(ui_->Filtrele, QKeySequence(Qt::Key_F2));
+    ui_->AramaMetni->installEventFilter(this);
 
-    auto* arama = new QHBoxLayout;
-    metin_ = new QLineEdit(this);
-    metin_->setObjectName(QStringLiteral("AramaMetni"));
-    metin_->installEventFilter(this);
-    arama->addWidget(metin_);
-    auto* filtre = new QPushButton(QStringLiteral("Filtrele (F2)"), this);
-    filtre->setObjectName(QStringLiteral("Filtrele"));
-    filtre->setShortcut(Qt::Key_F2);
-    filtre->setAutoDefault(false);
-    connect(filtre, &QPushButton::clicked, this, &TA_CariAraF::Filtrele);
-    arama->addWidget(filtre);
-    kok->addLayout(arama);
+    grid()->setColumns({TOvGridKolon(QStringLiteral("CARIKODU"), QStringLiteral("Cari Kodu"), 90),
+                        TOvGridKolon(QStringLiteral("UNVANI"), QStringLiteral("Tic.Unvanı"), 180),
+                        TOvGridKolon(QStringLiteral("ADI_SOYADI"), QStringLiteral("Adı Soyadı"), 150),
+                        TOvGridKolon(QStringLiteral("TEL1"), QStringLiteral("Telefon 1"), 90),
+                        TOvGridKolon(QStringLiteral("ILI"), QStringLiteral("İli"), 80),
+                        TOvGridKolon(QStringLiteral("GRUBU"), QStringLiteral("Grubu"), 90)});
+    grid()->installEventFilter(this);
+    connect(grid(), &QAbstractItemView::doubleClicked, this, &TA_CariAraF::Tamam);
 
-    grid_ = new TOVRXDBGrid(this);
-    grid_->setObjectName(QStringLiteral("Grid"));
-    grid_->setReadOnly(true);
-    grid_->setColumns({TOvGridKolon(QStringLiteral("CARIKODU"), QStringLiteral("Cari Kodu"), 90),
-                       TOvGridKolon(QStringLiteral("UNVANI"), QStringLiteral("Tic.Unvanı"), 180),
-                       TOvGridKolon(QStringLiteral("ADI_SOYADI"), QStringLiteral("Adı Soyadı"), 150),
-                       TOvGridKolon(QStringLiteral("TEL1"), QStringLiteral("Telefon 1"), 90),
-                       TOvGridKolon(QStringLiteral("ILI"), QStringLiteral("İli"), 80),
-                       TOvGridKolon(QStringLiteral("GRUBU"), QStringLiteral("Grubu"), 90)});
-    grid_->installEventFilter(this);
-    connect(grid_, &QAbstractItemView::doubleClicked, this, &TA_CariAraF::Tamam);
-    kok->addWidget(grid_);
-
-    auto* alt = new QHBoxLayout;
-    alt->addStretch();
-    auto* tamam = new QPushButton(QStringLiteral("Tamam"), this);
-    tamam->setObjectName(QStringLiteral("Tamam"));
-    tamam->setAutoDefault(false);
-    connect(tamam, &QPushButton::clicked, this, &TA_CariAraF::Tamam);
-    auto* vazgec = new QPushButton(QStringLiteral("Vazgeç"), this);
-    vazgec->setObjectName(QStringLiteral("Vazgec"));
-    vazgec->setAutoDefault(false);
-    connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
-    alt->addWidget(tamam);
-    alt->addWidget(vazgec);
-    kok->addLayout(alt);
-    durum_ = new TOvDurumCubugu({120, 100}, this);
-    kok->addWidget(durum_);
+    dugmeEkle(QStringLiteral("Tamam"), QStringLiteral("Tamam"), {}, [this] { Tamam(); });
+    dugmeEkle(QStringLiteral("Vazgec"), QStringLiteral("Vazgeç"), {}, [this] { reject(); });
 
     IniFile ini(ayarDosyasi());
     if (ini.load()) {
@@ -120,32 +72,30 @@ TA_CariAraF::~TA_CariAraF()
     ini.save();
 }
 
-void TA_CariAraF::showEvent(QShowEvent* olay)
+QLineEdit* TA_CariAraF::aramaMetni() const { return ui_->AramaMetni; }
+
+DatasetBase* TA_CariAraF::listeVeriSeti() const { return &genel_.CariAra_Q; }
+
+void TA_CariAraF::ilkGosterim()
 {
-    QDialog::showEvent(olay);
-    if (gosterildi_)
-        return;
-    gosterildi_ = true;
-    metin_->clear();
+    ui_->AramaMetni->clear();
     Filtrele();
-    metin_->setFocus();
-    grid_->setDataSet(&genel_.CariAra_Q);
-    GridYerlesimYukle(*grid_, GridYerlesimDosyasi(*grid_, QStringLiteral(".agr")));
+    ui_->AramaMetni->setFocus();
     CariSecildi = false;
 }
 
-void TA_CariAraF::Filtrele()
+void TA_CariAraF::filtreUygula()
 {
-    IslemYap([this] {
-        Query& q = genel_.CariAra_Q;
-        CariAramaSorgusuKur(q, CariAramaAlanlari().value(alanlar_->checkedId()), metin_->text());
-        q.open();
-        grid_->setDataSet(&q);
-        durum_->setPanelMetni(0, QStringLiteral(" Kayıt sayısı"));
-        durum_->setPanelMetni(1, QString::number(KayitSayisiSorgu(q, genel_.NewKodu_Tr, QStringLiteral("CARI"),
-                                                                  QStringLiteral("BLCRKODU"))));
-    });
-    metin_->selectAll();
+    Query& q = genel_.CariAra_Q;
+    CariAramaSorgusuKur(q, CariAramaAlanlari().value(alanlar_->checkedId()), ui_->AramaMetni->text());
+    q.open();
+    grid()->setDataSet(&q);
+    ui_->AramaMetni->selectAll();
+}
+
+qint64 TA_CariAraF::kayitSayisi()
+{
+    return KayitSayisiSorgu(genel_.CariAra_Q, genel_.NewKodu_Tr, QStringLiteral("CARI"), QStringLiteral("BLCRKODU"));
 }
 
 void TA_CariAraF::Tamam()
@@ -168,21 +118,24 @@ bool TA_CariAraF::eventFilter(QObject* nesne, QEvent* olay)
         switch (tus->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            Tamam();
-            return true;
+            if (nesne == grid()) {
+                Tamam();
+                return true;
+            }
+            break;
         case Qt::Key_Up:
-            if (nesne == metin_ && q.isOpen())
+            if (nesne == ui_->AramaMetni && q.isOpen())
                 q.prior();
-            return nesne == metin_;
+            return nesne == ui_->AramaMetni;
         case Qt::Key_Down:
-            if (nesne == metin_ && q.isOpen())
+            if (nesne == ui_->AramaMetni && q.isOpen())
                 q.next();
-            return nesne == metin_;
+            return nesne == ui_->AramaMetni;
         default:
             break;
         }
     }
-    return QDialog::eventFilter(nesne, olay);
+    return TListePenceresi::eventFilter(nesne, olay);
 }
 
 bool CariAra(TD_Genel& genel)

@@ -3,15 +3,18 @@
 // query CariAra_Q filtered by one field, the chosen field remembered per
 // workstation in IniDizini + "FormStorageA_CariAraF.ini".
 
-#include <QDialog>
+#include "components/ListePenceresi.h"
+
+#include <memory>
 
 class QButtonGroup;
 class QLineEdit;
 class TD_Genel;
-class TOVRXDBGrid;
-class TOvDurumCubugu;
+namespace Ui {
+class A_CariAraF;
+}
 
-class TA_CariAraF : public QDialog {
+class TA_CariAraF : public TListePenceresi {
     Q_OBJECT
 public:
     explicit TA_CariAraF(TD_Genel& genel, QWidget* ebeveyn = nullptr);
@@ -19,27 +22,27 @@ public:
 
     static QString ayarDosyasi();
 
-    void Filtrele();
     void Tamam();
     // "...": forgets the remembered field (the file goes) until the next opening.
     void Varsayilan();
 
-    QLineEdit* aramaMetni() const { return metin_; }
+    QLineEdit* aramaMetni() const;
     QButtonGroup* alanlar() const { return alanlar_; }
-    TOvDurumCubugu* durumCubugu() const { return durum_; }
 
 protected:
-    void showEvent(QShowEvent* olay) override;
+    void ilkGosterim() override;
+    void filtreUygula() override;
+    qint64 kayitSayisi() override;
+    QString kayitSayisiBasligi() const override { return QStringLiteral(" Kayıt sayısı"); }
+    DatasetBase* listeVeriSeti() const override;
+    void filtreEnter() override { Tamam(); }
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     TD_Genel& genel_;
+    std::unique_ptr<Ui::A_CariAraF> ui_;
     QButtonGroup* alanlar_;
-    QLineEdit* metin_;
-    TOVRXDBGrid* grid_;
-    TOvDurumCubugu* durum_;
     bool hatirla_ = true;
-    bool gosterildi_ = false;
 };
 
 // Whether the last search window closed with a doctor chosen; the caller then

@@ -1,6 +1,7 @@
 #include "accounts/CariBakiye.h"
 
 #include "data/DmGenelU.h"
+#include "data/ParaBirimiToplamlari.h"
 #include "data/ParaFormati.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/firebird/Firebird.h"
@@ -25,36 +26,21 @@ void BakiyeTablosuDoldur(MemTable& tablo, fb::Transaction& tr, qint64 cariKodu, 
     if (!tablo.isOpen())
         tablo.open();
     tablo.emptyTable();
-    if (!tr.isActive())
-        tr.start();
-    fb::Statement st(tr, QStringLiteral("SELECT SUM(TUTAR_BRC), SUM(TUTAR_ALC) ,PARABIRIMI FROM CARIHR\n"
-                                        "WHERE BLCRKODU=?\n"
-                                        "GROUP BY PARABIRIMI"));
-    st.setParam(0, double(cariKodu));
-    st.execute();
-    struct Satir {
-        QString hesap;
-        double borc, alacak;
-    };
-    QList<Satir> satirlar;
-    while (st.fetch()) {
-        const Satir s{st.value(2).toString(), st.value(0).toDouble(), st.value(1).toDouble()};
-        // The local currency first; the others keep the statement's order.
-        if (s.hesap == yerelPara)
-            satirlar.prepend(s);
-        else
-            satirlar.append(s);
-    }
-    st.close();
-    for (const Satir& s : satirlar) {
+    const QList<ParaBirimiToplami> satirlar =
+        ParaBirimineGoreTopla(tr,
+                              QStringLiteral("SELECT SUM(TUTAR_BRC), SUM(TUTAR_ALC) ,PARABIRIMI FROM CARIHR\n"
+                                             "WHERE BLCRKODU=?\n"
+                                             "GROUP BY PARABIRIMI"),
+                              double(cariKodu), yerelPara);
+    for (const ParaBirimiToplami& s : satirlar) {
+        const double borc = s.tutarlar.at(0), alacak = s.tutarlar.at(1);
         tablo.append();
-        tablo.field(QStringLiteral("HESAP")).setValue(s.hesap);
-        tablo.field(QStringLiteral("TUTAR_BORC")).setValue(s.borc);
-        tablo.field(QStringLiteral("TUTAR_ALC")).setValue(s.alacak);
-        tablo.field(QStringLiteral("BAKIYE")).setValue(std::fabs(s.borc - s.alacak));
-        tablo.field(QStringLiteral("BTR"))
-            .setValue(BakiyeYonu(QStringLiteral("Borç"), QStringLiteral("Alacak"), s.borc, s.alacak));
-        tablo.field(QStringLiteral("KPB")).setValue(s.hesap == yerelPara);
+        tablo.field(QStringLiteral("HESAP")).setValue(s.para);
+        tablo.field(QStringLiteral("TUTAR_BORC")).setValue(borc);
+        tablo.field(QStringLiteral("TUTAR_ALC")).setValue(alacak);
+        tablo.field(QStringLiteral("BAKIYE")).setValue(std::fabs(borc - alacak));
+        tablo.field(QStringLiteral("BTR")).setValue(BakiyeYonu(QStringLiteral("Borç"), QStringLiteral("Alacak"), borc, alacak));
+        tablo.field(QStringLiteral("KPB")).setValue(s.para == yerelPara);
         tablo.post();
     }
     tablo.first();

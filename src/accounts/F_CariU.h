@@ -3,22 +3,21 @@
 // Siralama.Ini), the grid, the record count, the card, and the result
 // published to the reports as "CARILISTE".
 
-#include <QDialog>
+#include "components/ListePenceresi.h"
 
 #include <functional>
+#include <memory>
 
 class DatasetBase;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
-class QLineEdit;
 class QObject;
-class QTabWidget;
 class QWidget;
 class Query;
 class TD_Genel;
-class TOVRXDBGrid;
-class TOvDurumCubugu;
+namespace Ui {
+class F_CariF;
+}
 namespace fb {
 class Database;
 }
@@ -30,46 +29,33 @@ inline const QString CariListeVeriAdi = QStringLiteral("CARILISTE");
 // "dugme": the button as QObject*); without it the button is disabled.
 inline const QString CariListeYazdirAnahtari = QStringLiteral("F_CariF_ToolButtonYazdir");
 
-class TF_CariF : public QDialog {
+class TF_CariF : public TListePenceresi {
     Q_OBJECT
 public:
     TF_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn = nullptr);
     ~TF_CariF() override;
 
-    void Filtrele();
-    void Hepsi();
-    void Temizle();
-    void KartiniAc();
     void CariKoduBul();
 
     Query& liste() const { return *liste_; }
-    QString kayitSayisiMetni() const;
     QWidget* filtre(const QString& ad) const;
-    QComboBox* siralama() const { return sira_; }
-    QCheckBox* ters() const { return ters_; }
-    TOVRXDBGrid* grid() const { return grid_; }
+    QComboBox* siralama() const;
+    QCheckBox* ters() const;
 
 protected:
-    void showEvent(QShowEvent* olay) override;
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void ilkGosterim() override;
+    void filtreUygula() override;
+    qint64 kayitSayisi() override;
+    DatasetBase* listeVeriSeti() const override;
+    QString anahtarAlani() const override { return QStringLiteral("BLCRKODU"); }
+    void kartAc() override;
+    void kartKapandi() override;
 
 private:
-    QLineEdit* yazi(QWidget* sayfa, const char* ad);
-
     TD_Genel& genel_;
     fb::Database* dosyaDb_;
+    std::unique_ptr<Ui::F_CariF> ui_;
     Query* liste_;
-    QTabWidget* sekmeler_;
-    QComboBox* sira_;
-    QCheckBox* ters_;
-    QComboBox* grubu_;
-    QComboBox* kaydeden_;
-    QComboBox* duzenleyen_;
-    QDateEdit* tarihIlk_;
-    QDateEdit* tarihSon_;
-    TOVRXDBGrid* grid_;
-    TOvDurumCubugu* durum_;
-    bool gosterildi_ = false;
 };
 
 // Opens the list maximised and modally.

@@ -1,74 +1,43 @@
 #include "components/K_FiltreCutomizeU.h"
 
-#include "components/OVFormHeader.h"
+#include "ui_K_FiltreCutomizeU.h"
+
+#include "components/GenelPencere.h"
 #include "components/OvFiltreEdit.h"
 
+#include <QActionGroup>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QVBoxLayout>
 
 #include <memory>
 
-namespace {
-
-const char* const Ayiraclar[] = {",", "=", "-", "*", "."};
-
-}  // namespace
-
-TK_FiltreCutomizeF::TK_FiltreCutomizeF(QWidget* ebeveyn, bool sayisal) : QDialog(ebeveyn)
+TK_FiltreCutomizeF::TK_FiltreCutomizeF(QWidget* ebeveyn, bool sayisal)
+    : QDialog(ebeveyn), ui_(std::make_unique<Ui::K_FiltreCutomizeF>())
 {
-    OvFormHeader1 = new TOVFormHeader(this);
-    OvFormHeader1->setObjectName(QString::fromLatin1(TOVFormHeader::kDialogBaslikAdi));
-    OvFormHeader1->setTitle(QStringLiteral("Filtre Düzenleme"));
-
-    ComboTYPE = new QComboBox(this);
-    ComboTYPE->setObjectName(QStringLiteral("ComboTYPE"));
+    ui_->setupUi(this);
+    OvFormHeader1 = ui_->OvFormHeader1;
+    ComboTYPE = ui_->ComboTYPE;
+    ComboAYIRAC = ui_->ComboAYIRAC;
+    Memo1 = ui_->Memo1;
+    Tamam = ui_->Tamam;
+    Iptal = ui_->Iptal;
+    // The dialog's action list: the window set-up adds the help action to it.
+    auto* eylemler = new QActionGroup(this);
+    eylemler->setObjectName(QStringLiteral("ActionList1"));
+    // The comparisons a text or a number filter offers.
     for (TFilterType tip : FiltreTipleri(sayisal ? TFieldType::ftInteger : TFieldType::FtString))
         ComboTYPE->addItem(FiltreTipiMetni(tip), int(tip));
 
-    ComboAYIRAC = new QComboBox(this);
-    ComboAYIRAC->setObjectName(QStringLiteral("ComboAYIRAC"));
-    for (const char* a : Ayiraclar)
-        ComboAYIRAC->addItem(QString::fromLatin1(a));
-
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-
-    auto* not_ = new QLabel(QStringLiteral("Not : Diğer Kriterleri girerken değerler arasına ayıraç karakteri ile "
-                                           "ayırmalısınız. Örnek : Ahmet,Mehmet"),
-                            this);
-    not_->setWordWrap(true);
-
-    Tamam = new QPushButton(QStringLiteral("Tamam"), this);
-    Iptal = new QPushButton(QStringLiteral("İptal"), this);
-    Tamam->setDefault(false);
-    Tamam->setAutoDefault(false);
-    Iptal->setAutoDefault(false);
     connect(Tamam, &QPushButton::clicked, this, [this] {
         yaz();
         accept();
     });
     connect(Iptal, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* alanlar = new QFormLayout;
-    alanlar->addRow(QStringLiteral("Karşılaştırma"), ComboTYPE);
-    alanlar->addRow(QStringLiteral("Ayıraç"), ComboAYIRAC);
-    alanlar->addRow(QStringLiteral("Kriter"), Memo1);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    dugmeler->addWidget(Tamam);
-    dugmeler->addWidget(Iptal);
-    auto* yerlesim = new QVBoxLayout(this);
-    yerlesim->addWidget(OvFormHeader1);
-    yerlesim->addLayout(alanlar);
-    yerlesim->addWidget(not_);
-    yerlesim->addLayout(dugmeler);
 }
+
+TK_FiltreCutomizeF::~TK_FiltreCutomizeF() = default;
 
 TK_FiltreCutomizeF::TK_FiltreCutomizeF(TOvFiltreEdit* edit, QWidget* ebeveyn)
     : TK_FiltreCutomizeF(ebeveyn, edit->F_FieldType == TFieldType::ftInteger)
@@ -125,9 +94,12 @@ bool FiltreDuzenle(QWidget* odak, const std::function<void(QDialog&)>& ac)
     QWidget* pencere = odak->window();
     std::unique_ptr<TK_FiltreCutomizeF> dialog(edit && edit->F_Customized ? new TK_FiltreCutomizeF(edit, pencere)
                                                                            : new TK_FiltreCutomizeF(combo, pencere));
-    if (ac)
+    if (ac) {
         ac(*dialog);
-    else
-        dialog->exec();
+    } else {
+        // As every dialog of the program: "<caption> - Filtre Düzenleme", F1 help.
+        DialogHazirla(*dialog);
+        ModalGoster(*dialog);
+    }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QPlainTextEdit;
@@ -14,6 +15,9 @@ class QPushButton;
 class TOVFormHeader;
 class TOvFiltreComboBox;
 class TOvFiltreEdit;
+namespace Ui {
+class K_FiltreCutomizeF;
+}
 
 class TK_FiltreCutomizeF : public QDialog {
     Q_OBJECT
@@ -21,6 +25,7 @@ public:
     // Reads the input's text, separator and comparison; "Tamam" writes them back.
     explicit TK_FiltreCutomizeF(TOvFiltreEdit* edit, QWidget* ebeveyn = nullptr);
     explicit TK_FiltreCutomizeF(TOvFiltreComboBox* combo, QWidget* ebeveyn = nullptr);
+    ~TK_FiltreCutomizeF() override;
 
     TOVFormHeader* OvFormHeader1;
     QComboBox* ComboTYPE;    // "Karşılaştırma"
@@ -34,6 +39,7 @@ private:
     void doldur(const QString& metin, QChar ayirac, int filtreTipi);
     void yaz();
 
+    std::unique_ptr<Ui::K_FiltreCutomizeF> ui_;
     QPointer<TOvFiltreEdit> edit_;
     QPointer<TOvFiltreComboBox> combo_;
 };
@@ -42,6 +48,6 @@ private:
 // control, or the line edit inside a combo box) is a filter edit or combo box
 // that may be customised, builds the dialog for it and hands it to ac (the
 // program opens it with DialogAc; ac must not free it); without ac the dialog
-// runs modally here. The dialog is freed afterwards.
+// runs modally here as DialogAc opens it. The dialog is freed afterwards.
 // Returns false, doing nothing, for any other control.
 bool FiltreDuzenle(QWidget* odak, const std::function<void(QDialog&)>& ac = {});

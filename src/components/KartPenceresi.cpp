@@ -1,73 +1,34 @@
 #include "components/KartPenceresi.h"
 
 #include "components/AlanGezintisi.h"
-#include "components/OVFormHeader.h"
 #include "components/OvAnimate.h"
-#include "components/PencereServisleri.h"
 #include "data/GenelMesaj.h"
-#include "platform/dataset/Exceptions.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-void DugmeTusu(QAbstractButton* dugme, const QKeySequence& tus)
-{
-    if (tus.isEmpty())
-        return;
-    auto* k = new QShortcut(tus, dugme->window());
-    k->setContext(Qt::WindowShortcut);
-    QObject::connect(k, &QShortcut::activated, dugme, [dugme] {
-        if (dugme->isEnabled() && dugme->isVisible())
-            dugme->click();
-    });
-}
-
 TKartPenceresi::TKartPenceresi(DatasetBase& ds, const QString& ad, const QString& baslik, const QString& menuOgesi,
                                QWidget* ebeveyn, std::initializer_list<TKartGezgini::Dugme> gezginDugmeleri)
-    : QDialog(ebeveyn), ds_(ds), menuOgesi_(menuOgesi)
+    : TPencereCercevesi(ad, baslik, menuOgesi, ebeveyn), ds_(ds)
 {
-    setObjectName(ad);
-    auto* kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 6);
-    baslik_ = new TOVFormHeader(this);
-    baslik_->setObjectName(QLatin1String(TOVFormHeader::kDialogBaslikAdi));
-    baslik_->setTitle(baslik);
-    kok->addWidget(baslik_);
+    kok()->setContentsMargins(0, 0, 0, 6);
 
     govde_ = new QWidget(this);
     govde_->setObjectName(QStringLiteral("Govde"));
     auto* govdeKutusu = new QVBoxLayout;
     govdeKutusu->setContentsMargins(8, 4, 8, 0);
     govdeKutusu->addWidget(govde_, 1);
-    kok->addLayout(govdeKutusu, 1);
+    kok()->addLayout(govdeKutusu, 1);
 
     dugmeSatiri_ = new QHBoxLayout;
     dugmeSatiri_->setContentsMargins(8, 4, 8, 0);
     gezgin_ = new TKartGezgini(ds, this, gezginDugmeleri);
     dugmeSatiri_->addWidget(gezgin_);
     dugmeSatiri_->addStretch();
-    yazdir_ = new QToolButton(this);
-    yazdir_->setObjectName(QStringLiteral("ToolButtonYazdir"));
-    yazdir_->setText(QStringLiteral("Yazdır"));
-    yazdir_->setToolTip(QStringLiteral("Yazdır (F4)"));
-    yazdir_->setFocusPolicy(Qt::NoFocus);
-    yazdir_->hide();
-    connect(yazdir_, &QToolButton::clicked, this, [this] {
-        const QString anahtar = yazdirmaAnahtari();
-        emit yazdirIstendi(anahtar);
-        if (PencereServisi* s = PencereServisi::aktif(); s && s->yazdirabilir())
-            IslemYap([&] { s->yazdir(anahtar, *yazdir_); });
-    });
-    DugmeTusu(yazdir_, QKeySequence(Qt::Key_F4));
-    dugmeSatiri_->addWidget(yazdir_);
-    kok->addLayout(dugmeSatiri_);
-
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, this, &QDialog::close);
+    dugmeSatiri_->addWidget(yazdirDugmesi());
+    kok()->addLayout(dugmeSatiri_);
 
     animasyon_ = new TOvAnimate(this);
     // A card fades in; it closes at once, without holding the user up.
@@ -85,35 +46,15 @@ QPushButton* TKartPenceresi::dugmeEkle(const QString& ad, const QString& yazi, c
         b->setToolTip(yazi + QStringLiteral(" (") + tus.toString(QKeySequence::NativeText) + QLatin1Char(')'));
     connect(b, &QPushButton::clicked, this, [is = std::move(is)] { is(); });
     DugmeTusu(b, tus);
-    dugmeSatiri_->insertWidget(dugmeSatiri_->indexOf(yazdir_), b);
+    dugmeSatiri_->insertWidget(dugmeSatiri_->indexOf(yazdirDugmesi()), b);
     return b;
 }
 
-void TKartPenceresi::yazdirmaYuvasiAc()
-{
-    yazdir_->show();
-    const PencereServisi* s = PencereServisi::aktif();
-    yazdir_->setEnabled(s && s->yazdirabilir());
-}
-
-QString TKartPenceresi::yazdirmaAnahtari() const { return objectName() + QStringLiteral("_ToolButtonYazdir"); }
-
 bool TKartPenceresi::kapanabilir() { return KartKapatilabilir(ds_); }
 
-void TKartPenceresi::showEvent(QShowEvent* olay)
+void TKartPenceresi::cerceveGosterildi()
 {
-    QDialog::showEvent(olay);
-    if (gosterildi_)
-        return;
-    gosterildi_ = true;
-    FormAyar(*this, menuOgesi_);
     EnterIleIlerle(*this);
-    if (!EkranaSigar(*this)) {
-        resize(size().boundedTo(EnBuyukPencere));
-        if (!EkranaSigar(*this))
-            qWarning("%s does not fit a %dx%d screen", qPrintable(objectName()), EnBuyukPencere.width(),
-                     EnBuyukPencere.height());
-    }
     ilkGosterim();
     // Fields the first showing added (lists filled, pages built) move on too.
     EnterIleIlerle(*this);

@@ -3,24 +3,19 @@
 // writes only its layout (a Qt Designer form set up on govde()), its binding
 // table and its own rules.
 //
-// The base owns:
-// - the title bar "OvFormHeader1" with the main window's window set-up
-//   (FormAyar: the main window's caption as the window title, the menu item's
-//   icon and caption on the bar), run when the window is first shown;
+// The base owns, beside the frame it shares with the lists (TPencereCercevesi:
+// title bar, FormAyar, print slot, Esc, the 1366 x 720 check):
 // - the record navigator TKartGezgini on the card's dataset;
-// - Enter moving to the next field in every field (EnterIleIlerle), Esc
-//   closing the window;
+// - Enter moving to the next field in every field (EnterIleIlerle);
 // - the close question KartKapatSor while the dataset is being edited (Cancel
 //   keeps the window open), however the window is closed;
 // - the fade-in of the window (TOvAnimate);
-// - the button row with the card's own buttons and their keys (dugmeEkle);
-// - the print slot button "ToolButtonYazdir" (F4), named
-//   <window name>_ToolButtonYazdir, served by the window service's report engine;
-// - the check that the window fits a 1366 x 720 screen.
+// - the button row with the card's own buttons and their keys (dugmeEkle),
+//   the print slot at its end.
 
 #include "components/KartGezgini.h"
+#include "components/PencereCercevesi.h"
 
-#include <QDialog>
 #include <QKeySequence>
 #include <QString>
 
@@ -28,14 +23,12 @@
 #include <initializer_list>
 
 class DatasetBase;
-class QAbstractButton;
 class QHBoxLayout;
 class QPushButton;
-class QToolButton;
-class TOVFormHeader;
+class QWidget;
 class TOvAnimate;
 
-class TKartPenceresi : public QDialog {
+class TKartPenceresi : public TPencereCercevesi {
     Q_OBJECT
 public:
     // ad: the window's name ("K_CariF"), also its object name; baslik: the
@@ -49,27 +42,15 @@ public:
                        TKartGezgini::Vazgec, TKartGezgini::Yenile});
 
     DatasetBase& veriSeti() const { return ds_; }
-    TOVFormHeader* baslik() const { return baslik_; }
     TKartGezgini* gezgin() const { return gezgin_; }
     // The widget the card's Designer form is set up on.
     QWidget* govde() const { return govde_; }
-    const QString& menuOgesi() const { return menuOgesi_; }
     TOvAnimate* animasyon() const { return animasyon_; }
 
     // Adds a button to the row beside the navigator; key (may be empty) is a
     // key of the whole window that clicks it while it is enabled.
     QPushButton* dugmeEkle(const QString& ad, const QString& yazi, const QKeySequence& tus,
                            std::function<void()> is);
-
-    // The print slot: shown once the card asks for it; enabled when the
-    // report engine is there.
-    QToolButton* yazdirDugmesi() const { return yazdir_; }
-    void yazdirmaYuvasiAc();
-    QString yazdirmaAnahtari() const;
-
-signals:
-    // The print slot's button was pressed (also told to the report engine).
-    void yazdirIstendi(const QString& anahtar);
 
 protected:
     // The first showing, after the window set-up: open the datasets, fill lists.
@@ -79,21 +60,13 @@ protected:
     // The window closes (after kapanabilir said yes): close what it opened.
     virtual void kapaniyor() {}
 
-    void showEvent(QShowEvent* olay) override;
+    void cerceveGosterildi() override;
     void done(int sonuc) override;
 
 private:
     DatasetBase& ds_;
-    QString menuOgesi_;
-    TOVFormHeader* baslik_;
     QWidget* govde_;
     TKartGezgini* gezgin_;
     QHBoxLayout* dugmeSatiri_;
-    QToolButton* yazdir_;
     TOvAnimate* animasyon_;
-    bool gosterildi_ = false;
 };
-
-// The window's keys that click a button while it is enabled (a disabled
-// button leaves the key to the focused control).
-void DugmeTusu(QAbstractButton* dugme, const QKeySequence& tus);

@@ -4,8 +4,6 @@
 #include "data/DmGenelU.h"
 #include "components/GridMenusu.h"
 #include "components/GridYerlesim.h"
-#include "components/KartPenceresi.h"
-#include "components/OVFormHeader.h"
 #include "components/OVRXDBGrid.h"
 #include "components/OvDurumCubugu.h"
 #include "components/PanelFiltre.h"
@@ -21,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -52,15 +49,9 @@ private:
 
 TListePenceresi::TListePenceresi(const QString& ad, const QString& baslik, const QString& menuOgesi,
                                  QWidget* ebeveyn, int dugmeler)
-    : QDialog(ebeveyn), menuOgesi_(menuOgesi), kartVar_(dugmeler & KartDugmesi)
+    : TPencereCercevesi(ad, baslik, menuOgesi, ebeveyn), kartVar_(dugmeler & KartDugmesi)
 {
-    setObjectName(ad);
-    auto* kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    baslik_ = new TOVFormHeader(this);
-    baslik_->setObjectName(QLatin1String(TOVFormHeader::kDialogBaslikAdi));
-    baslik_->setTitle(baslik);
-    kok->addWidget(baslik_);
+    QVBoxLayout* kok = this->kok();
 
     filtrePaneli_ = new QWidget(this);
     filtrePaneli_->setObjectName(QStringLiteral("FiltrePaneli"));
@@ -87,20 +78,7 @@ TListePenceresi::TListePenceresi(const QString& ad, const QString& baslik, const
         tablo_ = standartDugme(QStringLiteral("Tablo"), QStringLiteral("Tablo"), QKeySequence(), [this] {
             grid_->popupAc(tablo_->mapToGlobal(QPoint(0, tablo_->height())));
         });
-    yazdir_ = new QToolButton(this);
-    yazdir_->setObjectName(QStringLiteral("ToolButtonYazdir"));
-    yazdir_->setText(QStringLiteral("Yazdır"));
-    yazdir_->setToolTip(QStringLiteral("Yazdır (F4)"));
-    yazdir_->setFocusPolicy(Qt::NoFocus);
-    yazdir_->hide();
-    connect(yazdir_, &QToolButton::clicked, this, [this] {
-        const QString anahtar = yazdirmaAnahtari();
-        emit yazdirIstendi(anahtar);
-        if (PencereServisi* s = PencereServisi::aktif(); s && s->yazdirabilir())
-            IslemYap([&] { s->yazdir(anahtar, *yazdir_); });
-    });
-    DugmeTusu(yazdir_, QKeySequence(Qt::Key_F4));
-    dugmeSatiri_->addWidget(yazdir_);
+    dugmeSatiri_->addWidget(yazdirDugmesi());
     dugmeSatiri_->addStretch();
 
     grid_ = new TOVRXDBGrid(this);
@@ -115,10 +93,6 @@ TListePenceresi::TListePenceresi(const QString& ad, const QString& baslik, const
     durum_ = new TOvDurumCubugu({230, 100}, this);
     kok->addWidget(durum_);
     grid_->setStatusBar(durum_);
-
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, this, &QDialog::close);
 }
 
 QPushButton* TListePenceresi::standartDugme(const QString& ad, const QString& yazi, const QKeySequence& tus,
@@ -139,7 +113,7 @@ QPushButton* TListePenceresi::dugmeEkle(const QString& ad, const QString& yazi, 
     QPushButton* b = standartDugme(ad, yazi, tus, std::move(is));
     // Before "Tablo" and the print slot.
     dugmeSatiri_->removeWidget(b);
-    dugmeSatiri_->insertWidget(dugmeSatiri_->indexOf(tablo_ ? static_cast<QWidget*>(tablo_) : yazdir_), b);
+    dugmeSatiri_->insertWidget(dugmeSatiri_->indexOf(tablo_ ? static_cast<QWidget*>(tablo_) : yazdirDugmesi()), b);
     return b;
 }
 
@@ -148,35 +122,15 @@ QPushButton* TListePenceresi::dugme(const QString& ad) const
     return findChild<QPushButton*>(ad, Qt::FindDirectChildrenOnly);
 }
 
-void TListePenceresi::yazdirmaYuvasiAc()
-{
-    yazdir_->show();
-    const PencereServisi* s = PencereServisi::aktif();
-    yazdir_->setEnabled(s && s->yazdirabilir());
-}
-
-QString TListePenceresi::yazdirmaAnahtari() const { return objectName() + QStringLiteral("_ToolButtonYazdir"); }
-
 QString TListePenceresi::kayitSayisiMetni() const { return durum_->panelMetni(1); }
 
-void TListePenceresi::showEvent(QShowEvent* olay)
+void TListePenceresi::cerceveGosterildi()
 {
-    QDialog::showEvent(olay);
-    if (gosterildi_)
-        return;
-    gosterildi_ = true;
-    FormAyar(*this, menuOgesi_);
-    if (!isMaximized() && !EkranaSigar(*this)) {
-        resize(size().boundedTo(EnBuyukPencere));
-        if (!EkranaSigar(*this))
-            qWarning("%s does not fit a %dx%d screen", qPrintable(objectName()), EnBuyukPencere.width(),
-                     EnBuyukPencere.height());
-    }
     IslemYap([this] {
         RaporGridSakla(*grid_);
         ilkGosterim();
     });
-    EnterIleCalistir(*filtrePaneli_, [this] { Filtrele(); });
+    EnterIleCalistir(*filtrePaneli_, [this] { filtreEnter(); });
 }
 
 void TListePenceresi::Filtrele()
@@ -197,9 +151,9 @@ void TListePenceresi::temizle()
             e->clear();
     for (QComboBox* c : filtrePaneli_->findChildren<QComboBox*>()) {
         const int bos = c->findText(QStringLiteral(" "));
-        if (bos >= 0 || !c->isEditable())
+        if (bos >= 0)
             c->setCurrentIndex(bos);
-        else
+        else if (c->isEditable())
             c->setEditText(QString());
     }
     for (QDateTimeEdit* d : filtrePaneli_->findChildren<QDateTimeEdit*>())
@@ -216,7 +170,7 @@ void TListePenceresi::Hepsi()
 
 void TListePenceresi::KartiniAc()
 {
-    DatasetBase* l = liste();
+    DatasetBase* l = listeVeriSeti();
     if (!kartVar_)
         return;
     if (!l || !l->isOpen() || l->isEmpty()) {
@@ -228,7 +182,7 @@ void TListePenceresi::KartiniAc()
     LocateKey = qint64(anahtar);
     IslemYap([this] { kartAc(); });
     Filtrele();
-    if (DatasetBase* yeni = liste())
+    if (DatasetBase* yeni = listeVeriSeti())
         SessizKonumla(*yeni, alan, anahtar);
     kartKapandi();
 }

@@ -3,9 +3,8 @@
 // list writes only its filter form (a Qt Designer form set up on
 // filtrePaneli()), its query and its grid columns.
 //
-// The base owns:
-// - the title bar "OvFormHeader1" and the window set-up FormAyar on the
-//   first showing;
+// The base owns, beside the frame it shares with the cards (TPencereCercevesi:
+// title bar, FormAyar, print slot, Esc, the 1366 x 720 check):
 // - the filter panel, and Enter in any of its fields running "Filtrele";
 // - "Filtrele" (F2): the program's wait window TIslemF and the busy cursor,
 //   the wait panel "PanelFILTRE" over the window (the window and its actions
@@ -18,10 +17,10 @@
 // - "Kartını Aç" (F8, Enter or a double click on the grid): "Listelenmiş kayıt
 //   bulunamadı..." when nothing is listed, else LocateKey = the row's key,
 //   the card (kartAc), a new "Filtrele" and the return to the same row;
-// - the print slot "ToolButtonYazdir" (F4) named <window name>_ToolButtonYazdir;
-// - Esc closing the window, and the 1366 x 720 check.
+// - the button row, the print slot after the buttons.
 
-#include <QDialog>
+#include "components/PencereCercevesi.h"
+
 #include <QKeySequence>
 #include <QString>
 
@@ -31,12 +30,10 @@ class DatasetBase;
 class QAction;
 class QHBoxLayout;
 class QPushButton;
-class QToolButton;
-class TOVFormHeader;
 class TOVRXDBGrid;
 class TOvDurumCubugu;
 
-class TListePenceresi : public QDialog {
+class TListePenceresi : public TPencereCercevesi {
     Q_OBJECT
 public:
     // Which of the standard buttons the list offers.
@@ -48,12 +45,10 @@ public:
     TListePenceresi(const QString& ad, const QString& baslik, const QString& menuOgesi, QWidget* ebeveyn = nullptr,
                     int dugmeler = TumDugmeler);
 
-    TOVFormHeader* baslik() const { return baslik_; }
     QWidget* filtrePaneli() const { return filtrePaneli_; }
     TOVRXDBGrid* grid() const { return grid_; }
     TOvDurumCubugu* durumCubugu() const { return durum_; }
     QString kayitSayisiMetni() const;
-    const QString& menuOgesi() const { return menuOgesi_; }
     // A standard or added button by its object name ("Filtrele", "Hepsi",
     // "Temizle", "KartiniAc", "Tablo").
     QPushButton* dugme(const QString& ad) const;
@@ -69,13 +64,6 @@ public:
     // The button row, for a list that places more there.
     QHBoxLayout* dugmeSatiri() const { return dugmeSatiri_; }
 
-    QToolButton* yazdirDugmesi() const { return yazdir_; }
-    void yazdirmaYuvasiAc();
-    QString yazdirmaAnahtari() const;
-
-signals:
-    void yazdirIstendi(const QString& anahtar);
-
 protected:
     // The first showing, after the window set-up and the grid layout: fill lists.
     virtual void ilkGosterim() {}
@@ -86,30 +74,30 @@ protected:
     // The first status panel's caption.
     virtual QString kayitSayisiBasligi() const { return QStringLiteral(" Listelenen Kayıt Sayısı"); }
     // Empties the filters: by default every line edit of the filter panel,
-    // combo boxes to their blank entry " ", dates to their blank minimum.
+    // combo boxes to their blank entry " " (an editable one without it to no
+    // text; a fixed list without it, like a sort choice, stays), dates to
+    // their blank minimum.
     virtual void temizle();
     // The list's query (null before the first filter) and its key column.
-    virtual DatasetBase* liste() const = 0;
+    virtual DatasetBase* listeVeriSeti() const = 0;
     virtual QString anahtarAlani() const { return {}; }
+    // Enter in a filter field: by default "Filtrele".
+    virtual void filtreEnter() { Filtrele(); }
     // Opens the card on LocateKey (set by KartiniAc) modally.
     virtual void kartAc() {}
     // After the card closed and the list moved back to the row.
     virtual void kartKapandi() {}
 
-    void showEvent(QShowEvent* olay) override;
+    void cerceveGosterildi() override;
 
 private:
     QPushButton* standartDugme(const QString& ad, const QString& yazi, const QKeySequence& tus,
                                std::function<void()> is);
 
-    QString menuOgesi_;
-    TOVFormHeader* baslik_;
     QWidget* filtrePaneli_;
     QHBoxLayout* dugmeSatiri_;
-    QToolButton* yazdir_;
     TOVRXDBGrid* grid_;
     TOvDurumCubugu* durum_;
     QPushButton* tablo_ = nullptr;
     bool kartVar_;
-    bool gosterildi_ = false;
 };

@@ -42,6 +42,7 @@ const AlanDeseni Desenler[] = {
     {"IslemSabit_Ds", "FIYAT_3", DesenTuru::ParaGosterim},
     {"IslemSabit_Ds", "FIYAT_4", DesenTuru::ParaGosterim},
     {"IslemSabit_Ds", "FIYAT_5", DesenTuru::ParaGosterim},
+    {"IslemSabit_Ds", "KDVORANI", DesenTuru::Kdv},
     {"IslemDetay_Ds", "BIRIMFIYAT", DesenTuru::ParaGosterim},
     {"IslemDetay_Ds", "TUTAR", DesenTuru::ParaGosterim},
     {"IslemDetay_Ds", "KDV", DesenTuru::Kdv},

@@ -125,6 +125,7 @@ TD_Genel::TD_Genel(std::function<OturumKimligi()> oturum, QObject* parent)
       StokAltGrup_Ds(tanim("StokAltGrup_Ds"), Dental_Tr),
       DelLog_Ds(DelLog_Tr),
       CariAra_Q(Dental_Tr),
+      IslemAra_Q(Dental_Tr),
       Grup_Q(Dental_Tr),
       Personel_Q(Dental_Tr),
       Mesaj_Q(Dental_Tr),
@@ -234,7 +235,7 @@ void TD_Genel::Dental_DBKes()
     QList<DatasetBase*> hepsi;
     for (TabloVeriSeti* ds : tablolar_)
         hepsi << ds;
-    hepsi << &DelLog_Ds << &CariAra_Q << &Grup_Q << &Personel_Q << &Mesaj_Q;
+    hepsi << &DelLog_Ds << &CariAra_Q << &IslemAra_Q << &Grup_Q << &Personel_Q << &Mesaj_Q;
     for (DatasetBase* ds : hepsi) {
         try {
             ds->close();
@@ -281,10 +282,11 @@ void TD_Genel::tabloKur(TabloVeriSeti& ds)
 void TD_Genel::sorgulariKur()
 {
     CariAra_Q.setObjectName(QStringLiteral("CariAra_Q"));
+    IslemAra_Q.setObjectName(QStringLiteral("IslemAra_Q"));
     Grup_Q.setObjectName(QStringLiteral("Grup_Q"));
     Personel_Q.setObjectName(QStringLiteral("Personel_Q"));
     Mesaj_Q.setObjectName(QStringLiteral("Mesaj_Q"));
-    Personel_Q.sql() = {QStringLiteral("SELECT USERNAME FROM PERSONEL"), QStringLiteral("ORDER BY USERNAME")};
+    Personel_Q.sql() = {QStringLiteral("SELECT USERNAME FROM PERSONEL_ADLARI"), QStringLiteral("ORDER BY USERNAME")};
     CariAra_Q.addCalcField(QStringLiteral("ADI_SOYADI"), FieldType::String, 51);
     CariAra_Q.onCalcFields = [](DatasetBase& q) {
         const Field* adi = q.findField(QStringLiteral("ADI"));

@@ -105,6 +105,7 @@ public:
 
     // ---- queries ----------------------------------------------------------------------
     Query CariAra_Q;   // account search; calculated ADI_SOYADI = ADI + " " + SOYADI
+    Query IslemAra_Q;  // procedure search: the chosen procedure is its current row
     Query Grup_Q;      // GrupVarMi
     Query Personel_Q;  // staff user names
     Query Mesaj_Q;     // the error handler's constraint lookups

@@ -43,7 +43,7 @@ QStringList TD_Genel::KullaniciAdlari()
 {
     QStringList adlar{QStringLiteral(" "), QStringLiteral("Yetkili")};
     Personel_Q.close();
-    Personel_Q.sql() = QStringList{QStringLiteral("SELECT USERNAME FROM PERSONEL"), QStringLiteral("ORDER BY USERNAME")};
+    Personel_Q.sql() = QStringList{QStringLiteral("SELECT USERNAME FROM PERSONEL_ADLARI"), QStringLiteral("ORDER BY USERNAME")};
     Personel_Q.open();
     const int ad = Personel_Q.field(QStringLiteral("USERNAME")).index();
     for (int r = 0; r < Personel_Q.recordCount(); ++r)

@@ -342,8 +342,9 @@ UpdateScript script14() { return indeksScripti(QStringLiteral("Update05"), Verit
 
 // Takes back from every user what staff may no longer hold: any generator
 // (keys come through SIRADAKI_DEGER), and on the tables whose staff rights are
-// fixed, everything but reading the staff table and adding to the deletion
-// log. The next save of a staff card writes the same.
+// fixed, everything but reading them and adding to the deletion log (reading
+// the staff table itself goes with Update07). The next save of a staff card
+// writes the same.
 QString personelYetkileriniDaralt(bool dental)
 {
     QString blok = QStringLiteral(
@@ -368,7 +369,7 @@ QString personelYetkileriniDaralt(bool dental)
             "  BEGIN\n"
             "    KULLANICI = '\"' || REPLACE(KULLANICI, '\"', '\"\"') || '\"';\n"
             "    EXECUTE STATEMENT 'REVOKE INSERT, UPDATE, DELETE ON PERSONEL FROM ' || KULLANICI;\n"
-            "    EXECUTE STATEMENT 'REVOKE SELECT, UPDATE, DELETE ON DELETE_LOG FROM ' || KULLANICI;\n"
+            "    EXECUTE STATEMENT 'REVOKE UPDATE, DELETE ON DELETE_LOG FROM ' || KULLANICI;\n"
             "    EXECUTE STATEMENT 'REVOKE SELECT, INSERT, UPDATE, DELETE ON YETKILI_SIFRE FROM ' || KULLANICI;\n"
             "  END\n");
     return blok + QStringLiteral("END");
@@ -387,6 +388,34 @@ UpdateScript script15()
     s << VeritabaniSemasi::DentalAnahtarYordami();
     s << personelYetkileriniDaralt(true);
     return {QStringLiteral("Update06"), s};
+}
+
+// Staff read the names of the staff table through a view instead of the
+// table, and list and add to the deletion log, nothing more (Update06 of an
+// earlier version took listing away). Every staff user is found by the
+// rights he holds on either table.
+UpdateScript script16()
+{
+    const QString blok = QStringLiteral(
+        "EXECUTE BLOCK AS\n"
+        "DECLARE KULLANICI VARCHAR(63);\n"
+        "BEGIN\n"
+        "  FOR SELECT DISTINCT TRIM(RDB$USER) FROM RDB$USER_PRIVILEGES\n"
+        "      WHERE RDB$USER_TYPE = 8 AND RDB$OBJECT_TYPE = 0\n"
+        "      AND RDB$RELATION_NAME IN ('PERSONEL', 'DELETE_LOG')\n"
+        "      AND RDB$USER NOT IN ('SYSDBA', 'PUBLIC') AND RDB$USER <> CURRENT_USER\n"
+        "      AND RDB$USER NOT IN (SELECT RDB$OWNER_NAME FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'PERSONEL')\n"
+        "      INTO :KULLANICI DO\n"
+        "  BEGIN\n"
+        "    KULLANICI = '\"' || REPLACE(KULLANICI, '\"', '\"\"') || '\"';\n"
+        "    EXECUTE STATEMENT 'REVOKE ALL ON PERSONEL FROM ' || KULLANICI;\n"
+        "    EXECUTE STATEMENT 'GRANT SELECT ON PERSONEL_ADLARI TO ' || KULLANICI;\n"
+        "    EXECUTE STATEMENT 'REVOKE ALL ON DELETE_LOG FROM ' || KULLANICI;\n"
+        "    EXECUTE STATEMENT 'GRANT SELECT, INSERT ON DELETE_LOG TO ' || KULLANICI;\n"
+        "  END\n"
+        "END");
+    return {QStringLiteral("Update07"), {QStringLiteral("SELECT USERNAME FROM PERSONEL_ADLARI;"),
+                                         VeritabaniSemasi::PersonelAdlariGorunumu(), blok}};
 }
 
 // ------------------------------------------------------- reading a statement
@@ -886,7 +915,8 @@ const QList<UpdateScript>& UpdateScriptleri()
 {
     static const QList<UpdateScript> scriptler{script1(), script2(), script3(),  script4(),  script5(),
                                                script6(), script7(), script8(),  script9(),  script10(),
-                                               script11(), script12(), script13(), script14(), script15()};
+                                               script11(), script12(), script13(), script14(), script15(),
+                                               script16()};
     return scriptler;
 }
 

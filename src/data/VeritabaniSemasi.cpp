@@ -447,6 +447,7 @@ QStringList DentalSemasi()
     s << tablo("STOKGRUP", grup(QStringLiteral("BLSTKODU"), true));
     s << tablo("STOKALTGRUP", altGrup());
     s << tablo("DELETE_LOG", silmeLogu());
+    s << PersonelAdlariGorunumu();
     s << QStringLiteral("CREATE INDEX CRHR_ENTEGRASYON ON CARIHR (ENTEGRASYON)");
     s << DentalIndeksleri();
     for (const char* ad : Uretecler)
@@ -549,6 +550,12 @@ QStringList DentalIndeksleri()
 }
 
 QStringList DosyaIndeksleri() { return indeksler({{"DOSYA", "BAGKODU"}}); }
+
+QString PersonelAdlariGorunumu()
+{
+    return QStringLiteral("CREATE VIEW PERSONEL_ADLARI (USERNAME, ADI, SOYADI) AS\n"
+                          "SELECT USERNAME, ADI, SOYADI FROM PERSONEL");
+}
 
 QStringList YetkiliSifreSemasi()
 {

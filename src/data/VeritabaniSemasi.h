@@ -43,6 +43,12 @@ QStringList DosyaAnahtarYordami();
 QStringList DentalIndeksleri();
 QStringList DosyaIndeksleri();
 
+// PERSONEL_ADLARI (USERNAME, ADI, SOYADI): the staff names every session
+// reads (its own at login, the colleagues' in the "who did it" lists) without
+// the rest of the staff table; part of DentalSemasi(), exposed for the
+// schema upgrade.
+QString PersonelAdlariGorunumu();
+
 // ANALIZGUNBUL and ANALIZGUNBULSIRA with their grants; part of DentalSemasi(),
 // exposed for the schema upgrade of older databases.
 QStringList AnalizFonksiyonlari();

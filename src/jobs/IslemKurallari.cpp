@@ -3,6 +3,7 @@
 #include "data/DmGenelU.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
+#include "data/ParaFormati.h"
 #include "platform/dataset/Exceptions.h"
 
 #include <QDate>
@@ -215,10 +216,17 @@ void sabitKurallari(TD_Genel& g)
         ds.field(QStringLiteral("PARABIRIMI")).setValue(IslemAyari(g, QStringLiteral("PARASIMGE")));
     });
     g.IslemSabit_Ds.kurallar.beforePost.ekle([](TabloVeriSeti& ds) {
-        UyariDur(metin(ds, "ISLEMTANIMI").isEmpty(), QStringLiteral("İşlem tanımını giriniz."));
+        UyariDur(metin(ds, "ISLEMTANIMI").trimmed().isEmpty(), QStringLiteral("İşlem tanımını giriniz."));
     });
-    g.Renk_Ds.kurallar.beforePost.ekle(
-        [](TabloVeriSeti& ds) { UyariDur(metin(ds, "RENK").isEmpty(), QStringLiteral("Renk ismini giriniz.")); });
+    g.Renk_Ds.kurallar.beforePost.ekle([](TabloVeriSeti& ds) {
+        UyariDur(metin(ds, "RENK").trimmed().isEmpty(), QStringLiteral("Renk ismini giriniz."));
+    });
+    // The search shows the price in the money pattern of the settings.
+    Query& arama = g.IslemAra_Q;
+    QObject::connect(&arama, &DatasetBase::reset, &g, [&arama] {
+        if (Field* fiyat = arama.isOpen() ? arama.findField(QStringLiteral("FIYAT")) : nullptr)
+            fiyat->setDisplayFormat(ParaGosterimFormati);
+    });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "jobs/IslemToplamlari.h"
 
+#include "data/ParaBirimiToplamlari.h"
 #include "data/ParaFormati.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/firebird/Firebird.h"
@@ -23,43 +24,27 @@ void IslemToplamTablosuDoldur(MemTable& tablo, fb::Transaction& tr, double islem
     if (!tablo.isOpen())
         tablo.open();
     tablo.emptyTable();
-    if (!tr.isActive())
-        tr.start();
-    fb::Statement st(tr, QStringLiteral("SELECT SUM(TUTAR),PARABIRIMI FROM ISLEM_DETAY\n"
-                                        "WHERE BLISLEMKODU=?\n"
-                                        "GROUP BY PARABIRIMI"));
-    st.setParam(0, islemKodu);
-    st.execute();
-    struct Satir {
-        QString para;
-        double toplam;
-        std::optional<double> karsilik;
-    };
-    QList<Satir> satirlar;
     double genel = 0;
-    while (st.fetch()) {
-        Satir s{st.value(1).toString(), st.value(0).toDouble(), std::nullopt};
+    for (const ParaBirimiToplami& s : ParaBirimineGoreTopla(tr,
+                                                            QStringLiteral("SELECT SUM(TUTAR),PARABIRIMI FROM ISLEM_DETAY\n"
+                                                                           "WHERE BLISLEMKODU=?\n"
+                                                                           "GROUP BY PARABIRIMI"),
+                                                            islemKodu, kurlar.yerelPara)) {
+        const double toplam = s.tutarlar.at(0);
+        std::optional<double> karsilik;
         if (s.para == kurlar.yerelPara)
-            s.karsilik = s.toplam;
+            karsilik = toplam;
         else if (s.para == QLatin1String("$"))
-            s.karsilik = s.toplam * kurlar.dolar;
+            karsilik = toplam * kurlar.dolar;
         else if (s.para == QStringLiteral("€"))
-            s.karsilik = s.toplam * kurlar.euro;
-        genel += s.karsilik.value_or(0);
-        // The local currency first; the others keep the statement's order.
-        if (s.para == kurlar.yerelPara)
-            satirlar.prepend(s);
-        else
-            satirlar.append(s);
-    }
-    st.close();
-    for (const Satir& s : satirlar) {
+            karsilik = toplam * kurlar.euro;
+        genel += karsilik.value_or(0);
         tablo.append();
         tablo.field(QStringLiteral("PARABIRIMI")).setValue(s.para);
-        tablo.field(QStringLiteral("TOPLAM")).setValue(s.toplam);
+        tablo.field(QStringLiteral("TOPLAM")).setValue(toplam);
         tablo.field(QStringLiteral("KPB")).setValue(s.para == kurlar.yerelPara);
-        if (s.karsilik)
-            tablo.field(QStringLiteral("KARSILIK")).setValue(*s.karsilik);
+        if (karsilik)
+            tablo.field(QStringLiteral("KARSILIK")).setValue(*karsilik);
         tablo.post();
     }
     tablo.append();

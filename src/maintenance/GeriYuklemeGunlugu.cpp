@@ -4,6 +4,7 @@
 #include "platform/text/Cp1254.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,7 +12,43 @@
 
 namespace {
 
-const QString GunlukBasligi = QStringLiteral("GERIYUKLEME");
+// The journal's first line names the kind of swap it guards.
+QString baslik(DegisimTuru tur)
+{
+    return tur == DegisimTuru::Bakim ? QStringLiteral("BAKIM") : QStringLiteral("GERIYUKLEME");
+}
+
+// What the next start tells the user, per kind of swap.
+struct OnarimMetinleri {
+    QString tamamlandi;  // %1: the databases now in place
+    QString emniyet;     // followed by the aside copies kept; empty: they are removed
+    QString geriAlindi;  // %1: the databases put back
+    QString onarilamadi; // %1: the databases, %2: the journal
+};
+
+const OnarimMetinleri& metinler(DegisimTuru tur)
+{
+    static const OnarimMetinleri geriYukleme{
+        QStringLiteral("Önceki çalışmada yarım kalan geri yükleme tamamlandı; şu veritabanları yedekten geri "
+                       "yüklenmiş durumda:\r\n%1"),
+        QStringLiteral("Geri yüklemeden önceki veritabanlarınız şu adlarla saklandı:\r\n"),
+        QStringLiteral("Önceki çalışmada yarım kalan geri yükleme tamamlanamadığı için geri alındı; veritabanları "
+                       "geri yüklemeden önceki hâlinde:\r\n%1"),
+        QStringLiteral("Önceki çalışmada yarım kalan geri yükleme onarılamadı. Dosyalar: %1\r\n"
+                       "Günlük dosyası yerinde bırakıldı: %2")};
+    // A rebuilt database holds the same data as the one it replaced: once it
+    // stands in place, the copy moved aside goes, as after an uninterrupted
+    // maintenance.
+    static const OnarimMetinleri bakim{
+        QStringLiteral("Önceki çalışmada yarım kalan veritabanı bakımı tamamlandı; şu veritabanları yeniden "
+                       "oluşturulmuş durumda:\r\n%1"),
+        QString(),
+        QStringLiteral("Önceki çalışmada yarım kalan veritabanı bakımı tamamlanamadığı için geri alındı; "
+                       "veritabanları bakımdan önceki hâlinde:\r\n%1"),
+        QStringLiteral("Önceki çalışmada yarım kalan veritabanı bakımı onarılamadı. Dosyalar: %1\r\n"
+                       "Günlük dosyası yerinde bırakıldı: %2")};
+    return tur == DegisimTuru::Bakim ? bakim : geriYukleme;
+}
 
 // A test sets KAVELMONT_GERIYUKLEME_KES=N to have the process killed right
 // after step N of the swap (0: the journal written; then one step per rename),
@@ -29,9 +66,9 @@ QString ad(const QString& yol) { return yol.isEmpty() ? QString() : QFileInfo(yo
 bool var(const QString& yol) { return !yol.isEmpty() && QFileInfo::exists(yol); }
 
 // One line per database: the three names, tab separated, all in the journal's folder.
-bool gunlukYaz(const QString& klasor, const QList<Degisim>& degisimler)
+bool gunlukYaz(const QString& klasor, const QList<Degisim>& degisimler, DegisimTuru tur)
 {
-    QStringList satirlar{GunlukBasligi};
+    QStringList satirlar{baslik(tur)};
     for (const Degisim& d : degisimler)
         satirlar << ad(d.hedef) + QLatin1Char('\t') + ad(d.yeni) + QLatin1Char('\t') + ad(d.emniyet);
     if (!Cp1254SatirlariYaz(GeriYuklemeGunlugu(klasor), satirlar))
@@ -41,13 +78,19 @@ bool gunlukYaz(const QString& klasor, const QList<Degisim>& degisimler)
 }
 
 // The journal's entries; false when it is not one.
-bool gunlukOku(const QString& klasor, QList<Degisim>& degisimler)
+bool gunlukOku(const QString& klasor, QList<Degisim>& degisimler, DegisimTuru& tur)
 {
     QFile f(GeriYuklemeGunlugu(klasor));
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QStringList satirlar = Cp1254::toUnicode(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    if (satirlar.value(0) != GunlukBasligi || satirlar.size() < 2)
+    if (satirlar.size() < 2)
+        return false;
+    if (satirlar[0] == baslik(DegisimTuru::GeriYukleme))
+        tur = DegisimTuru::GeriYukleme;
+    else if (satirlar[0] == baslik(DegisimTuru::Bakim))
+        tur = DegisimTuru::Bakim;
+    else
         return false;
     const QDir k(klasor);
     for (qsizetype i = 1; i < satirlar.size(); ++i) {
@@ -98,13 +141,13 @@ void YeniDosyalariSil(const QList<Degisim>& degisimler)
             QFile::remove(d.yeni);
 }
 
-QString DegisimleriUygula(QList<Degisim>& degisimler)
+QString DegisimleriUygula(QList<Degisim>& degisimler, DegisimTuru tur)
 {
     if (degisimler.isEmpty())
         return {};
     const QString klasor = QFileInfo(degisimler.first().hedef).path();
-    if (!gunlukYaz(klasor, degisimler))
-        return QStringLiteral("Geri yükleme günlüğü yazılamadı: %1")
+    if (!gunlukYaz(klasor, degisimler, tur))
+        return QStringLiteral("Dosya değişim günlüğü yazılamadı: %1")
             .arg(QDir::toNativeSeparators(GeriYuklemeGunlugu(klasor)));
     kesmeNoktasi(0);
     int adim = 0;
@@ -137,57 +180,85 @@ QString DegisimleriUygula(QList<Degisim>& degisimler)
     return {};
 }
 
-QString YarimKalanGeriYuklemeyiOnar(const QString& klasor)
+namespace {
+
+// Finishes or undoes the swap the journal of one folder shows cut short.
+// Returns what was done; onarildi is false when the journal had to stay.
+QStringList gunluguOnar(const QString& klasor, bool& onarildi)
 {
     QStringList mesaj;
+    onarildi = true;
     const QString gunluk = GeriYuklemeGunlugu(klasor);
-    if (QFileInfo::exists(gunluk)) {
-        QList<Degisim> degisimler;
-        if (!gunlukOku(klasor, degisimler)) {
-            mesaj << QStringLiteral("Yarım kalmış bir geri yüklemenin günlüğü okunamadı: %1\r\n"
-                                    "Veritabanı dosyalarına dokunulmadı; lütfen klasörü kontrol ediniz.")
-                         .arg(QDir::toNativeSeparators(gunluk));
-            return mesaj.join(QStringLiteral("\r\n"));
-        }
-        // The restored files were complete and checked before the journal was
-        // written: when each is still there (or already in place) the
-        // restore is finished, as the user asked for it.
-        bool bitirilebilir = true;
-        for (const Degisim& d : degisimler)
-            if (!var(d.yeni) && !(var(d.hedef) && (d.emniyet.isEmpty() || var(d.emniyet))))
-                bitirilebilir = false;
-        bool tamam = true;
-        if (bitirilebilir) {
-            for (const Degisim& d : degisimler) {
-                if (!var(d.yeni))
-                    continue;  // already in place
-                if (!d.emniyet.isEmpty() && !var(d.emniyet) && var(d.hedef) && !QFile::rename(d.hedef, d.emniyet))
-                    tamam = false;
-                if (tamam && !QFile::rename(d.yeni, d.hedef))
-                    tamam = false;
-            }
-            if (tamam)
-                mesaj << QStringLiteral("Önceki çalışmada yarım kalan geri yükleme tamamlandı; şu veritabanları "
-                                        "yedekten geri yüklenmiş durumda:\r\n%1")
-                             .arg(adListesi(degisimler, &Degisim::hedef));
-            const QString emniyet = adListesi(degisimler, &Degisim::emniyet);
-            if (tamam && !emniyet.isEmpty())
-                mesaj << QStringLiteral("Geri yüklemeden önceki veritabanlarınız şu adlarla saklandı:\r\n") + emniyet;
-        } else {
-            tamam = geriAl(degisimler);
-            if (tamam)
-                mesaj << QStringLiteral("Önceki çalışmada yarım kalan geri yükleme tamamlanamadığı için geri alındı; "
-                                        "veritabanları geri yüklemeden önceki hâlinde:\r\n%1")
-                             .arg(adListesi(degisimler, &Degisim::hedef));
+    if (!QFileInfo::exists(gunluk))
+        return mesaj;
+    QList<Degisim> degisimler;
+    DegisimTuru tur = DegisimTuru::GeriYukleme;
+    if (!gunlukOku(klasor, degisimler, tur)) {
+        onarildi = false;
+        mesaj << QStringLiteral("Yarım kalmış bir dosya değişiminin günlüğü okunamadı: %1\r\n"
+                                "Veritabanı dosyalarına dokunulmadı; lütfen klasörü kontrol ediniz.")
+                     .arg(QDir::toNativeSeparators(gunluk));
+        return mesaj;
+    }
+    const OnarimMetinleri& m = metinler(tur);
+    // The new files were complete and checked before the journal was
+    // written: when each is still there (or already in place) the swap is
+    // finished, as the user asked for it.
+    bool bitirilebilir = true;
+    for (const Degisim& d : degisimler)
+        if (!var(d.yeni) && !(var(d.hedef) && (d.emniyet.isEmpty() || var(d.emniyet))))
+            bitirilebilir = false;
+    bool tamam = true;
+    if (bitirilebilir) {
+        for (const Degisim& d : degisimler) {
+            if (!var(d.yeni))
+                continue;  // already in place
+            if (!d.emniyet.isEmpty() && !var(d.emniyet) && var(d.hedef) && !QFile::rename(d.hedef, d.emniyet))
+                tamam = false;
+            if (tamam && !QFile::rename(d.yeni, d.hedef))
+                tamam = false;
         }
         if (tamam) {
-            QFile::remove(gunluk);
-        } else {
-            mesaj << QStringLiteral("Önceki çalışmada yarım kalan geri yükleme onarılamadı. Dosyalar: %1\r\n"
-                                    "Günlük dosyası yerinde bırakıldı: %2")
-                         .arg(adListesi(degisimler, &Degisim::hedef), QDir::toNativeSeparators(gunluk));
-            return mesaj.join(QStringLiteral("\r\n"));
+            mesaj << m.tamamlandi.arg(adListesi(degisimler, &Degisim::hedef));
+            const QString emniyet = adListesi(degisimler, &Degisim::emniyet);
+            if (m.emniyet.isEmpty()) {
+                for (const Degisim& d : degisimler)
+                    if (!d.emniyet.isEmpty())
+                        QFile::remove(d.emniyet);
+            } else if (!emniyet.isEmpty()) {
+                mesaj << m.emniyet + emniyet;
+            }
         }
+    } else {
+        tamam = geriAl(degisimler);
+        if (tamam)
+            mesaj << m.geriAlindi.arg(adListesi(degisimler, &Degisim::hedef));
+    }
+    if (tamam) {
+        QFile::remove(gunluk);
+    } else {
+        onarildi = false;
+        mesaj << m.onarilamadi.arg(adListesi(degisimler, &Degisim::hedef), QDir::toNativeSeparators(gunluk));
+    }
+    return mesaj;
+}
+
+}  // namespace
+
+QString YarimKalanGeriYuklemeyiOnar(const QString& klasor)
+{
+    bool onarildi = true;
+    QStringList mesaj = gunluguOnar(klasor, onarildi);
+    if (!onarildi)
+        return mesaj.join(QStringLiteral("\r\n"));
+    // The maintenance rebuilds databases in subfolders too, each swap
+    // journalled in its own folder.
+    QDirIterator alt(klasor, {QFileInfo(GeriYuklemeGunlugu(klasor)).fileName()}, QDir::Files | QDir::Hidden,
+                     QDirIterator::Subdirectories);
+    while (alt.hasNext()) {
+        const QString altKlasor = QFileInfo(alt.next()).path();
+        if (QDir(altKlasor) != QDir(klasor))
+            mesaj << gunluguOnar(altKlasor, onarildi);
     }
     // Restored files of a restore that never reached its swap.
     QStringList silinen;

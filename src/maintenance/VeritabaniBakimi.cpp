@@ -1,5 +1,6 @@
 #include "maintenance/VeritabaniBakimi.h"
 
+#include "maintenance/GeriYuklemeGunlugu.h"
 #include "maintenance/YedekDosyalari.h"
 #include "platform/firebird/Firebird.h"
 
@@ -33,17 +34,11 @@ QString BakimYedekAdi(const QString& veritabani)
 
 void YeniDosyayiYerlestir(const QString& hedef, const QString& yeni)
 {
-    const QString kenar = BosDosyaAdi(hedef + QStringLiteral(".ESKI"));
-    QFile eski(hedef);
-    if (!eski.rename(kenar))
-        throw std::runtime_error(eski.errorString().toStdString());
-    QFile yeniDosya(yeni);
-    if (!yeniDosya.rename(hedef)) {
-        const QString hata = yeniDosya.errorString();
-        QFile::rename(kenar, hedef);
+    QList<Degisim> degisim{{hedef, yeni, BosDosyaAdi(hedef + QStringLiteral(".ESKI")), false}};
+    const QString hata = DegisimleriUygula(degisim, DegisimTuru::Bakim);
+    if (!hata.isEmpty())
         throw std::runtime_error(hata.toStdString());
-    }
-    QFile::remove(kenar);
+    QFile::remove(degisim.first().emniyet);
 }
 
 BakimSonucu VeritabaniBakimiYap(const QString& veritabani, const ServisAyari& servisAyari,
@@ -71,8 +66,10 @@ BakimSonucu VeritabaniBakimiYap(const QString& veritabani, const ServisAyari& se
             goster(satir.contains(QLatin1String("going home")) ? QStringLiteral("Yedek dosyasi kapatiliyor...")
                                                                : satir);
         });
-        YeniDosyayiYerlestir(veritabani, ara);
+        // The backup has done its work: a swap cut short is finished or undone
+        // from its journal, never from the backup.
         QFile::remove(yedek);
+        YeniDosyayiYerlestir(veritabani, ara);
         s.logSatirlari << GeriYukleniyor + QStringLiteral(" : ") + QStringLiteral("OK") + QStringLiteral("...");
         s.basarili = true;
     } catch (const std::exception& e) {

@@ -20,8 +20,10 @@ QStringList BakimDosyalari(const QString& kokDizin);
 QString BakimYedekAdi(const QString& veritabani);
 
 // Puts `yeni` in the place of `hedef`: hedef is moved aside, yeni renamed to
-// hedef, and only then the aside copy removed. When a step fails the original
-// goes back and the system's error text is thrown (std::runtime_error).
+// hedef, and only then the aside copy removed; the swap is journalled like a
+// restore's, so a kill between the renames is repaired at the next start.
+// When a step fails the original goes back and the error text is thrown
+// (std::runtime_error).
 void YeniDosyayiYerlestir(const QString& hedef, const QString& yeni);
 
 struct BakimSonucu {

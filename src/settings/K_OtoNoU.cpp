@@ -1,17 +1,16 @@
 #include "settings/K_OtoNoU.h"
 
-#include "components/OVFormHeader.h"
+#include "ui_K_OtoNoU.h"
+
 #include "components/OvWinButton.h"
 #include "data/D_GenelU.h"
 #include "components/GenelPencere.h"
 #include "data/Numaralama.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -38,46 +37,24 @@ protected:
 
 }  // namespace
 
-TK_OtoNoF::TK_OtoNoF(QWidget* ebeveyn) : QDialog(ebeveyn)
+TK_OtoNoF::TK_OtoNoF(QWidget* ebeveyn) : QDialog(ebeveyn), ui_(std::make_unique<Ui::K_OtoNoF>())
 {
-    setObjectName(QStringLiteral("K_OtoNoF"));
-    setWindowTitle(QStringLiteral("Otomatik Numara Servisi"));
-    auto* baslik = new TOVFormHeader(this);
-    baslik->setObjectName(QLatin1String(TOVFormHeader::kDialogBaslikAdi));
-    baslik->setTitle(QStringLiteral("Otomatik Numara Servisi"));
+    ui_->setupUi(this);
+    Label1 = ui_->Label1;
+    Edit1 = ui_->Edit1;
+    UygulaBtn = ui_->UygulaBtn;
+    IptalBtn = ui_->IptalBtn;
 
-    Label1 = new QLabel(this);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->installEventFilter(new RakamSuzgeci(Edit1));
     // Pasted text must follow the same rule as typed keys.
     Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit1));
-    Label1->setBuddy(Edit1);
-
-    // ModalResult closes the window; Enter in the field confirms like the button.
-    UygulaBtn = new TOvWinButton(QStringLiteral("Uygula"), this);
-    UygulaBtn->setToolTip(QStringLiteral("Değişikliği Uygula"));
-    UygulaBtn->setModalResult(QDialog::Accepted);
-    IptalBtn = new TOvWinButton(QStringLiteral("İptal"), this);
-    IptalBtn->setToolTip(QStringLiteral("Değişikliği uygulamadan pencereyi kapat"));
+    // "Uygula" closes the window by its modal result; Enter in the field
+    // confirms like the button.
     connect(IptalBtn, &TOvWinButton::clicked, this, &QDialog::reject);
     connect(Edit1, &QLineEdit::returnPressed, UygulaBtn, &TOvWinButton::click);
-
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    dugmeler->addWidget(UygulaBtn);
-    dugmeler->addWidget(IptalBtn);
-    auto* govde = new QVBoxLayout;
-    govde->setContentsMargins(10, 8, 10, 10);
-    govde->addWidget(Label1);
-    govde->addWidget(Edit1);
-    govde->addLayout(dugmeler);
-    auto* ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->addWidget(baslik);
-    ana->addLayout(govde);
-    resize(320, sizeHint().height());
 }
+
+TK_OtoNoF::~TK_OtoNoF() = default;
 
 bool GeneratorSet(TD_Genel& g, const NumaraSerisi& seri, const QString& etiket, QWidget* ebeveyn)
 {

@@ -5,22 +5,31 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class TOvWinButton;
 class TD_Genel;
 struct NumaraSerisi;
+namespace Ui {
+class K_OtoNoF;
+}
 
 class TK_OtoNoF : public QDialog {
     Q_OBJECT
 public:
     explicit TK_OtoNoF(QWidget* ebeveyn = nullptr);
+    ~TK_OtoNoF() override;
 
     QLabel* Label1;
     // Takes only the digits 0 to 9, Backspace and Enter (Enter confirms).
     QLineEdit* Edit1;
     TOvWinButton* UygulaBtn;
     TOvWinButton* IptalBtn;
+
+private:
+    std::unique_ptr<Ui::K_OtoNoF> ui_;
 };
 
 // Opens the window with etiket (the caption of the field it was called from,

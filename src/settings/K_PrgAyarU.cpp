@@ -1,5 +1,7 @@
 #include "settings/K_PrgAyarU.h"
 
+#include "ui_K_PrgAyarU.h"
+
 #include "components/OVFormHeader.h"
 #include "components/OvWinButton.h"
 #include "data/AyarIni.h"
@@ -200,10 +202,9 @@ public:
         auto* yer = new QFormLayout(kutu);
         yer->addRow(bayrak(basliklar.at(0), s.otomatik, kutu));
 
+        // Typed like any field and saved with the row; a number drawn later
+        // moves it only forward. The button sets the generator to it at once.
         QLineEdit* no = metin(s.sonraki, kutu);
-        // The generator decides the numbers: the next number is changed only
-        // through its button, which sets both.
-        no->setReadOnly(true);
         auto* dugme = new QToolButton(kutu);
         dugme->setObjectName(s.sonraki + QStringLiteral("Btn"));
         dugme->setText(QStringLiteral("..."));
@@ -246,26 +247,25 @@ void kisayol(const QKeySequence& tus, TOvWinButton* dugme)
 
 }  // namespace
 
-TK_PrgAyarF::TK_PrgAyarF(TD_Genel& genel, QWidget* ebeveyn) : QDialog(ebeveyn), genel_(genel)
+TK_PrgAyarF::TK_PrgAyarF(TD_Genel& genel, QWidget* ebeveyn)
+    : TKartPenceresi(genel.Ayar_Ds, QStringLiteral("K_PrgAyarF"), QStringLiteral("Genel Ayarlar"),
+                     QStringLiteral("GenelAyarlar1"), ebeveyn, {}),
+      genel_(genel), ui_(std::make_unique<Ui::K_PrgAyarF>())
 {
-    setObjectName(QStringLiteral("K_PrgAyarF"));
-    setWindowTitle(QStringLiteral("Genel Ayarlar"));
     if (!genel_.Ayar_Ds.isOpen())
         genel_.Ayar_Ds.open();
-
-    OvFormHeader1 = new TOVFormHeader(this);
-    OvFormHeader1->setObjectName(QLatin1String(TOVFormHeader::kDialogBaslikAdi));
-    OvFormHeader1->setTitle(QStringLiteral("Genel Ayarlar"));
-    Liste = new QListWidget(this);
-    Liste->setObjectName(QStringLiteral("Liste"));
-    Liste->setFixedWidth(190);
-    Sayfalar = new QStackedWidget(this);
+    // The settings row has its own buttons; the row is one, nothing to move to.
+    gezgin()->hide();
+    ui_->setupUi(govde());
+    OvFormHeader1 = baslik();
+    Liste = ui_->Liste;
+    Sayfalar = ui_->Sayfalar;
+    KaydetBtn = ui_->KaydetBtn;
+    VazgecBtn = ui_->VazgecBtn;
+    KapatBtn = ui_->KapatBtn;
     sayfalariKur();
     connect(Liste, &QListWidget::currentTextChanged, this, &TK_PrgAyarF::sayfaSec);
 
-    KaydetBtn = new TOvWinButton(QStringLiteral("Kaydet"), this);
-    VazgecBtn = new TOvWinButton(QStringLiteral("Vazgeç"), this);
-    KapatBtn = new TOvWinButton(QStringLiteral("Kapat"), this);
     // The card keys act on the buttons only while they are enabled.
     kisayol(QKeySequence(Qt::ALT | Qt::Key_F2), KaydetBtn);
     kisayol(QKeySequence(Qt::Key_F3), VazgecBtn);
@@ -273,24 +273,7 @@ TK_PrgAyarF::TK_PrgAyarF(TD_Genel& genel, QWidget* ebeveyn) : QDialog(ebeveyn), 
     connect(VazgecBtn, &TOvWinButton::clicked, this, &TK_PrgAyarF::vazgec);
     connect(KapatBtn, &TOvWinButton::clicked, this, &TK_PrgAyarF::reject);
     connect(&genel_.Ayar_Ds, &DatasetBase::stateChanged, this, &TK_PrgAyarF::dugmeleriGuncelle);
-
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    dugmeler->addWidget(KaydetBtn);
-    dugmeler->addWidget(VazgecBtn);
-    dugmeler->addWidget(KapatBtn);
-    auto* orta = new QHBoxLayout;
-    orta->addWidget(Liste);
-    orta->addWidget(Sayfalar, 1);
-    auto* govde = new QVBoxLayout;
-    govde->setContentsMargins(8, 8, 8, 8);
-    govde->addLayout(orta, 1);
-    govde->addLayout(dugmeler);
-    auto* ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->addWidget(OvFormHeader1);
-    ana->addLayout(govde, 1);
-    resize(760, 500);
+    resize(760, 520);
     dugmeleriGuncelle();
     AcikAyarPenceresi = this;
 }
@@ -407,8 +390,6 @@ void TK_PrgAyarF::sayfalariKur()
             auto* goster = new QLabel(para);
             goster->setObjectName(QLatin1String(simgeKolon) + QStringLiteral("Label"));
             new EtiketBinder(ayar, QLatin1String(simgeKolon), goster);
-            for (QLineEdit* e : {ad, simge})
-                connect(e, &QLineEdit::returnPressed, this, [this] { SonrakiAlan(*this); });
             paraYeri->addWidget(new QLabel(QString::fromUtf8(baslik), para), satir, 0);
             paraYeri->addWidget(ad, satir, 1);
             paraYeri->addWidget(new QLabel(QStringLiteral("Simgesi"), para), satir, 2);
@@ -507,11 +488,8 @@ void TK_PrgAyarF::sayfalariKur()
         Liste->addItem(Sayfalar->widget(i)->property("sayfaAdi").toString());
 }
 
-void TK_PrgAyarF::showEvent(QShowEvent* olay)
+void TK_PrgAyarF::ilkGosterim()
 {
-    QDialog::showEvent(olay);
-    if (olay->spontaneous())
-        return;
     Liste->setCurrentRow(0);
     sayfaSec(Liste->item(0)->text());
     yedekAyarlariniOku();
@@ -588,7 +566,7 @@ void TK_PrgAyarF::numaraDegistir(const QString& sonrakiKolon, const QString& eti
     }
 }
 
-bool TK_PrgAyarF::kapatilabilir()
+bool TK_PrgAyarF::kapanabilir()
 {
     try {
         if (!KartKapatSor(genel_.Ayar_Ds))
@@ -604,12 +582,6 @@ bool TK_PrgAyarF::kapatilabilir()
         return false;
     HassasiyetAyarla(genel_);
     return true;
-}
-
-void TK_PrgAyarF::reject()
-{
-    if (kapatilabilir())
-        QDialog::reject();
 }
 
 // ---- backup page --------------------------------------------------------------

@@ -6,7 +6,9 @@
 
 #include "data/AyarKurallari.h"
 
-#include <QDialog>
+#include "components/KartPenceresi.h"
+
+#include <memory>
 
 class QButtonGroup;
 class QCheckBox;
@@ -16,8 +18,11 @@ class QStackedWidget;
 class TD_Genel;
 class TOVFormHeader;
 class TOvWinButton;
+namespace Ui {
+class K_PrgAyarF;
+}
 
-class TK_PrgAyarF : public QDialog, public AyarPenceresiArayuzu {
+class TK_PrgAyarF : public TKartPenceresi, public AyarPenceresiArayuzu {
     Q_OBJECT
 public:
     explicit TK_PrgAyarF(TD_Genel& genel, QWidget* ebeveyn = nullptr);
@@ -28,9 +33,6 @@ public:
     // Shows the entry's page (compared without regard to letter case) and
     // puts its text into the heading.
     void sayfaSec(const QString& ad);
-
-    // The window closes only when the row is saved or given up (see reject).
-    void reject() override;
 
     TOVFormHeader* OvFormHeader1;
     QListWidget* Liste;
@@ -46,14 +48,16 @@ public:
     TOvWinButton* YedekIptalBtn;
 
 protected:
-    void showEvent(QShowEvent* olay) override;
+    void ilkGosterim() override;
+    // The window closes only when the row is saved or given up, and a new
+    // database's row must be saved or the program ends.
+    bool kapanabilir() override;
 
 private:
     void sayfalariKur();
     void dugmeleriGuncelle();
     void kaydet();
     void vazgec();
-    bool kapatilabilir();
     void yedekAyarlariniOku();
     void yedekAyarlariniYaz();
     void yedekDegisti();
@@ -61,6 +65,7 @@ private:
     void numaraDegistir(const QString& sonrakiKolon, const QString& etiket);
 
     TD_Genel& genel_;
+    std::unique_ptr<Ui::K_PrgAyarF> ui_;
 };
 
 // Opens the settings window modally (ModalAc) and frees it.

@@ -17,9 +17,10 @@
 #include "settings/K_PrgAyarU.h"
 #include "data/Oturum.h"
 #include "jobs/D_ResimU.h"
+#include "jobs/ui/K_IslemSabitU.h"
+#include "jobs/ui/K_RenkU.h"
 #include "maintenance/OVIBYedek.h"
 #include "maintenance/YedekServisi.h"
-#include "reports/RaporSlotlari.h"
 #include "reports/ui/OvRapor.h"
 #include "platform/dataset/Exceptions.h"
 #include "data/MesajServisi.h"
@@ -182,15 +183,11 @@ TAnaF::TAnaF(ProgramModulleri& moduller, bool baslangicMesaji, QWidget* ebeveyn)
     aktifAnaPencere = this;
     // Every window's set-up, wait window and print slots go through here.
     oncekiServis_ = PencereServisi::degistir(this);
-    // The report component answers the print slots with the data the open
-    // windows give; every slot of the table opens its report menu.
+    // The report component answers every print slot (through yazdir) with the
+    // data the open windows give.
     OvRapor = new TOvRapor(this);
     OvRapor->OnGetDataSet = [](const QString& ad) { return ::Pencereler().raporVerileri().OvRaporGetDataSet(ad); };
     OvRapor->OnGetParam = [](const QString& ad) { return ::Pencereler().raporVerileri().OvRaporGetParam(ad); };
-    for (const QString& anahtar : RaporAnahtarlari())
-        raporYuvalari_.push_back(std::make_unique<GeciciAcici>(anahtar, [this, anahtar](TD_Genel&, const QVariantMap& devir) {
-            OvRapor->menuAc(qobject_cast<QWidget*>(devir.value(QStringLiteral("dugme")).value<QObject*>()), anahtar);
-        }));
     setObjectName(QStringLiteral("AnaF"));
     setWindowTitle(AnaPencereBasligi());
     MenuResimleri = new ResimListesi(QSize(32, 32), this);
@@ -415,6 +412,8 @@ void TAnaF::eylemleriBagla()
     bagla(A::CariKartArama, [this] { CariListesiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
     bagla(A::CariGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Cari); });
     bagla(A::KasaGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Kasa); });
+    bagla(A::RenkKayit, [this] { RenkPenceresiAc(*moduller_.genel, this); });
+    bagla(A::IslemSabitleri, [this] { IslemSabitPenceresiAc(*moduller_.genel, this); });
     bagla(A::SifreDegistirme, [this] { sifreDegistir(); });
     bagla(A::Yedekleme, [this] { yedekle(); });
     bagla(A::GeriYukleme, [this] { geriYukle(); });

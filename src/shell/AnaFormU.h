@@ -147,6 +147,4 @@ private:
     QHBoxLayout* govde_ = nullptr;
     QList<QPixmap> baslikResimleri_;
     std::unique_ptr<Pencereler> pencereler_;
-    // The print slots' openers, registered while the main window lives.
-    std::vector<std::unique_ptr<GeciciAcici>> raporYuvalari_;
 };

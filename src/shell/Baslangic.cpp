@@ -16,6 +16,7 @@
 #include "data/GenelMesaj.h"
 #include "data/HataLogu.h"
 #include "jobs/D_ResimU.h"
+#include "jobs/IslemKurallari.h"
 #include "maintenance/GeriYuklemeGunlugu.h"
 #include "staff/PersonelKurallari.h"
 
@@ -41,6 +42,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     // The subsystems' table rules must be in place before the data module is made.
     AyarVeNumaralamaKurallariniEkle();
     CariKurallariniEkle();
+    IslemKurallariniEkle();
     PersonelKurallariniEkle();
     // The windows subsystems open in each other, by name.
     CariPencereleriniKaydet();

@@ -9,6 +9,7 @@
 #include "data/UpdateKontrol.h"
 #include "data/YetkiliSifre.h"
 #include "jobs/D_ResimU.h"
+#include "platform/firebird/Firebird.h"
 #include "platform/text/TurkceMetin.h"
 
 #include <QCursor>
@@ -264,7 +265,6 @@ GirisSonucu GirisYap(GirisCevresi& cevre, const QString& kullanici, const QStrin
     if (g.Ayar_Ds.isEmpty())
         g.Ayar_Ds.refresh();
 
-    g.Personel_Ds.open();
     if (!r.Dosya_Tr.isActive())
         r.Dosya_Tr.start();
 
@@ -273,12 +273,14 @@ GirisSonucu GirisYap(GirisCevresi& cevre, const QString& kullanici, const QStrin
 
     OturumAcilisi acilis;
     if (!ayar.ServerClient && o.OturumKullanici != Yetkili) {
-        const PersonelAdi p = PersonelOturumu(g.Personel_Ds, o.OturumKullanici);
+        const PersonelAdi p = PersonelOturumu(g.Dental_Tr, o.OturumKullanici);
         o.OturumAdi = p.adi;
         o.OturumSoyadi = p.soyadi;
         acilis.etiket = p.etiket;
         acilis.yetkili = false;
     } else {
+        // Only the administrator reads the staff table itself (the staff card).
+        g.Personel_Ds.open();
         o.OturumAdi = Yetkili;
         o.OturumSoyadi.clear();
         acilis.etiket = QStringLiteral("Server - Yetkili");
@@ -332,12 +334,16 @@ QString SurumUyumsuzMesaji(const QString& dbSurumu, const QString& programSurumu
            QStringLiteral(" sürümünü yükleyiniz...");
 }
 
-PersonelAdi PersonelOturumu(DatasetBase& personel, const QString& kullanici)
+PersonelAdi PersonelOturumu(fb::Transaction& tr, const QString& kullanici)
 {
     PersonelAdi p;
-    if (personel.locate(QStringLiteral("USERNAME"), kullanici)) {
-        p.adi = personel.field(QStringLiteral("ADI")).asString();
-        p.soyadi = personel.field(QStringLiteral("SOYADI")).asString();
+    fb::Statement st(tr, QStringLiteral("SELECT ADI, SOYADI FROM PERSONEL_ADLARI\n"
+                                        "WHERE USERNAME = ?"));
+    st.setParam(0, kullanici);
+    st.execute();
+    if (st.fetch()) {
+        p.adi = st.value(0).toString();
+        p.soyadi = st.value(1).toString();
         p.etiket = QStringLiteral("Client - ") + p.adi + QStringLiteral(" ") + p.soyadi;
     } else {
         p.adi = kullanici;

@@ -14,6 +14,9 @@
 class TD_Genel;
 class TD_Resim;
 class DatasetBase;
+namespace fb {
+class Transaction;
+}
 
 // ---- Process-wide start-up flags --------------------------------------------
 
@@ -92,14 +95,15 @@ bool SurumKontrol(DatasetBase& ayar, bool yetkili, const QString& programSurumu)
 // or newer than the database's version; both versions in their "s3.05.04" form.
 QString SurumUyumsuzMesaji(const QString& dbSurumu, const QString& programSurumu, bool programYuksek);
 
-// The staff session's names: the PERSONEL row with the login name, or the
-// login name itself when there is none (never another staff member's name).
+// The staff session's names: the staff row with the login name, read through
+// PERSONEL_ADLARI (staff may not read the staff table itself), or the login
+// name itself when there is none (never another staff member's name).
 struct PersonelAdi {
     QString adi;
     QString soyadi;
     QString etiket;
 };
-PersonelAdi PersonelOturumu(DatasetBase& personel, const QString& kullanici);
+PersonelAdi PersonelOturumu(fb::Transaction& tr, const QString& kullanici);
 
 // Stores what a successful login remembers in Ayar.Ini: the user name, the
 // "Şifremi hatırla" box and the password only when it is on. The

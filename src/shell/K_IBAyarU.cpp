@@ -1,67 +1,32 @@
 #include "K_IBAyarU.h"
 
+#include "ui_K_IBAyarU.h"
+
 #include "data/AyarIni.h"
 #include "data/Dizinler.h"
-#include "components/OVFormHeader.h"
 #include "data/Sabitler.h"
 #include "data/GenelMesaj.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-TK_IBAyarF::TK_IBAyarF(QWidget* parent) : QDialog(parent)
+TK_IBAyarF::TK_IBAyarF(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::K_IBAyarF>())
 {
+    ui_->setupUi(this);
     setWindowTitle(AnaPencereBasligi());
-    auto* baslik = new TOVFormHeader(this);
-    baslik->setObjectName(QLatin1String(TOVFormHeader::kDialogBaslikAdi));
-    baslik->setTitle(QStringLiteral("Network Ayarları"));
-
-    ClientCheck = new QCheckBox(QStringLiteral("Programı Client Olarak Kullanacağım"), this);
-    SunucuIstasyonuCheck = new QCheckBox(
-        QStringLiteral("Bu bilgisayar laboratuvarın veritabanı sunucusu (Firebird sunucusu üzerinden bağlan)"), this);
-    SunucuIstasyonuCheck->setToolTip(
-        QStringLiteral("Yalnız birden çok bilgisayarlı kurulumda, verilerin bulunduğu ve Firebird sunucusunun "
-                       "kurulu olduğu bilgisayarda işaretleyiniz.\r\nİşaretli değilken program veritabanı "
-                       "dosyalarını kendisi (gömülü motorla) açar."));
-    Grup = new QGroupBox(this);
-    ServerEdit = new QLineEdit(Grup);
-    YolEdit = new QLineEdit(Grup);
-    ProtokolCombo = new QComboBox(Grup);
-    ProtokolCombo->addItems({QStringLiteral("TCP/IP"), QStringLiteral("NetBEUI"), QStringLiteral("SPX")});
-    auto* form = new QFormLayout(Grup);
-    form->addRow(QStringLiteral("Server Adı :"), ServerEdit);
-    form->addRow(QStringLiteral("Veri tabanı yolu :"), YolEdit);
-    form->addRow(QStringLiteral("İletişim Protokolü"), ProtokolCombo);
-
-    TamamBtn = new QPushButton(QStringLiteral("Tamam"), this);
-    KapatBtn = new QPushButton(QStringLiteral("Kapat"), this);
-    ProgramiKapatBtn = new QPushButton(QStringLiteral("Programı Kapat"), this);
-    for (QPushButton* b : {TamamBtn, KapatBtn, ProgramiKapatBtn})
-        b->setAutoDefault(false);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addWidget(ProgramiKapatBtn);
-    dugmeler->addStretch();
-    dugmeler->addWidget(TamamBtn);
-    dugmeler->addWidget(KapatBtn);
-
-    auto* ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 8);
-    ana->addWidget(baslik);
-    auto* govde = new QVBoxLayout;
-    govde->setContentsMargins(10, 6, 10, 0);
-    govde->addWidget(ClientCheck);
-    govde->addWidget(SunucuIstasyonuCheck);
-    govde->addWidget(Grup);
-    govde->addLayout(dugmeler);
-    ana->addLayout(govde);
-    resize(420, 250);
+    ClientCheck = ui_->ClientCheck;
+    SunucuIstasyonuCheck = ui_->SunucuIstasyonuCheck;
+    Grup = ui_->Grup;
+    ServerEdit = ui_->ServerEdit;
+    YolEdit = ui_->YolEdit;
+    ProtokolCombo = ui_->ProtokolCombo;
+    TamamBtn = ui_->TamamBtn;
+    KapatBtn = ui_->KapatBtn;
+    ProgramiKapatBtn = ui_->ProgramiKapatBtn;
 
     const AyarIni ayar = AyarIni::oku();
     ServerEdit->setText(ayar.ServerAdi);
@@ -77,6 +42,8 @@ TK_IBAyarF::TK_IBAyarF(QWidget* parent) : QDialog(parent)
     connect(KapatBtn, &QPushButton::clicked, this, &TK_IBAyarF::reject);
     connect(ProgramiKapatBtn, &QPushButton::clicked, this, [this] { done(ProgramiKapat); });
 }
+
+TK_IBAyarF::~TK_IBAyarF() = default;
 
 void TK_IBAyarF::grubuAyarla()
 {

@@ -4,11 +4,16 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+namespace Ui {
+class K_IBAyarF;
+}
 
 class TK_IBAyarF : public QDialog {
     Q_OBJECT
@@ -17,6 +22,7 @@ public:
     enum Sonuc { ProgramiKapat = 2 };
 
     explicit TK_IBAyarF(QWidget* parent = nullptr);
+    ~TK_IBAyarF() override;
 
     QCheckBox* ClientCheck;  // "Programı Client Olarak Kullanacağım"
     // Server installation: this computer is the laboratory's database server
@@ -36,4 +42,6 @@ public slots:
 private:
     void tamam();
     void grubuAyarla();
+
+    std::unique_ptr<Ui::K_IBAyarF> ui_;
 };

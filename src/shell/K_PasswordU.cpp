@@ -1,22 +1,20 @@
 #include "K_PasswordU.h"
 
+#include "ui_K_PasswordU.h"
+
 #include "data/AyarIni.h"
 #include "K_IBAyarU.h"
 #include "K_YardimU.h"
-#include "components/OVFormHeader.h"
 #include "data/D_GenelU.h"
 #include "jobs/D_ResimU.h"
 #include "platform/dataset/Exceptions.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 QPointer<TK_PasswordF> TK_PasswordF::acik_;
 
@@ -38,64 +36,28 @@ const QString HatirlaUyarisi = QStringLiteral(
 
 }  // namespace
 
-TK_PasswordF::TK_PasswordF(GirisCevresi& cevre, QWidget* parent) : QDialog(parent), cevre_(cevre)
+TK_PasswordF::TK_PasswordF(GirisCevresi& cevre, QWidget* parent)
+    : QDialog(parent), cevre_(cevre), ui_(std::make_unique<Ui::K_PasswordF>())
 {
-    setWindowTitle(QStringLiteral("Kullanıcı giriş"));
-    auto* baslik = new TOVFormHeader(this);
-    baslik->setObjectName(QLatin1String(TOVFormHeader::kDialogBaslikAdi));
-    baslik->setTitle(QStringLiteral("Kullanıcı Girişi"));
+    ui_->setupUi(this);
+    EditUser = ui_->EditUser;
+    EditPass = ui_->EditPass;
+    HatirlaCheck = ui_->HatirlaCheck;
+    HatirlaNotu = ui_->HatirlaNotu;
+    TamamBtn = ui_->TamamBtn;
+    VazgecBtn = ui_->VazgecBtn;
+    YardimBtn = ui_->YardimBtn;
+    NetworkBtn = ui_->NetworkBtn;
 
-    auto* istem = new QLabel(QStringLiteral("Kullanıcı adı ve şifrenizi giriniz"), this);
-    EditUser = new QLineEdit(this);
     EditUser->setMaxLength(GirisAlanUzunlugu);
-    EditPass = new QLineEdit(this);
     EditPass->setMaxLength(GirisAlanUzunlugu);
-    EditPass->setEchoMode(QLineEdit::Password);
-    HatirlaCheck = new QCheckBox(QStringLiteral("Şifremi hatırla"), this);
     HatirlaCheck->setToolTip(HatirlaUyarisi);
     HatirlaCheck->setWhatsThis(HatirlaUyarisi);
-    HatirlaNotu = new QLabel(HatirlaUyarisi, this);
-    HatirlaNotu->setObjectName(QStringLiteral("HatirlaNotu"));
-    HatirlaNotu->setWordWrap(true);
+    HatirlaNotu->setText(HatirlaUyarisi);
     HatirlaNotu->setVisible(false);
     QFont kucuk = HatirlaNotu->font();
     kucuk.setPointSizeF(kucuk.pointSizeF() * 0.9);
     HatirlaNotu->setFont(kucuk);
-
-    TamamBtn = new QPushButton(QStringLiteral("Tamam"), this);
-    VazgecBtn = new QPushButton(QStringLiteral("Vazgeç"), this);
-    YardimBtn = new QPushButton(QStringLiteral("?"), this);
-    NetworkBtn = new QPushButton(QStringLiteral("..."), this);
-    NetworkBtn->setToolTip(QStringLiteral("Network Ayarları"));
-    NetworkBtn->setFixedWidth(28);
-    YardimBtn->setFixedWidth(28);
-    for (QPushButton* b : {TamamBtn, VazgecBtn, YardimBtn, NetworkBtn})
-        b->setAutoDefault(false);
-
-    auto* alanlar = new QGridLayout;
-    alanlar->addWidget(new QLabel(QStringLiteral("Kullanıcı Adı : "), this), 0, 0);
-    alanlar->addWidget(EditUser, 0, 1);
-    alanlar->addWidget(new QLabel(QStringLiteral("Parola : "), this), 1, 0);
-    alanlar->addWidget(EditPass, 1, 1);
-    alanlar->addWidget(HatirlaCheck, 2, 1);
-    alanlar->addWidget(HatirlaNotu, 3, 0, 1, 2);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addWidget(NetworkBtn);
-    dugmeler->addWidget(YardimBtn);
-    dugmeler->addStretch();
-    dugmeler->addWidget(TamamBtn);
-    dugmeler->addWidget(VazgecBtn);
-
-    auto* ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 8);
-    ana->addWidget(baslik);
-    auto* govde = new QVBoxLayout;
-    govde->setContentsMargins(12, 6, 12, 0);
-    govde->addWidget(istem);
-    govde->addLayout(alanlar);
-    govde->addLayout(dugmeler);
-    ana->addLayout(govde);
-    resize(360, 200);
 
     OtomatikGiris = new QTimer(this);
     OtomatikGiris->setInterval(500);

@@ -9,11 +9,16 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <memory>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+namespace Ui {
+class K_PasswordF;
+}
 
 class TK_PasswordF : public QDialog {
     Q_OBJECT
@@ -66,6 +71,7 @@ private:
     void bitir(GirisSonucu sonuc);
 
     GirisCevresi& cevre_;
+    std::unique_ptr<Ui::K_PasswordF> ui_;
     bool girisTamam_ = false;
     GirisSonucu sonuc_ = GirisSonucu::AcikKalsin;
     static QPointer<TK_PasswordF> acik_;

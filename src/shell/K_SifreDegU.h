@@ -5,14 +5,20 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class TD_Genel;
 class QLineEdit;
 class QPushButton;
+namespace Ui {
+class K_SifreDegF;
+}
 
 class TK_SifreDegF : public QDialog {
     Q_OBJECT
 public:
     explicit TK_SifreDegF(TD_Genel& genel, QWidget* parent = nullptr);
+    ~TK_SifreDegF() override;
 
     QLineEdit* EskiEdit;    // "Eski Şifre "
     QLineEdit* YeniEdit;    // "Yeni Şifre "
@@ -24,4 +30,5 @@ private:
     void tamam();
 
     TD_Genel& genel_;
+    std::unique_ptr<Ui::K_SifreDegF> ui_;
 };

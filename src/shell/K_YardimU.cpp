@@ -1,5 +1,7 @@
 #include "K_YardimU.h"
 
+#include "ui_K_YardimU.h"
+
 #include "data/Dizinler.h"
 #include "components/OVFormHeader.h"
 #include "data/Sabitler.h"
@@ -7,7 +9,6 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 QString KurulumYardimMetni()
 {
@@ -19,20 +20,14 @@ QString KurulumYardimMetni()
     return metin;
 }
 
-TK_YardimF::TK_YardimF(QWidget* parent) : QDialog(parent)
+TK_YardimF::TK_YardimF(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::K_YardimF>())
 {
-    auto* baslik = new TOVFormHeader(this);
-    baslik->setObjectName(QLatin1String(TOVFormHeader::kDialogBaslikAdi));
-    baslik->setTitle(SirketAdi + QStringLiteral(" ") + ProgramAdi + QStringLiteral(" Kurulum Yardımı"));
-    setWindowTitle(baslik->title());
-
-    Metin = new QPlainTextEdit(this);
-    Metin->setReadOnly(true);
+    ui_->setupUi(this);
+    // The heading names the program: the form leaves it to the constants.
+    ui_->OvFormHeader1->setTitle(SirketAdi + QStringLiteral(" ") + ProgramAdi + QStringLiteral(" Kurulum Yardımı"));
+    setWindowTitle(ui_->OvFormHeader1->title());
+    Metin = ui_->Metin;
     Metin->setPlainText(KurulumYardimMetni());
-
-    auto* ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->addWidget(baslik);
-    ana->addWidget(Metin);
-    resize(600, 450);
 }
+
+TK_YardimF::~TK_YardimF() = default;

@@ -4,14 +4,23 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QPlainTextEdit;
+namespace Ui {
+class K_YardimF;
+}
 
 class TK_YardimF : public QDialog {
     Q_OBJECT
 public:
     explicit TK_YardimF(QWidget* parent = nullptr);
+    ~TK_YardimF() override;
 
     QPlainTextEdit* Metin;
+
+private:
+    std::unique_ptr<Ui::K_YardimF> ui_;
 };
 
 // The help text: ProgramDizini + "KURULUM.TXT" (code page 1254, the name

@@ -1,28 +1,26 @@
 #include "staff/K_PersonelU.h"
 
+#include "ui_K_PersonelU.h"
+
+#include "components/AlanBaglama.h"
 #include "components/KartGezgini.h"
-#include "components/OVFormHeader.h"
 #include "components/OVRXDBGrid.h"
 #include "components/OvBitBtn.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
 #include "components/GenelPencere.h"
-#include "platform/binders/Binders.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/text/TurkceMetin.h"
 #include "staff/PersonelKurallari.h"
 
 #include <QDateEdit>
 #include <QDesktopServices>
-#include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -70,9 +68,12 @@ void suz(QLineEdit* e, bool kucuk)
 }  // namespace
 
 TK_PersonelF::TK_PersonelF(TD_Genel& genel, QWidget* ebeveyn)
-    : QDialog(ebeveyn), genel_(genel), kurallar_(PersonelKurallariAl(genel))
+    : TKartPenceresi(genel.Personel_Ds, QStringLiteral("K_PersonelF"), QStringLiteral("Personel Kayıt"),
+                     QStringLiteral("PersonelKayit1"), ebeveyn,
+                     {TKartGezgini::Ilk, TKartGezgini::Onceki, TKartGezgini::Sonraki, TKartGezgini::Son,
+                      TKartGezgini::Yeni, TKartGezgini::Sil, TKartGezgini::Kaydet, TKartGezgini::Vazgec}),
+      ui_(std::make_unique<Ui::K_PersonelF>()), genel_(genel), kurallar_(PersonelKurallariAl(genel))
 {
-    setObjectName(QStringLiteral("K_PersonelF"));
     mailAc = [](const QUrl& adres) { return QDesktopServices::openUrl(adres); };
 
     MData = new MemTable(this);
@@ -111,87 +112,61 @@ TK_PersonelF::~TK_PersonelF()
 void TK_PersonelF::arayuzuKur()
 {
     TabloVeriSeti& ds = genel_.Personel_Ds;
-    OvFormHeader1 = new TOVFormHeader(this);
-    OvFormHeader1->setObjectName(QLatin1String(TOVFormHeader::kDialogBaslikAdi));
-    OvFormHeader1->setTitle(QStringLiteral("Personel Kayıt"));
-    setWindowTitle(OvFormHeader1->title());
+    Ui::K_PersonelF& u = *ui_;
+    u.setupUi(govde());
+    OvFormHeader1 = baslik();
+    Sayfalar = u.Sayfalar;
+    GenelSayfa = u.GenelSayfa;
+    OzelSayfa = u.OzelSayfa;
+    YetkiSayfa = u.YetkiSayfa;
+    KodEdit = u.KodEdit;
+    AdEdit = u.AdEdit;
+    SoyadEdit = u.SoyadEdit;
+    BabaAdiEdit = u.BabaAdiEdit;
+    OzelKodEdit = u.OzelKodEdit;
+    SicilEdit = u.SicilEdit;
+    TelefonEdit = u.TelefonEdit;
+    DogumTarihiEdit = u.DogumTarihiEdit;
+    DogumYeriEdit = u.DogumYeriEdit;
+    Adres1Edit = u.Adres1Edit;
+    Adres2Edit = u.Adres2Edit;
+    CepTelEdit = u.CepTelEdit;
+    EMailEdit = u.EMailEdit;
+    MailYazBtn = u.MailYazBtn;
+    BankaAdiEdit = u.BankaAdiEdit;
+    BankaNoEdit = u.BankaNoEdit;
+    Aciklama1Edit = u.Aciklama1Edit;
+    Aciklama2Edit = u.Aciklama2Edit;
+    Aciklama3Edit = u.Aciklama3Edit;
+    YetkiGrid = u.YetkiGrid;
+    YetkiDuzenleBtn = u.YetkiDuzenleBtn;
+    SistemKutusu = u.SistemKutusu;
+    KullaniciEdit = u.KullaniciEdit;
+    ParolaEdit = u.ParolaEdit;
+    NotEtiketi = u.NotEtiketi;
 
-    auto satirEdit = [&](const char* ad, const char* alan) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(ad));
-        new LineEditBinder(ds, QLatin1String(alan), e);
-        if (const Field* f = ds.findField(QLatin1String(alan)); f && f->size() > 0)
-            e->setMaxLength(f->size());
-        // Enter moves on to the next field.
-        connect(e, &QLineEdit::returnPressed, this, [this] { SonrakiAlan(*this); });
-        return e;
-    };
+    AlanlariBagla(*govde(), ds,
+                  {{"KodEdit", "BLPERKODU", AlanTuru::SaltOkunur},
+                   {"AdEdit", "ADI"},
+                   {"SoyadEdit", "SOYADI"},
+                   {"BabaAdiEdit", "BABA_ADI"},
+                   {"OzelKodEdit", "OZELKODU"},
+                   {"SicilEdit", "SICIL_NO"},
+                   {"TelefonEdit", "TELEFONU"},
+                   {"DogumTarihiEdit", "DOG_TARIHI"},
+                   {"DogumYeriEdit", "DOG_YERI"},
+                   {"Adres1Edit", "ADRES1"},
+                   {"Adres2Edit", "ADRES2"},
+                   {"CepTelEdit", "CEP_TEL"},
+                   {"EMailEdit", "E_MAIL"},
+                   {"BankaAdiEdit", "BANKA_ADI"},
+                   {"BankaNoEdit", "BANKA_NO"},
+                   {"Aciklama1Edit", "ACIKLAMA1"},
+                   {"Aciklama2Edit", "ACIKLAMA2"},
+                   {"Aciklama3Edit", "ACIKLAMA3"},
+                   {"KullaniciEdit", "USERNAME"}});
 
-    // "Genel Bilgiler"
-    GenelSayfa = new QWidget;
-    GenelSayfa->setObjectName(QStringLiteral("GenelSayfa"));
-    KodEdit = satirEdit("KodEdit", "BLPERKODU");
-    KodEdit->setReadOnly(true);
-    KodEdit->setFocusPolicy(Qt::NoFocus);
-    AdEdit = satirEdit("AdEdit", "ADI");
-    SoyadEdit = satirEdit("SoyadEdit", "SOYADI");
-    BabaAdiEdit = satirEdit("BabaAdiEdit", "BABA_ADI");
-    OzelKodEdit = satirEdit("OzelKodEdit", "OZELKODU");
-    SicilEdit = satirEdit("SicilEdit", "SICIL_NO");
-    TelefonEdit = satirEdit("TelefonEdit", "TELEFONU");
-    DogumTarihiEdit = new QDateEdit(this);
-    DogumTarihiEdit->setObjectName(QStringLiteral("DogumTarihiEdit"));
-    DogumTarihiEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    DogumTarihiEdit->setCalendarPopup(true);
-    new DateEditBinder(ds, QStringLiteral("DOG_TARIHI"), DogumTarihiEdit);
-    DogumYeriEdit = satirEdit("DogumYeriEdit", "DOG_YERI");
-    Adres1Edit = satirEdit("Adres1Edit", "ADRES1");
-    Adres2Edit = satirEdit("Adres2Edit", "ADRES2");
-    auto* genelForm = new QFormLayout(GenelSayfa);
-    genelForm->addRow(QStringLiteral("Bil.Per.Kodu "), KodEdit);
-    genelForm->addRow(QStringLiteral("Ad "), AdEdit);
-    genelForm->addRow(QStringLiteral("Soyad "), SoyadEdit);
-    genelForm->addRow(QStringLiteral("Baba Adı "), BabaAdiEdit);
-    genelForm->addRow(QStringLiteral("Özel Kodu "), OzelKodEdit);
-    genelForm->addRow(QStringLiteral("Sicil No "), SicilEdit);
-    genelForm->addRow(QStringLiteral("Telefon "), TelefonEdit);
-    genelForm->addRow(QStringLiteral("Doğum Tarihi "), DogumTarihiEdit);
-    genelForm->addRow(QStringLiteral("Doğum Yeri "), DogumYeriEdit);
-    genelForm->addRow(QStringLiteral("Adres "), Adres1Edit);
-    genelForm->addRow(QString(), Adres2Edit);
-
-    // "Özel Bilgiler"
-    OzelSayfa = new QWidget;
-    OzelSayfa->setObjectName(QStringLiteral("OzelSayfa"));
-    CepTelEdit = satirEdit("CepTelEdit", "CEP_TEL");
-    EMailEdit = satirEdit("EMailEdit", "E_MAIL");
-    MailYazBtn = new QPushButton(QStringLiteral("Mail yaz"), this);
-    MailYazBtn->setObjectName(QStringLiteral("MailYazBtn"));
-    MailYazBtn->setAutoDefault(false);
-    auto* mailSatiri = new QHBoxLayout;
-    mailSatiri->addWidget(EMailEdit, 1);
-    mailSatiri->addWidget(MailYazBtn);
-    BankaAdiEdit = satirEdit("BankaAdiEdit", "BANKA_ADI");
-    BankaNoEdit = satirEdit("BankaNoEdit", "BANKA_NO");
-    Aciklama1Edit = satirEdit("Aciklama1Edit", "ACIKLAMA1");
-    Aciklama2Edit = satirEdit("Aciklama2Edit", "ACIKLAMA2");
-    Aciklama3Edit = satirEdit("Aciklama3Edit", "ACIKLAMA3");
-    auto* ozelForm = new QFormLayout(OzelSayfa);
-    ozelForm->addRow(QStringLiteral("Cep Tel. "), CepTelEdit);
-    ozelForm->addRow(QStringLiteral("E-Mail "), mailSatiri);
-    ozelForm->addRow(QStringLiteral("Banka Adı "), BankaAdiEdit);
-    ozelForm->addRow(QStringLiteral("Hesap No "), BankaNoEdit);
-    ozelForm->addRow(QStringLiteral("Açıklama "), Aciklama1Edit);
-    ozelForm->addRow(QString(), Aciklama2Edit);
-    ozelForm->addRow(QString(), Aciklama3Edit);
-
-    // "Yetkilendirme"
-    YetkiSayfa = new QWidget;
-    YetkiSayfa->setObjectName(QStringLiteral("YetkiSayfa"));
-    auto* gridBasligi = new QLabel(QStringLiteral("Kullanıcının Tüm Kayıtlar Üzerindeki Yetkisi"), YetkiSayfa);
-    gridBasligi->setObjectName(QStringLiteral("YetkiGridBasligi"));
-    YetkiGrid = new TOVRXDBGrid(YetkiSayfa);
-    YetkiGrid->setObjectName(QStringLiteral("YetkiGrid"));
+    // "Yetkilendirme": one row over the whole database.
     YetkiGrid->setReadOnly(true);
     YetkiGrid->setDataSet(MData);
     QList<TOvGridKolon> kolonlar{TOvGridKolon(QStringLiteral("DATA"), QStringLiteral("Veri Tablosu"), 150)};
@@ -209,34 +184,11 @@ void TK_PersonelF::arayuzuKur()
         p.yaziRengi = verildi ? QColor(Qt::red) : QColor(Qt::blue);
     };
     connect(YetkiGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { yetkiDegistir(i.column()); });
-    YetkiDuzenleBtn = new TOvBitBtn(QStringLiteral("Yetkileri Düzenle"), YetkiSayfa);
-    YetkiDuzenleBtn->setObjectName(QStringLiteral("YetkiDuzenleBtn"));
-    YetkiDuzenleBtn->setAutoDefault(false);
-    auto* yetkiDuzen = new QVBoxLayout(YetkiSayfa);
-    yetkiDuzen->addWidget(gridBasligi);
-    yetkiDuzen->addWidget(YetkiGrid, 1);
-    auto* yetkiDugmeleri = new QHBoxLayout;
-    yetkiDugmeleri->addStretch();
-    yetkiDugmeleri->addWidget(YetkiDuzenleBtn);
-    yetkiDuzen->addLayout(yetkiDugmeleri);
 
-    Sayfalar = new QTabWidget(this);
-    Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
-    Sayfalar->addTab(GenelSayfa, QStringLiteral("Genel Bilgiler"));
-    Sayfalar->addTab(OzelSayfa, QStringLiteral("Özel Bilgiler"));
-    Sayfalar->addTab(YetkiSayfa, QStringLiteral("Yetkilendirme"));
-
-    // " Sistem bilgileri "
-    SistemKutusu = new QGroupBox(QStringLiteral(" Sistem bilgileri "), this);
-    SistemKutusu->setObjectName(QStringLiteral("SistemKutusu"));
-    KullaniciEdit = new QLineEdit(SistemKutusu);
-    KullaniciEdit->setObjectName(QStringLiteral("KullaniciEdit"));
-    new LineEditBinder(ds, QStringLiteral("USERNAME"), KullaniciEdit);
+    // " Sistem bilgileri ": the server user's name and a new password.
     if (const Field* f = ds.findField(QStringLiteral("USERNAME")); f && f->size() > 0)
         KullaniciEdit->setMaxLength(std::min(f->size(), 31));
     suz(KullaniciEdit, false);
-    ParolaEdit = new QLineEdit(SistemKutusu);
-    ParolaEdit->setObjectName(QStringLiteral("ParolaEdit"));
     ParolaEdit->setMaxLength(ParolaEnFazla);
     ParolaEdit->setToolTip(QStringLiteral("Boş bırakılırsa parola değişmez."));
     suz(ParolaEdit, true);
@@ -254,51 +206,21 @@ void TK_PersonelF::arayuzuKur()
         }
         kurallar_.yeniParola = metin;
     });
-    auto* sistemForm = new QFormLayout(SistemKutusu);
-    sistemForm->addRow(QStringLiteral("Kullanıcı Adı"), KullaniciEdit);
-    sistemForm->addRow(QStringLiteral("Parolası"), ParolaEdit);
-    NotEtiketi = new QLabel(QStringLiteral("Not : Türkçe Karekter ve büyük harf kullanmayınız."), this);
-    NotEtiketi->setObjectName(QStringLiteral("NotEtiketi"));
-    NotEtiketi->setWordWrap(true);
-    auto* sistemSatiri = new QHBoxLayout;
-    sistemSatiri->addWidget(SistemKutusu, 1);
-    sistemSatiri->addWidget(NotEtiketi, 1);
-
-    auto* ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 8);
-    ana->addWidget(OvFormHeader1);
-    auto* govde = new QVBoxLayout;
-    govde->setContentsMargins(8, 4, 8, 0);
-    govde->addWidget(Sayfalar, 1);
-    govde->addLayout(sistemSatiri);
-    ana->addLayout(govde, 1);
-    resize(520, 480);
+    resize(540, 560);
 }
 
 void TK_PersonelF::dugmeleriKur()
 {
-    Gezgin = new TKartGezgini(genel_.Personel_Ds, this,
-                              {TKartGezgini::Ilk, TKartGezgini::Onceki, TKartGezgini::Sonraki, TKartGezgini::Son,
-                               TKartGezgini::Yeni, TKartGezgini::Sil, TKartGezgini::Kaydet, TKartGezgini::Vazgec});
+    Gezgin = gezgin();
     // A new row starts on the first page, in the first name.
     Gezgin->setEylem(TKartGezgini::Yeni, [this] {
         genel_.Personel_Ds.append();
         Sayfalar->setCurrentWidget(GenelSayfa);
         AdEdit->setFocus();
     });
-    KapatBtn = new QPushButton(QStringLiteral("Kapat"), this);
-    KapatBtn->setObjectName(QStringLiteral("KapatBtn"));
-    KapatBtn->setAutoDefault(false);
-    connect(KapatBtn, &QPushButton::clicked, this, &TK_PersonelF::reject);
+    KapatBtn = dugmeEkle(QStringLiteral("KapatBtn"), QStringLiteral("Kapat"), {}, [this] { reject(); });
     connect(YetkiDuzenleBtn, &QPushButton::clicked, this, &TK_PersonelF::yetkileriDuzenle);
     connect(MailYazBtn, &QPushButton::clicked, this, &TK_PersonelF::mailYaz);
-
-    auto* satir = new QHBoxLayout;
-    satir->setContentsMargins(8, 4, 8, 0);
-    satir->addWidget(Gezgin);
-    satir->addStretch();
-    satir->addWidget(KapatBtn);
-    static_cast<QVBoxLayout*>(layout())->addLayout(satir);
 }
 
 // ---- showing the row --------------------------------------------------------------------------
@@ -391,18 +313,6 @@ void TK_PersonelF::mailYaz()
     url.setPath(adres);
     if (!mailAc || !mailAc(url))
         BilgiMesaji(QStringLiteral("Bu bilgisayarda e-posta programı başlatılamadı."));
-}
-
-void TK_PersonelF::reject()
-{
-    try {
-        if (!KartKapatSor(genel_.Personel_Ds))
-            return;
-    } catch (...) {
-        arayuzHatasiBildir(std::current_exception());
-        return;
-    }
-    QDialog::reject();
 }
 
 // ---- opening ------------------------------------------------------------------------------------

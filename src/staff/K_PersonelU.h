@@ -4,9 +4,10 @@
 // and a new password in the system box. The staff table's rules
 // (PersonelKurallari) do the server's part when the row is saved or deleted.
 
-#include <QDialog>
+#include "components/KartPenceresi.h"
 
 #include <functional>
+#include <memory>
 
 class MemTable;
 class PersonelKurallari;
@@ -22,20 +23,20 @@ class TKartGezgini;
 class TOVFormHeader;
 class TOVRXDBGrid;
 class TOvBitBtn;
+namespace Ui {
+class K_PersonelF;
+}
 
 namespace fb {
 class Database;
 }
 
-class TK_PersonelF : public QDialog {
+class TK_PersonelF : public TKartPenceresi {
     Q_OBJECT
 public:
     // The staff rules must be installed on genel (PersonelKurallariniEkle).
     explicit TK_PersonelF(TD_Genel& genel, QWidget* ebeveyn = nullptr);
     ~TK_PersonelF() override;
-
-    // Closing while the row is being edited asks whether to save it.
-    void reject() override;
 
     TOVFormHeader* OvFormHeader1;
     QTabWidget* Sayfalar;
@@ -84,6 +85,8 @@ public:
     void yetkiDegistir(int kolon);
 
 private:
+    std::unique_ptr<Ui::K_PersonelF> ui_;
+
     void arayuzuKur();
     void dugmeleriKur();
     void satirGoster();

@@ -126,19 +126,23 @@ QString NesneYetkiCumlesi(bool ver, NesneTuru tur, const QString& nesne, const Q
 
 const QStringList& PersonelDisiTablolar()
 {
-    static const QStringList t{QStringLiteral("YETKILI_SIFRE")};
+    // The verifier would hand out the administrator's password hash; the
+    // staff table holds colleagues' telephones, addresses and bank accounts
+    // (staff read the names through PERSONEL_ADLARI).
+    static const QStringList t{QStringLiteral("YETKILI_SIFRE"), QStringLiteral("PERSONEL")};
     return t;
 }
 
 QString OzelTabloYetkisi(const QString& tablo)
 {
-    // Staff rows are the authorised user's: a staff member who could change
-    // them could hand himself rights at the administrator's next save.
-    if (tablo == QLatin1String("PERSONEL"))
+    // The names every session needs: its own at login, the colleagues' in
+    // the "who did it" lists. Only read: a view over one table is updatable.
+    if (tablo == QLatin1String("PERSONEL_ADLARI"))
         return QStringLiteral("SELECT");
-    // The deletion log is an audit trail: staff add to it, nothing else.
+    // The deletion log is an audit trail: every staff member lists it and
+    // adds to it; only the administrator changes or purges it.
     if (tablo == QLatin1String("DELETE_LOG"))
-        return QStringLiteral("INSERT");
+        return QStringLiteral("SELECT, INSERT");
     return {};
 }
 

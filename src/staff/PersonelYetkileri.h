@@ -5,9 +5,11 @@
 // refuses what the flags refuse.
 //
 // Every user table is read by every staff member; inserting, changing and
-// deleting follow the flags, except on the staff table (read only: its rows
-// carry the rights the administrator's next save turns into GRANTs) and the
-// deletion log (insert only: an audit trail). Procedures and stored functions
+// deleting follow the flags, except on the staff table (closed: its rows
+// carry the rights the administrator's next save turns into GRANTs and the
+// colleagues' personal data; the view PERSONEL_ADLARI gives the user names
+// and names, read only) and the deletion log (read and added to: an audit
+// trail only the administrator purges). Procedures and stored functions
 // may be run by every staff member; no generator is granted (keys and
 // document numbers are drawn through the forward-only procedure
 // SIRADAKI_DEGER). The authorised password's verifier table is never
@@ -54,7 +56,8 @@ QString NesneYetkiCumlesi(bool ver, NesneTuru tur, const QString& nesne, const Q
 // Tables no staff member is granted anything on (their rights are revoked).
 const QStringList& PersonelDisiTablolar();
 // The fixed right list of a table whose staff rights do not follow the
-// flags ("SELECT" for PERSONEL, "INSERT" for DELETE_LOG); empty for the others.
+// flags ("SELECT" for PERSONEL_ADLARI, "SELECT, INSERT" for DELETE_LOG);
+// empty for the others.
 QString OzelTabloYetkisi(const QString& tablo);
 
 // The three rights of a staff user as the server's grants hold them (not as a

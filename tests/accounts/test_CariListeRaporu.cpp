@@ -14,6 +14,7 @@
 #include "reports/ui/OvRapor.h"
 #include "shell/AnaFormU.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -63,7 +64,7 @@ protected:
     {
         const QString pdf = program.filePath(ad + QStringLiteral(".pdf"));
         ana.OvRapor->pdfDosyasiSor = [pdf] { return pdf; };
-        auto* yazdir = liste.findChild<QPushButton*>(QStringLiteral("ToolButtonYazdir"));
+        auto* yazdir = liste.findChild<QAbstractButton*>(QStringLiteral("ToolButtonYazdir"));
         EXPECT_TRUE(yazdir && yazdir->isEnabled());
         yazdir->click();
         QMenu* menu = ana.OvRapor->PopupOzelRapor();

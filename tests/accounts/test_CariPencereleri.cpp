@@ -17,6 +17,7 @@
 #include "data/AktarimAnahtarlari.h"
 #include "data/Oturum.h"
 #include "data/PencereKaydi.h"
+#include "data/PencereKaydi.h"
 #include "platform/dataset/MemTable.h"
 
 #include <QAbstractButton>
@@ -136,6 +137,8 @@ TEST_F(CariPencereTest, AramaPenceresi)
         TA_CariAraF ara(*genel);
         ara.show();
         EXPECT_EQ(ara.durumCubugu()->panelMetni(1), QStringLiteral("3"));
+        // The designed layout is kept beside the user's for "Orjinal Tablo Yerleşimini Yükle".
+        EXPECT_TRUE(QFile::exists(IniDizini() + QStringLiteral("A_CariAraF_o.agr")));
         ara.alanlar()->button(2)->setChecked(true);  // "Adı"
         ara.aramaMetni()->setText(QStringLiteral("ışı"));
         ara.Filtrele();
@@ -390,5 +393,38 @@ TEST_F(CariPencereTest, KartEnterSirasiBaslikVeBoyut)
         QTest::keyClick(odak, Qt::Key_Return);
     }
     EXPECT_EQ(gezilen, sira);
+    // Enter moved on from the last field of the tab too.
+    QWidget* son = kart.findChild<QWidget*>(sira.last());
+    EXPECT_FALSE(son == QApplication::focusWidget() || son->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+}
+
+// The list's print slot: disabled without a report engine; with one, a press
+// (F4) hands the engine the slot "F_CariF_ToolButtonYazdir" and its button.
+TEST_F(CariPencereTest, ListeYazdirmaYuvasi)
+{
+    {
+        TF_CariF liste(*genel, &dosyaDb);
+        liste.show();
+        ASSERT_FALSE(liste.yazdirDugmesi()->isHidden());
+        EXPECT_FALSE(liste.yazdirDugmesi()->isEnabled());
+    }
+    // A window service with a report engine: the slot goes to it, once.
+    struct RaporluServis : PencereServisi {
+        void FormAyar(QWidget&, const QString&) override {}
+        bool yazdirabilir() const override { return true; }
+        void yazdir(const QString& anahtar, QWidget& dugme) override { istekler << qMakePair(anahtar, &dugme); }
+        QList<QPair<QString, QWidget*>> istekler;
+    } servis;
+    PencereServisi* onceki = PencereServisi::degistir(&servis);
+    const auto geriAl = qScopeGuard([onceki] { PencereServisi::degistir(onceki); });
+    TF_CariF liste(*genel, &dosyaDb);
+    liste.show();
+    liste.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
+    ASSERT_TRUE(liste.yazdirDugmesi()->isEnabled());
+    QTest::keyClick(&liste, Qt::Key_F4);
+    const QList<QPair<QString, QWidget*>> beklenen{qMakePair(CariListeYazdirAnahtari, static_cast<QWidget*>(liste.yazdirDugmesi()))};
+    EXPECT_EQ(servis.istekler, beklenen);
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
 }

@@ -3,6 +3,7 @@
 #include "components/K_FiltreCutomizeU.h"
 #include "components/OVFormHeader.h"
 #include "components/OvFiltreEdit.h"
+#include "data/Sabitler.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -117,6 +119,40 @@ TEST(FiltreDuzenleme, YalnizOzellestirilebilirGirdiler)
     QTest::keyClick(&pencere, Qt::Key_F7);
     EXPECT_EQ(acilan, 2);
     EXPECT_EQ(comboTipi, QStringLiteral("LIKE %"));
+}
+
+// F7 opens the dialog as the program opens its dialogs: the caption
+// "<program caption> - Filtre Düzenleme" and the help key F1.
+TEST(FiltreDuzenleme, F7DialogOlarakAcilir)
+{
+    QWidget pencere;
+    auto* y = new QVBoxLayout(&pencere);
+    auto* edit = new TOvFiltreEdit;
+    edit->F_Customized = true;
+    y->addWidget(edit);
+    FiltreEylemleriKur(&pencere, [] {});
+    pencere.show();
+    QApplication::setActiveWindow(&pencere);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+    edit->setFocus();
+
+    QString baslik;
+    QKeySequence yardim;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TK_FiltreCutomizeF*>(QApplication::activeModalWidget());
+        if (!d) {
+            ADD_FAILURE() << "no dialog";
+            return;
+        }
+        baslik = d->windowTitle();
+        for (QAction* a : d->actions())
+            if (a->objectName() == QLatin1String("Yardim1"))
+                yardim = a->shortcut();
+        d->reject();
+    });
+    QTest::keyClick(&pencere, Qt::Key_F7);
+    EXPECT_EQ(baslik, AnaPencereBasligi() + QStringLiteral(" - Filtre Düzenleme"));
+    EXPECT_EQ(yardim, QKeySequence(Qt::Key_F1));
 }
 
 }  // namespace

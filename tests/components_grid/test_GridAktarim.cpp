@@ -147,19 +147,21 @@ TEST_F(AktarimFixture, FailureRestoresTheDatasetAndRemovesTheProgressBar)
 
 TEST_F(AktarimFixture, WindowKeepsProcessingEventsDuringTheWalk)
 {
-    for (int i = 4; i <= 60; ++i)
+    for (int i = 4; i <= 8; ++i)
         ekle({i, QStringLiteral("Hekim"), 1, QVariant(), QString(), QString()});
-    bool zamanlayiciCalisti = false;
-    int calistigiSatir = -1;
-    QTimer::singleShot(0, [&] { zamanlayiciCalisti = true; });
-    tablo.beforeScroll = [&](DatasetBase& d) {
-        QThread::msleep(2);  // a slow row
-        if (zamanlayiciCalisti && calistigiSatir < 0)
-            calistigiSatir = d.recNo();
+    // Every row takes longer than the walk's pause between two rounds of
+    // events, so the events run after the first row however loaded the
+    // machine is; the timer tells how far the walk had got.
+    int gezilen = 0;
+    int zamanlayicidaGezilen = -1;
+    tablo.beforeScroll = [&](DatasetBase&) {
+        ++gezilen;
+        QThread::msleep(35);
     };
+    QTimer::singleShot(0, [&] { zamanlayicidaGezilen = gezilen; });
     GridExcelAktar(*grid, taban);
-    EXPECT_GT(calistigiSatir, 0);
-    EXPECT_LT(calistigiSatir, 59);
+    EXPECT_GE(zamanlayicidaGezilen, 1);        // not before the walk
+    EXPECT_LT(zamanlayicidaGezilen, gezilen);  // but during it
 }
 
 TEST_F(AktarimFixture, HtmlPageShowsValuesLiterally)

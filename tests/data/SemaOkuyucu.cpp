@@ -144,7 +144,7 @@ QStringList anahtariIlkOlmayanlar(fb::Transaction& tr)
     fb::Statement st(tr, QStringLiteral(
         "SELECT TRIM(R.RDB$RELATION_NAME)\n"
         "FROM RDB$RELATIONS R\n"
-        "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0\n"
+        "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL\n"
         "AND NOT EXISTS (\n"
         "  SELECT 1 FROM RDB$RELATION_CONSTRAINTS RC\n"
         "  JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME\n"

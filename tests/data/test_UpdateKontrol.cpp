@@ -262,6 +262,46 @@ TEST_F(UpdateKontrolTest, CurrentDatabaseOnlyAnswersTheProbes)
     }
 }
 
+// A database whose staff still hold what earlier versions gave them: the
+// upgrade closes the staff table to them, gives them the names' view and
+// lets them list and add to the deletion log, nothing more (an earlier
+// upgrade took listing away); their rights on other tables stay.
+TEST_F(UpdateKontrolTest, StaffReadNamesThroughTheViewAndListTheDeletionLog)
+{
+    db.attach(yeni.dental());
+    {
+        fb::Transaction tr(db);
+        fb::execSql(tr, QStringLiteral("DROP VIEW PERSONEL_ADLARI"));
+        tr.commit();
+    }
+    {
+        fb::Transaction tr(db);
+        // A staff member with the insert right after Update06, one with
+        // reading only (Update06 left him nothing on the log), one of an
+        // older version with everything on both tables.
+        for (const char* g : {"GRANT SELECT ON PERSONEL TO \"AYSE\"", "GRANT INSERT ON DELETE_LOG TO \"AYSE\"",
+                              "GRANT SELECT ON PERSONEL TO \"OKUR\"",
+                              "GRANT ALL ON PERSONEL TO \"ESKI\"", "GRANT ALL ON DELETE_LOG TO \"ESKI\"",
+                              "GRANT SELECT ON CARI TO \"OKUR\""})
+            fb::execSql(tr, QString::fromLatin1(g));
+        tr.commit();
+    }
+    const UpdateSonucu s = guncelle();
+    EXPECT_EQ(s.hatalar, QStringList());
+    EXPECT_EQ(s.eksikler, QStringList{QStringLiteral("Update07")});
+    fb::Transaction tr(db);
+    EXPECT_EQ(satirlar(tr, QStringLiteral("SELECT TRIM(RDB$USER), TRIM(RDB$RELATION_NAME), LIST(TRIM(RDB$PRIVILEGE), '')\n"
+                                          "FROM (SELECT * FROM RDB$USER_PRIVILEGES ORDER BY RDB$PRIVILEGE)\n"
+                                          "WHERE RDB$USER_TYPE = 8 AND RDB$USER IN ('AYSE', 'OKUR', 'ESKI')\n"
+                                          "GROUP BY 1, 2 ORDER BY 1, 2")),
+              (QStringList{QStringLiteral("AYSE DELETE_LOG IS"), QStringLiteral("AYSE PERSONEL_ADLARI S"),
+                           QStringLiteral("ESKI DELETE_LOG IS"), QStringLiteral("ESKI PERSONEL_ADLARI S"),
+                           QStringLiteral("OKUR CARI S"), QStringLiteral("OKUR DELETE_LOG IS"),
+                           QStringLiteral("OKUR PERSONEL_ADLARI S")}));
+    EXPECT_EQ(satirlar(tr, QStringLiteral("SELECT COUNT(*) FROM PERSONEL_ADLARI")), QStringList{QStringLiteral("0")});
+    tr.commit();
+}
+
 TEST_F(UpdateKontrolTest, DatabaseWithDollarRateButNoVatModeSkipsScriptTwo)
 {
     enEskiKur();

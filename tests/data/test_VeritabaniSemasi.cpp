@@ -437,6 +437,10 @@ Beklenen dentalBeklenen()
                 b.kolonlar << kolonMetni(QStringLiteral("ISLEM"),
                                          QLatin1String(s.onEk) + QLatin1String(kok) + QString::number(i),
                                          QStringLiteral("text"), 1, s.tr, true);
+    // The staff names every session reads, as the staff table holds them.
+    for (const char* k : {"USERNAME", "ADI", "SOYADI"})
+        b.kolonlar << kolonMetni(QStringLiteral("PERSONEL_ADLARI"), QLatin1String(k), QStringLiteral("text"), 20, false,
+                                 true);
     b.kolonlar.sort();
     b.anahtarlar.sort();
     return b;
@@ -604,7 +608,7 @@ TEST_F(SemaTest, NewDatabaseHoldsNoRowsButTheVerifier)
     QStringList tablolar;
     while (st.fetch())
         tablolar << st.value(0).toString();
-    ASSERT_EQ(tablolar.size(), 21);  // twenty tables and the verifier
+    ASSERT_EQ(tablolar.size(), 22);  // twenty tables, the verifier and the staff names' view
     for (const QString& t : tablolar) {
         const qint64 beklenen = t == QLatin1String("YETKILI_SIFRE") ? 1 : 0;
         EXPECT_EQ(fb::scalar(tr, QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)).toLongLong(), beklenen)

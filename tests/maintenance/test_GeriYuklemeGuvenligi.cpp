@@ -20,12 +20,21 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace kvtest;
 
 namespace {
 
 const QDateTime Zaman(QDate(2024, 3, 15), QTime(9, 7));
 const QStringList IkiVeritabani{QStringLiteral("DENTAL.FDB"), QStringLiteral("DOSYA.FDB")};
+
+// The file's inode: the same file whatever name it has been given.
+ino_t dosyaNo(const QString& yol)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(yol).constData(), &st) == 0 ? st.st_ino : 0;
+}
 
 QStringList adlar(const QString& klasor, const QString& desen = QStringLiteral("*"))
 {
@@ -285,6 +294,55 @@ TEST(GeriYuklemeGuvenligi, KillAtEachRenameOfTheSwapIsRepairedByTheNextStart)
             ASSERT_EQ(eski.size(), 1);
             EXPECT_EQ(parmakIzi(embedded(eski[0])), canli);
         }
+    }
+}
+
+// The maintenance's rebuild swaps its file under the same journal: a kill at
+// each step (journal written, original moved aside, rebuilt file in place)
+// is finished by the next start, in the data folder and in a subfolder, with
+// nothing left beside the database; a rebuilt file lost meanwhile puts the
+// original file back.
+TEST(GeriYuklemeGuvenligi, KillAtEachStepOfTheMaintenanceSwapIsRepairedByTheNextStart)
+{
+    for (int adim = 0; adim <= 3; ++adim) {
+        SCOPED_TRACE(adim);
+        const bool yeniKayboldu = adim == 3;
+        LabVeritabani lab;
+        denemeSatiriEkle(lab.dental(), QStringLiteral("bakımdan önce"));
+        QString klasor = lab.klasor();
+        QString hedef = lab.dentalYolu();
+        QStringList dosyalar = IkiVeritabani;
+        if (adim % 2 == 1) {
+            klasor = lab.klasor() + QStringLiteral("/Eski");
+            ASSERT_TRUE(QDir().mkpath(klasor));
+            hedef = klasor + QStringLiteral("/ESKI.FDB");
+            ASSERT_TRUE(QFile::copy(lab.dentalYolu(), hedef));
+            dosyalar = QStringList{QStringLiteral("ESKI.FDB")};
+        }
+        const QStringList once = parmakIzi(embedded(hedef));
+        const ino_t ilkDosya = dosyaNo(hedef);
+
+        const Calisma kesilen =
+            programCalistir(QStringLiteral(BAKIM_KESICI_PROGRAM), {hedef}, {},
+                            {QStringLiteral("KAVELMONT_GERIYUKLEME_KES=%1").arg(yeniKayboldu ? 1 : adim)});
+        ASSERT_EQ(kesilen.cikis, -1) << kesilen.cikti.toStdString() << kesilen.hata.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(GeriYuklemeGunlugu(klasor)));
+        if (yeniKayboldu)
+            ASSERT_TRUE(QFile::remove(hedef + QLatin1Char('2')));
+
+        // What the program and the administrators' tool run at start.
+        const QString mesaj = YarimKalanGeriYuklemeyiOnar(lab.klasor());
+        EXPECT_TRUE(mesaj.contains(yeniKayboldu ? QStringLiteral("bakımı tamamlanamadığı için geri alındı")
+                                                : QStringLiteral("bakımı tamamlandı")))
+            << mesaj.toStdString();
+        EXPECT_TRUE(mesaj.contains(QDir::toNativeSeparators(hedef))) << mesaj.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(GeriYuklemeGunlugu(klasor)));
+        EXPECT_EQ(adlar(klasor), dosyalar);
+        EXPECT_EQ(parmakIzi(embedded(hedef)), once);
+        // The original file itself (its header changes at every attach).
+        if (yeniKayboldu)
+            EXPECT_EQ(dosyaNo(hedef), ilkDosya);
+        EXPECT_TRUE(YarimKalanGeriYuklemeyiOnar(lab.klasor()).isEmpty());
     }
 }
 

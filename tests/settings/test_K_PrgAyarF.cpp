@@ -214,6 +214,16 @@ TEST_F(PrgAyarTest, GirilenDegerlerKaydedilir)
     EXPECT_EQ(ayar(QStringLiteral("CRNO")).toDouble(), 250.0);
     EXPECT_EQ(alan<QLineEdit>(f, "CRNO")->text(), QStringLiteral("250"));
 
+    // The six next numbers are ordinary fields: typed and saved with the row.
+    for (const char* kolon : {"CRNO", "CHNO", "KHNO", "ISLEMNO", "FTNO", "STOKKODU"})
+        EXPECT_FALSE(alan<QLineEdit>(f, kolon)->isReadOnly()) << kolon;
+    QLineEdit* fatura = alan<QLineEdit>(f, "FTNO");
+    fatura->selectAll();
+    QTest::keyClicks(fatura, QStringLiteral("40"));
+    QTest::keyClick(fatura, Qt::Key_Return);
+    f.KaydetBtn->click();
+    EXPECT_EQ(ayar(QStringLiteral("FTNO")).toDouble(), 40.0);
+
     f.KapatBtn->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(ParaHassasiyeti, 3);

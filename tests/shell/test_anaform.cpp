@@ -4,6 +4,7 @@
 
 #include "GirisFixture.h"
 #include "accounts/K_GrupU.h"
+#include "components/KartPenceresi.h"
 #include "components/OVFormHeader.h"
 #include "components/OVOzelLabel.h"
 #include "components/OVOzelMenu.h"
@@ -119,7 +120,8 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     for (const char* ad : {"IslemArama1", "Hakkinda1", "YeniNotEkle1"})
         EXPECT_FALSE(a.eylem(QString::fromLatin1(ad))->isEnabled()) << ad;
     for (const QString& ad : {AnaMenuAdi::GenelAyarlar, AnaMenuAdi::Yedekleme, AnaMenuAdi::TekSms, AnaMenuAdi::Kapat,
-                              AnaMenuAdi::CariKartKaydi, AnaMenuAdi::CariKartArama, AnaMenuAdi::PersonelKayit})
+                              AnaMenuAdi::CariKartKaydi, AnaMenuAdi::CariKartArama, AnaMenuAdi::PersonelKayit,
+                              AnaMenuAdi::RenkKayit, AnaMenuAdi::IslemSabitleri})
         EXPECT_TRUE(a.eylem(ad)->isEnabled()) << ad.toStdString();
     EXPECT_EQ(a.eylem(AnaMenuAdi::Kapat)->shortcut(), QKeySequence(Qt::Key_Escape));
 
@@ -162,17 +164,23 @@ TEST_F(AnaPencereTest, PencereKurulumuMenuOgesinden)
 {
     TAnaF& a = yeniAnaPencere();
     a.setWindowTitle(a.windowTitle() + QStringLiteral(" - Gülüş"));
-    bool acildi = false;
-    pencereGelince<TK_GrupF>([&](TK_GrupF* grup) {
-        acildi = true;
-        EXPECT_EQ(grup->windowTitle(), a.windowTitle());
-        EXPECT_EQ(grup->baslik()->menuItem(), a.eylem(AnaMenuAdi::KasaGruplari));
-        EXPECT_EQ(grup->baslik()->title(), QStringLiteral("Kasa Grupları"));
-        EXPECT_FALSE(grup->baslik()->resim().isNull());
-        grup->close();
-    });
-    a.eylem(AnaMenuAdi::KasaGruplari)->trigger();
-    EXPECT_TRUE(acildi);
+    const std::pair<QString, QString> ogeler[] = {{AnaMenuAdi::KasaGruplari, QStringLiteral("Kasa Grupları")},
+                                                  {AnaMenuAdi::IslemSabitleri, QStringLiteral("İşlem Sabitleri")},
+                                                  {AnaMenuAdi::RenkKayit, QStringLiteral("Renk Kayıt")},
+                                                  {AnaMenuAdi::CariKartKaydi, QStringLiteral("Hekim / Cari Kart Kaydı")}};
+    for (const auto& [oge, baslik] : ogeler) {
+        bool acildi = false;
+        pencereGelince<TKartPenceresi>([&](TKartPenceresi* kart) {
+            acildi = true;
+            EXPECT_EQ(kart->windowTitle(), a.windowTitle());
+            EXPECT_EQ(kart->baslik()->menuItem(), a.eylem(oge));
+            EXPECT_EQ(kart->baslik()->title(), baslik);
+            EXPECT_FALSE(kart->baslik()->resim().isNull());
+            kart->close();
+        });
+        a.eylem(oge)->trigger();
+        EXPECT_TRUE(acildi) << oge.toStdString();
+    }
 }
 
 TEST_F(AnaPencereTest, PersonelOturumundaYetkiliOgeleriYok)

@@ -277,13 +277,13 @@ TEST_F(GirisPenceresiTest, PersonelAdiBulunamazsaKullaniciAdiGorunur)
     p.field(QStringLiteral("USERNAME")).setValue(QStringLiteral("AYSE"));
     p.post();
 
-    PersonelAdi a = PersonelOturumu(p, QStringLiteral("AYSE"));
+    PersonelAdi a = PersonelOturumu(genel->Dental_Tr, QStringLiteral("AYSE"));
     EXPECT_EQ(a.etiket, QStringLiteral("Client - AYŞE KAYA"));
     EXPECT_EQ(a.adi, QStringLiteral("AYŞE"));
     EXPECT_EQ(a.soyadi, QStringLiteral("KAYA"));
 
-    // The current row is AYŞE's; another login name must not take her name.
-    a = PersonelOturumu(p, QStringLiteral("MEHMET"));
+    // Another login name must never take her name.
+    a = PersonelOturumu(genel->Dental_Tr, QStringLiteral("MEHMET"));
     EXPECT_EQ(a.etiket, QStringLiteral("Client - MEHMET"));
     EXPECT_EQ(a.adi, QStringLiteral("MEHMET"));
     EXPECT_TRUE(a.soyadi.isEmpty());

@@ -47,7 +47,8 @@ protected:
                         {surum, QStringLiteral("Gülüş")});
             fb::execSql(tr, QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) VALUES (1, ?, ?, ?)"),
                         {QStringLiteral("AYŞE"), QStringLiteral("KAYA"), kullanici});
-            for (const char* tablo : {"AYAR", "PERSONEL"})
+            // What a staff member holds: the staff names through the view, not the table.
+            for (const char* tablo : {"AYAR", "PERSONEL_ADLARI"})
                 fb::execSql(tr, QStringLiteral("GRANT SELECT ON %1 TO \"%2\"").arg(QLatin1String(tablo), kullanici));
             tr.commit();
             db.detach();

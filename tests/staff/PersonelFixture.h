@@ -89,12 +89,23 @@ protected:
         p.password = sifre;
         return p;
     }
+    // The server users this test is about: the names it made with ad(), the
+    // administrator and the names it watches with izle(). Other test programs
+    // add and remove their own users on the same server meanwhile, so the
+    // whole list is no measure of what this test did.
     QStringList sunucuKullanicilari() const
     {
-        QStringList l = SunucuKullanicilari(yonetici()).listele();
+        QStringList l;
+        for (const QString& k : SunucuKullanicilari(yonetici()).listele()) {
+            const QString buyuk = k.toUpper();
+            if (buyuk == QLatin1String("SYSDBA") || kullanicilar.contains(buyuk) || izlenenler.contains(buyuk))
+                l << k;
+        }
         l.sort();
         return l;
     }
+    // Names that must not appear on the server (never removed by the test).
+    void izle(const QString& kullanici) { izlenenler.insert(kullanici.toUpper()); }
     bool girebilir(const QString& kullanici, const QString& sifre) const
     {
         fb::Database db;
@@ -179,5 +190,6 @@ protected:
     KayitliMesajServisi mesajlar;
     GeciciMesajServisi mesajKurulu{mesajlar};
     QSet<QString> kullanicilar;
+    QSet<QString> izlenenler;
     bool hazir = false;
 };

@@ -3,6 +3,7 @@
 // row that is not fit to be saved never reaches the server.
 #include "PersonelFixture.h"
 
+#include "shell/GirisKurallari.h"
 #include "shell/HataKurallari.h"
 
 namespace {
@@ -125,6 +126,10 @@ TEST_F(PersonelTest, SaltOkurPersonelSunucuyuBukemez)
                                               "SELECT COALESCE(DEGER, -1) FROM SIRADAKI_DEGER('CARI_GEN', -40);\n"
                                               "SELECT COALESCE(DEGER, -1) FROM SIRADAKI_DEGER('UPDATEGEN001', 1);\n"
                                               "UPDATE PERSONEL SET G_DELETE = '1';\n"
+                                              "SELECT 'TEL:' || COALESCE(TELEFONU, '') FROM PERSONEL;\n"
+                                              "SELECT 'ADLAR:' || COUNT(*) FROM PERSONEL_ADLARI;\n"
+                                              "UPDATE PERSONEL_ADLARI SET ADI = 'X';\n"
+                                              "SELECT 'LOG:' || COUNT(*) FROM DELETE_LOG;\n"
                                               "DELETE FROM DELETE_LOG;\n"
                                               "SELECT * FROM YETKILI_SIFRE;\n"
                                               "COMMIT;\n"));
@@ -132,7 +137,15 @@ TEST_F(PersonelTest, SaltOkurPersonelSunucuyuBukemez)
         << cikti.toStdString();
     EXPECT_TRUE(cikti.contains(QStringLiteral("ALTER SEQUENCE CARI_GEN failed")) || cikti.contains(QStringLiteral("no permission for ALTER")))
         << cikti.toStdString();
-    EXPECT_TRUE(cikti.contains(QStringLiteral("no permission for UPDATE access to TABLE PERSONEL"))) << cikti.toStdString();
+    EXPECT_TRUE(cikti.contains(QStringLiteral("no permission for UPDATE access to TABLE PERSONEL\n"))) << cikti.toStdString();
+    // Colleagues' personal data stays closed; their names are read, not changed.
+    EXPECT_TRUE(cikti.contains(QStringLiteral("no permission for SELECT access to TABLE PERSONEL\n"))) << cikti.toStdString();
+    EXPECT_FALSE(cikti.contains(QStringLiteral("TEL:"))) << cikti.toStdString();
+    EXPECT_TRUE(cikti.contains(QStringLiteral("ADLAR:1"))) << cikti.toStdString();
+    EXPECT_TRUE(cikti.contains(QStringLiteral("no permission for UPDATE access to TABLE PERSONEL_ADLARI")))
+        << cikti.toStdString();
+    // The deletion log is listed, never purged.
+    EXPECT_TRUE(cikti.contains(QStringLiteral("LOG:1"))) << cikti.toStdString();
     EXPECT_TRUE(cikti.contains(QStringLiteral("no permission for DELETE access to TABLE DELETE_LOG")))
         << cikti.toStdString();
     EXPECT_TRUE(cikti.contains(QStringLiteral("no permission for SELECT access to TABLE YETKILI_SIFRE")))
@@ -143,7 +156,7 @@ TEST_F(PersonelTest, SaltOkurPersonelSunucuyuBukemez)
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM DELETE_LOG")).toInt(), 1);
 
     // Through the program the same user still draws keys: a staff member with
-    // the insert right adds rows and writes the deletion log he cannot read.
+    // the insert right adds rows and writes the deletion log.
     const QString e = ad(QStringLiteral("EKLER"));
     yeniPersonel(e, QStringLiteral("ekler1"), true, false, true);
     genel->Personel_Ds.post();
@@ -159,6 +172,59 @@ TEST_F(PersonelTest, SaltOkurPersonelSunucuyuBukemez)
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM DELETE_LOG WHERE KODU = 'A1'")).toInt(), 1);
 }
 
+// What a staff session reads through the program: its own name at login, the
+// colleagues' user names for the "who" lists, and the deletion log list with
+// a colleague's deletion; the purge of the list and the staff table stay closed.
+TEST_F(PersonelTest, PersonelSilmeLogunuListelerPersonelTablosunuOkumaz)
+{
+    PERSONEL_SUNUCUSU();
+    const QString okur = ad(QStringLiteral("OKUR"));
+    yeniPersonel(okur, QStringLiteral("okur1"), false);
+    genel->Personel_Ds.post();
+    const QString silen = ad(QStringLiteral("SILEN"));
+    yeniPersonel(silen, QStringLiteral("silen1"), true, true, true);
+    genel->Personel_Ds.field(QStringLiteral("ADI")).setValue(QStringLiteral("Mehmet"));
+    genel->Personel_Ds.field(QStringLiteral("TELEFONU")).setValue(QStringLiteral("5551112233"));
+    genel->Personel_Ds.post();
+    ASSERT_TRUE(mesajlar.metinler().isEmpty()) << mesajlar.metinler().join(QStringLiteral("|")).toStdString();
+
+    auto personel = yeniGenel(kullaniciIle(silen, QStringLiteral("silen1")));
+    SilmeLoguYaz(QStringLiteral("CARIHR"), QStringLiteral("CARIHR"), QStringLiteral("E-7"), QStringLiteral("silinen"));
+    personel.reset();
+
+    personel = yeniGenel(kullaniciIle(okur, QStringLiteral("okur1")));
+    const PersonelAdi kendi = PersonelOturumu(personel->Dental_Tr, okur);
+    EXPECT_EQ(kendi.etiket, QStringLiteral("Client - Ayşe Kaya"));
+    const QStringList adlar = personel->KullaniciAdlari();
+    EXPECT_TRUE(adlar.contains(okur) && adlar.contains(silen)) << adlar.join(QLatin1Char(',')).toStdString();
+
+    Query liste(personel->Dental_Tr);
+    liste.sql() = {QStringLiteral("SELECT * FROM DELETE_LOG"), QStringLiteral("WHERE BLKODU > 0"),
+                   QStringLiteral("AND KODU = :KODU")};
+    liste.setParam(QStringLiteral("KODU"), QStringLiteral("E-7"));
+    liste.open();
+    ASSERT_EQ(liste.recordCount(), 1);
+    EXPECT_EQ(liste.field(QStringLiteral("ACIKLAMA")).asString(), QStringLiteral("silinen"));
+    liste.close();
+
+    Query temizle(personel->Dental_Tr);
+    temizle.sql() = {QStringLiteral("DELETE FROM DELETE_LOG"), QStringLiteral("WHERE BLKODU > 0")};
+    try {
+        temizle.execSql();
+        ADD_FAILURE() << "a staff member purged the deletion log";
+    } catch (const fb::FbError& e) {
+        EXPECT_TRUE(e.has(fb::gds::no_priv)) << e.text().toStdString();
+    }
+    try {
+        personel->Personel_Ds.open();
+        ADD_FAILURE() << "a staff member read the staff table";
+    } catch (const fb::FbError& e) {
+        EXPECT_TRUE(e.has(fb::gds::no_priv)) << e.text().toStdString();
+    }
+    personel.reset();
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM DELETE_LOG")).toInt(), 1);
+}
+
 // Names that must never reach the server: the administrator, a colleague's
 // name, names that do not fit GRANT. The server's users stay as they were,
 // the colleague keeps password and rights, the typed row stays for correction.
@@ -169,6 +235,8 @@ TEST_F(PersonelTest, UygunsuzKullaniciAdiSunucuyaGitmez)
     yeniPersonel(ahmet, QStringLiteral("ahmet1"), true);
     genel->Personel_Ds.post();
     const QMap<QString, QString> ahmetinHaklari = haklar(ahmet);
+    izle(QStringLiteral("AY SE\" TO PUBLIC"));
+    izle(QStringLiteral("AYŞE"));
     const QStringList onceki = sunucuKullanicilari();
     const QString adMesaji = QStringLiteral("Kullanıcı adı yalnızca A-Z harfleri, rakamlar ve alt çizgi (_) içerebilir "
                                             "ve en fazla 20 karakter olabilir.");

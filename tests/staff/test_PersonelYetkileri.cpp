@@ -30,7 +30,7 @@ TEST(PersonelYetkileri, CumleSirasiVeYoneticiTablosu)
 {
     VeritabaniNesneleri n;
     n.tablolar = {QStringLiteral("CARI"), QStringLiteral("DELETE_LOG"), QStringLiteral("PERSONEL"),
-                  QStringLiteral("YETKILI_SIFRE")};
+                  QStringLiteral("PERSONEL_ADLARI"), QStringLiteral("YETKILI_SIFRE")};
     n.yordamlar = {QStringLiteral("HESAPLA")};
     n.fonksiyonlar = {QStringLiteral("ANALIZGUNBUL")};
     n.uretecler = {QStringLiteral("CARI_GEN")};
@@ -39,11 +39,13 @@ TEST(PersonelYetkileri, CumleSirasiVeYoneticiTablosu)
               (QStringList{TabloYetkiKaldirCumlesi(QStringLiteral("CARI"), u),
                            TabloYetkiKaldirCumlesi(QStringLiteral("DELETE_LOG"), u),
                            TabloYetkiKaldirCumlesi(QStringLiteral("PERSONEL"), u),
+                           TabloYetkiKaldirCumlesi(QStringLiteral("PERSONEL_ADLARI"), u),
                            TabloYetkiKaldirCumlesi(QStringLiteral("YETKILI_SIFRE"), u),
                            TabloYetkiVerCumlesi(QStringLiteral("CARI"), u, {true, true, true}),
-                           // Whatever the flags: the log takes rows, the staff table is read.
-                           QStringLiteral("GRANT INSERT ON DELETE_LOG TO \"AYSE\""),
-                           QStringLiteral("GRANT SELECT ON PERSONEL TO \"AYSE\""),
+                           // Whatever the flags: the log is listed and takes rows, the
+                           // staff names are read, the staff table is closed.
+                           QStringLiteral("GRANT SELECT, INSERT ON DELETE_LOG TO \"AYSE\""),
+                           QStringLiteral("GRANT SELECT ON PERSONEL_ADLARI TO \"AYSE\""),
                            QStringLiteral("REVOKE EXECUTE ON PROCEDURE HESAPLA FROM \"AYSE\""),
                            QStringLiteral("GRANT EXECUTE ON PROCEDURE HESAPLA TO \"AYSE\""),
                            QStringLiteral("REVOKE EXECUTE ON FUNCTION ANALIZGUNBUL FROM \"AYSE\""),
@@ -54,7 +56,7 @@ TEST(PersonelYetkileri, CumleSirasiVeYoneticiTablosu)
     const QStringList dosya = YetkiCumleleri(n, u, {}, {QStringLiteral("CARI")});
     EXPECT_EQ(dosya.filter(QStringLiteral("GRANT  ")).size(), 1);
     EXPECT_EQ(YetkiKaldirmaCumleleri(n, u).filter(QStringLiteral("GRANT")).size(), 0);
-    EXPECT_EQ(YetkiKaldirmaCumleleri(n, u).size(), 7);
+    EXPECT_EQ(YetkiKaldirmaCumleleri(n, u).size(), 8);
 }
 
 TEST(PersonelYetkileri, KullaniciAdiVeParola)
@@ -102,8 +104,9 @@ TEST(PersonelYetkileri, ServisAdresi)
 
 // A staff member with only "Ekleme": SELECT and INSERT on every table, no
 // UPDATE or DELETE anywhere; every procedure and function usable, no
-// generator; the staff table only read, the deletion log only added to;
-// nothing at all on the administrator's verifier.
+// generator; the staff names read through their view, the staff table
+// closed, the deletion log listed and added to; nothing at all on the
+// administrator's verifier.
 TEST_F(PersonelTest, SadeceEklemeYetkisi)
 {
     PERSONEL_SUNUCUSU();
@@ -111,8 +114,9 @@ TEST_F(PersonelTest, SadeceEklemeYetkisi)
     YetkileriYaz(genel->Dental_DB, &dosyaDb, u, {true, false, false});
     const QMap<QString, QString> h = haklar(u);
     EXPECT_EQ(h.value(QStringLiteral("CARI")), QStringLiteral("IS"));
-    EXPECT_EQ(h.value(QStringLiteral("PERSONEL")), QStringLiteral("S"));
-    EXPECT_EQ(h.value(QStringLiteral("DELETE_LOG")), QStringLiteral("I"));
+    EXPECT_FALSE(h.contains(QStringLiteral("PERSONEL")));
+    EXPECT_EQ(h.value(QStringLiteral("PERSONEL_ADLARI")), QStringLiteral("S"));
+    EXPECT_EQ(h.value(QStringLiteral("DELETE_LOG")), QStringLiteral("IS"));
     EXPECT_FALSE(h.contains(QStringLiteral("CARI_GEN")));
     EXPECT_EQ(h.value(QStringLiteral("SIRADAKI_DEGER")), QStringLiteral("X"));
     EXPECT_EQ(h.value(QStringLiteral("ANALIZGUNBUL")), QStringLiteral("X"));
@@ -126,8 +130,9 @@ TEST_F(PersonelTest, SadeceEklemeYetkisi)
     // Rewritten from scratch: all rights, then none but reading.
     YetkileriYaz(genel->Dental_DB, &dosyaDb, u, {true, true, true});
     EXPECT_EQ(haklar(u).value(QStringLiteral("CARI")), QStringLiteral("DISU"));
-    EXPECT_EQ(haklar(u).value(QStringLiteral("PERSONEL")), QStringLiteral("S"));
-    EXPECT_EQ(haklar(u).value(QStringLiteral("DELETE_LOG")), QStringLiteral("I"));
+    EXPECT_FALSE(haklar(u).contains(QStringLiteral("PERSONEL")));
+    EXPECT_EQ(haklar(u).value(QStringLiteral("PERSONEL_ADLARI")), QStringLiteral("S"));
+    EXPECT_EQ(haklar(u).value(QStringLiteral("DELETE_LOG")), QStringLiteral("IS"));
     YetkileriYaz(genel->Dental_DB, &dosyaDb, u, {});
     EXPECT_EQ(haklar(u).value(QStringLiteral("CARI")), QStringLiteral("S"));
     EXPECT_EQ(haklar(dosyaDb, u).value(QStringLiteral("DOSYA")), QStringLiteral("S"));

@@ -1,0 +1,26 @@
+#include "data/ParaBirimiToplamlari.h"
+
+#include "platform/firebird/Firebird.h"
+
+QList<ParaBirimiToplami> ParaBirimineGoreTopla(fb::Transaction& tr, const QString& sql, double anahtar,
+                                               const QString& yerelPara)
+{
+    if (!tr.isActive())
+        tr.start();
+    fb::Statement st(tr, sql);
+    st.setParam(0, anahtar);
+    st.execute();
+    QList<ParaBirimiToplami> satirlar;
+    while (st.fetch()) {
+        const int paraSutunu = st.columnCount() - 1;
+        ParaBirimiToplami s{st.value(paraSutunu).toString(), {}};
+        for (int i = 0; i < paraSutunu; ++i)
+            s.tutarlar << st.value(i).toDouble();
+        if (s.para == yerelPara)
+            satirlar.prepend(s);
+        else
+            satirlar.append(s);
+    }
+    st.close();
+    return satirlar;
+}

@@ -1,0 +1,95 @@
+// Every window of the program fits a 1366 x 768 laptop screen less its title
+// bar: 1366 x 720, at the size it opens with and at the least its layout needs.
+#include "CariFixture.h"
+
+#include "accounts/A_CariAraU.h"
+#include "accounts/F_CariU.h"
+#include "accounts/K_AltGrupU.h"
+#include "accounts/K_CariU.h"
+#include "accounts/K_GrupU.h"
+#include "components/K_FiltreCutomizeU.h"
+#include "components/OvFiltreEdit.h"
+#include "components/PencereServisleri.h"
+#include "data/Dizinler.h"
+#include "maintenance/GeriYuklemeF.h"
+#include "maintenance/OtoYedeklemeF.h"
+#include "maintenance/VeritabaniBakimF.h"
+#include "maintenance/YedeklemeF.h"
+#include "settings/K_OtoNoU.h"
+#include "settings/K_PrgAyarU.h"
+#include "shell/K_IBAyarU.h"
+#include "shell/K_PasswordU.h"
+#include "shell/K_SifreDegU.h"
+#include "shell/K_YardimU.h"
+#include "staff/K_PersonelU.h"
+#include "staff/PersonelKurallari.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const bool PersonelKurallariKayitli = (PersonelKurallariniEkle(), true);
+
+class PencereBoyutuTest : public CariTest {
+protected:
+    PencereBoyutuTest()
+    {
+        (void)PersonelKurallariKayitli;
+        ProgramDiziniAyarla(program.path());
+        dosyaDb.attach(lab.dosya());
+        arayuzHataIsleyiciAta([](std::exception_ptr) {});
+    }
+    ~PencereBoyutuTest() override
+    {
+        arayuzHataIsleyiciAta(nullptr);
+        ProgramDiziniAyarla(QString());
+    }
+    QTemporaryDir program;
+    fb::Database dosyaDb;
+};
+
+TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
+{
+    yaz(QStringLiteral("INSERT INTO CARIGRUP (BLCGKODU, GRUP_ADI) VALUES (1, 'EGE')"), {});
+    genel->CariGrup_Ds.open();
+    TOvFiltreEdit filtre;
+    const YedekAyarlari yedek;
+    GirisCevresi giris;
+    const std::pair<const char*, std::function<QWidget*()>> pencereler[] = {
+        {"K_CariF", [&] { return new TK_CariF(*genel, &dosyaDb); }},
+        {"K_GrupF cari", [&] { return new TK_GrupF(*genel, GrupTablosu::Cari); }},
+        {"K_GrupF kasa", [&] { return new TK_GrupF(*genel, GrupTablosu::Kasa); }},
+        {"K_AltGrupF", [&] { return new TK_AltGrupF(*genel); }},
+        {"A_CariAraF", [&] { return new TA_CariAraF(*genel); }},
+        {"F_CariF", [&] { return new TF_CariF(*genel, &dosyaDb); }},
+        {"K_PersonelF", [&] { return new TK_PersonelF(*genel); }},
+        {"K_PrgAyarF", [&] { return new TK_PrgAyarF(*genel); }},
+        {"K_OtoNoF", [&] { return new TK_OtoNoF; }},
+        {"K_SifreDegF", [&] { return new TK_SifreDegF(*genel); }},
+        {"K_IBAyarF", [&] { return new TK_IBAyarF; }},
+        {"K_PasswordF", [&] { return new TK_PasswordF(giris); }},
+        {"K_YardimF", [&] { return new TK_YardimF; }},
+        {"K_FiltreCutomizeF", [&] { return new TK_FiltreCutomizeF(&filtre); }},
+        {"YedeklemeF", [&] { return new TYedeklemeF(yedek); }},
+        {"OtoYedeklemeF", [&] { return new TOtoYedeklemeF(yedek); }},
+        {"GeriYuklemeF", [&] { return new TGeriYuklemeF(yedek, {}); }},
+        {"VeritabaniBakimF", [&] { return new TVeritabaniBakimF(DataDizini(), program.filePath("bakim.log"), {}, QStringLiteral("Bakım"), QString());
+         }},
+    };
+    for (const auto& [ad, yap] : pencereler) {
+        std::unique_ptr<QWidget> p(yap());
+        p->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(EkranaSigar(*p)) << ad << ": " << p->width() << "x" << p->height() << ", needs "
+                                     << p->minimumSizeHint().width() << "x" << p->minimumSizeHint().height();
+        p->hide();
+    }
+    genel->Cari_Ds.close();
+    genel->CariAra_Q.close();
+}
+
+}  // namespace
