@@ -1,5 +1,6 @@
 #include "accounts/CariPencereleri.h"
 
+#include "accounts/A_CariAraU.h"
 #include "accounts/K_GrupU.h"
 #include "data/PencereKaydi.h"
 
@@ -11,4 +12,5 @@ void CariPencereleriniKaydet()
                                       : GrupTablosu::Cari;
         GrupPenceresiAc(genel, tablo, devir.value(QStringLiteral("yeniGrup")).toString());
     });
+    Pencereler().seciciKaydet(PencereAdi::CariArama, [](TD_Genel& genel, const QVariantMap&) { return CariAra(genel); });
 }

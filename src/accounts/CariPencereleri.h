@@ -4,4 +4,6 @@
 
 // The group window (PencereAdi::Grup): hand-over "tablo" ("CARIGRUP", or
 // "KASAGRUP" for the cash groups) and "yeniGrup", a name to add as a new group.
+// The account search (PencereAdi::CariArama), a chooser: the chosen doctor is
+// the current row of CariAra_Q.
 void CariPencereleriniKaydet();

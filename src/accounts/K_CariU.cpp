@@ -211,9 +211,12 @@ void TK_CariF::kaydirmaSonrasi()
     resim_ = QImage();
     if (fotoDepo_ && !c.isEmpty() && !ekleniyor)
         IslemYap([this] { resim_ = fotoDepo_->yukle(anahtar()); });
+    // Scaled into the frame's inside, so that the picture never asks the
+    // frame to grow.
+    const QSize cerceve = ui_->Foto->contentsRect().size();
     ui_->Foto->setPixmap(resim_.isNull() ? QPixmap()
-                                     : QPixmap::fromImage(resim_.scaled(ui_->Foto->size(), Qt::KeepAspectRatio,
-                                                                        Qt::SmoothTransformation)));
+                                         : QPixmap::fromImage(resim_.scaled(cerceve, Qt::KeepAspectRatio,
+                                                                            Qt::SmoothTransformation)));
     bakiye_->emptyTable();
     TabloVeriSeti& hr = genel_.CariHr_Ds;
     if (!hr.isEditing()) {

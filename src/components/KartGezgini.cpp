@@ -117,6 +117,17 @@ bool TKartGezgini::calistir(Dugme d)
     return tamam;
 }
 
+void TKartGezgini::tuslariKaldir()
+{
+    for (QShortcut*& k : kisayollar_) {
+        delete k;
+        k = nullptr;
+    }
+    for (int i = 0; i < DugmeSayisi; ++i)
+        if (QToolButton* b = dugmeler_[size_t(i)])
+            b->setToolTip(QString::fromUtf8(tanim(Dugme(i)).ipucu));
+}
+
 void TKartGezgini::durumlariGuncelle()
 {
     const bool acik = ds_ && ds_->isOpen();

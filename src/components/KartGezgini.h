@@ -59,6 +59,10 @@ public:
     // caller decides); true when it ran to the end.
     bool calistir(Dugme d);
 
+    // Takes the keys away (a second navigator in a window, whose keys would
+    // clash with the first one's): only the buttons remain.
+    void tuslariKaldir();
+
     // Sets the buttons from the dataset's state; the navigator calls it on
     // every change the dataset announces.
     void durumlariGuncelle();

@@ -19,6 +19,23 @@ bool PencereKaydi::ac(const QString& ad, TD_Genel& genel, const QVariantMap& dev
     return true;
 }
 
+PencereKaydi::Secici PencereKaydi::seciciKaydet(const QString& ad, Secici secici)
+{
+    Secici onceki = seciciler_.take(ad);
+    if (secici)
+        seciciler_.insert(ad, std::move(secici));
+    return onceki;
+}
+
+bool PencereKaydi::sec(const QString& ad, TD_Genel& genel, const QVariantMap& devir) const
+{
+    const auto it = seciciler_.constFind(ad);
+    if (it == seciciler_.constEnd())
+        return false;
+    const Secici secici = it.value();
+    return secici(genel, devir);
+}
+
 void PencereKaydi::acildi(const QString& ad, QObject* pencere, DegerSaglayici deger)
 {
     kapandi(pencere);

@@ -36,6 +36,13 @@ inline const QString Devir = QStringLiteral("TK_DevirF");
 inline const QString IslemKarti = QStringLiteral("TK_IslemF");
 // The invoice window; while open it answers "ALIS" (true for a purchase invoice).
 inline const QString Fatura = QStringLiteral("TK_FaturaF");
+// The job list; hand-over "tcNo": the patient ID number it filters on.
+inline const QString IslemListesi = QStringLiteral("TF_IslemF");
+// The stock use of the current job line (IslemDetay_Ds).
+inline const QString IslemStok = QStringLiteral("TK_IslemStokF");
+// The account search, a chooser: when it answers yes the chosen doctor is the
+// current row of CariAra_Q (the caller closes the query).
+inline const QString CariArama = QStringLiteral("TA_CariAraF");
 }  // namespace PencereAdi
 
 // Values an open window answers.
@@ -49,6 +56,8 @@ public:
     // devir: the hand-over values (names as the window documents them).
     using Acici = std::function<void(TD_Genel& genel, const QVariantMap& devir)>;
     using DegerSaglayici = std::function<QVariant(const QString& ad)>;
+    // A modal chooser: true when the user chose something.
+    using Secici = std::function<bool(TD_Genel& genel, const QVariantMap& devir)>;
 
     // ---- windows that can be opened ---------------------------------------
     // Registers (or replaces) the opener of a window; an empty one removes it.
@@ -57,6 +66,15 @@ public:
     bool varMi(const QString& ad) const { return acicilar_.contains(ad); }
     // Opens the window; false when no subsystem registered it.
     bool ac(const QString& ad, TD_Genel& genel, const QVariantMap& devir = {}) const;
+
+    // ---- choosers ------------------------------------------------------------
+    // A window that lets the user choose a row and reports whether one was
+    // chosen (where the choice is, the chooser's name documents). Registers
+    // (or replaces, or with an empty one removes); returns the one before.
+    Secici seciciKaydet(const QString& ad, Secici secici);
+    bool seciciVarMi(const QString& ad) const { return seciciler_.contains(ad); }
+    // Runs the chooser; false when nothing was chosen or nobody registered it.
+    bool sec(const QString& ad, TD_Genel& genel, const QVariantMap& devir = {}) const;
 
     // ---- windows that are open ---------------------------------------------
     // Registers an open window until it is destroyed or closes (kapandi);
@@ -81,6 +99,7 @@ private:
     };
 
     QHash<QString, Acici> acicilar_;
+    QHash<QString, Secici> seciciler_;
     QList<Acik> aciklar_;
     TRaporVerileri raporVerileri_;
 };
@@ -88,6 +107,22 @@ private:
 // The program's registry: the shell's start-up fills it through the
 // subsystems' window installers; tests register their own openers.
 PencereKaydi& Pencereler();
+
+// Registers a chooser for the lifetime of this object and puts the previous one back.
+class GeciciSecici {
+public:
+    GeciciSecici(const QString& ad, PencereKaydi::Secici secici)
+        : ad_(ad), onceki_(Pencereler().seciciKaydet(ad, std::move(secici)))
+    {
+    }
+    ~GeciciSecici() { Pencereler().seciciKaydet(ad_, std::move(onceki_)); }
+    GeciciSecici(const GeciciSecici&) = delete;
+    GeciciSecici& operator=(const GeciciSecici&) = delete;
+
+private:
+    QString ad_;
+    PencereKaydi::Secici onceki_;
+};
 
 // Registers an opener for the lifetime of this object and puts the previous one back.
 class GeciciAcici {

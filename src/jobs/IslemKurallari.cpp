@@ -304,6 +304,8 @@ QMap<QString, QString> IslemDisNotlari(TD_Genel& g, double islemKodu)
     return notlar;
 }
 
+void IslemKaydirmaSonrasi(TD_Genel& g) { islemKaydirmaSonrasi(IslemKurallari::bul(g)); }
+
 void IslemHekiminiDegistir(TD_Genel& g)
 {
     IslemKurallari& k = IslemKurallari::bul(g);

@@ -95,6 +95,11 @@ QString IslemSatirKodu(double anahtar);
 // saved (browse). A refusal of the save goes on to the caller.
 void IslemHekiminiDegistir(TD_Genel& genel);
 
+// The job's after-scroll work run once by hand (a window that reopened and
+// positioned the jobs with KaydirmaSessiz set): the lines, their stock rows,
+// and the open card told.
+void IslemKaydirmaSonrasi(TD_Genel& genel);
+
 // The tooth notes of a job: ISLEMDIS (column name) -> ACIKLAMA.
 QMap<QString, QString> IslemDisNotlari(TD_Genel& genel, double islemKodu);
 

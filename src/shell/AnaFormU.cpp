@@ -410,6 +410,7 @@ void TAnaF::eylemleriBagla()
     bagla(A::PersonelKayit, [this] { PersonelKartiAc(*moduller_.genel, moduller_.resim->Dosya_DB, this); });
     bagla(A::CariKartKaydi, [this] { CariKartiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
     bagla(A::CariKartArama, [this] { CariListesiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
+    bagla(A::IslemKayit, [this] { ::Pencereler().ac(PencereAdi::IslemKarti, *moduller_.genel); });
     bagla(A::CariGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Cari); });
     bagla(A::KasaGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Kasa); });
     bagla(A::RenkKayit, [this] { RenkPenceresiAc(*moduller_.genel, this); });
@@ -707,7 +708,8 @@ void TAnaF::geriYukle()
 void TAnaF::sifreDegistir()
 {
     TK_SifreDegF f(*moduller_.genel, this);
-    FormAyar(&f, eylem(AnaMenuAdi::SifreDegistirme)->property("ImageIndex").toInt());
+    // The title bar follows the menu item: its icon and caption.
+    FormAyar(f, AnaMenuAdi::SifreDegistirme);
     if (f.exec() == QDialog::Accepted)
         OturumuKapatClick();
 }

@@ -34,6 +34,7 @@ inline const QString SifreDegistirme = QStringLiteral("SifreDegistirme1");
 inline const QString PersonelKayit = QStringLiteral("PersonelKayit1");
 inline const QString CariKartKaydi = QStringLiteral("HekimCariKartKaydi1");
 inline const QString CariKartArama = QStringLiteral("HekimCariKartArama1");
+inline const QString IslemKayit = QStringLiteral("HekimIslemKayit1");
 inline const QString CariGruplari = QStringLiteral("CariGruplari1");
 inline const QString KasaGruplari = QStringLiteral("KasaGruplari1");
 inline const QString RenkKayit = QStringLiteral("RenkKayit1");

@@ -17,6 +17,7 @@
 #include "data/HataLogu.h"
 #include "jobs/D_ResimU.h"
 #include "jobs/IslemKurallari.h"
+#include "jobs/ui/IslemPencereleri.h"
 #include "maintenance/GeriYuklemeGunlugu.h"
 #include "staff/PersonelKurallari.h"
 
@@ -26,8 +27,10 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
 {
     if (!IstemciKontrol())
         return 1;
+    // The name only: a display name would be appended by the X11 platform to
+    // every window's caption ("... s3.05.04 — VELMORIX Kavelmont"), while the
+    // windows carry the program's captions as they stand.
     QApplication::setApplicationName(UygulamaBasligi());
-    QApplication::setApplicationDisplayName(UygulamaBasligi());
     BaslangicOnarimlari();
 
     ProgramModulleri moduller;
@@ -46,6 +49,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     PersonelKurallariniEkle();
     // The windows subsystems open in each other, by name.
     CariPencereleriniKaydet();
+    IslemPencereleriniKaydet();
     TD_Genel genel;
     TD_Resim resim;
     moduller.genel = &genel;

@@ -1,5 +1,6 @@
 // Every window of the program fits a 1366 x 768 laptop screen less its title
-// bar: 1366 x 720, at the size it opens with and at the least its layout needs.
+// bar: 1366 x 720, at the size it opens with and at the least its layout needs,
+// with the whole title on its title bar.
 #include "CariFixture.h"
 
 #include "accounts/A_CariAraU.h"
@@ -8,6 +9,7 @@
 #include "accounts/K_CariU.h"
 #include "accounts/K_GrupU.h"
 #include "components/K_FiltreCutomizeU.h"
+#include "components/OVFormHeader.h"
 #include "components/OvFiltreEdit.h"
 #include "components/PencereServisleri.h"
 #include "data/Dizinler.h"
@@ -86,6 +88,9 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         QApplication::processEvents();
         EXPECT_TRUE(EkranaSigar(*p)) << ad << ": " << p->width() << "x" << p->height() << ", needs "
                                      << p->minimumSizeHint().width() << "x" << p->minimumSizeHint().height();
+        // The title bar shows its whole title.
+        if (auto* baslik = p->findChild<TOVFormHeader*>(QLatin1String(TOVFormHeader::kDialogBaslikAdi)))
+            EXPECT_LE(baslik->sizeHint().width(), baslik->width()) << ad << ": " << baslik->title().toStdString();
         p->hide();
     }
     genel->Cari_Ds.close();

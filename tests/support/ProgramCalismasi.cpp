@@ -17,7 +17,13 @@ Calisma programCalistir(const QString& program, const QStringList& argumanlar, c
     p.start(program, argumanlar);
     p.write(girdi);
     p.closeWriteChannel();
-    p.waitForFinished(180000);
+    if (!p.waitForFinished(180000)) {
+        // Still running: neither a success nor the crash a test may have asked for.
+        p.kill();
+        p.waitForFinished();
+        return {-2, QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError()) + QStringLiteral("\n(program üç dakikada bitmedi)")};
+    }
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
 }

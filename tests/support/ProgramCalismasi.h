@@ -9,7 +9,8 @@
 namespace kvtest {
 
 struct Calisma {
-    int cikis;      // exit code; -1 when the program crashed or did not end
+    int cikis;      // exit code; -1 when the program crashed (or was killed), -2 when it
+                    // did not end within three minutes (then killed)
     QString cikti;  // standard output
     QString hata;   // standard error
 };

@@ -1,0 +1,8 @@
+#pragma once
+// The jobs subsystem's window installer: registers in the window registry the
+// windows of this subsystem that other subsystems and the main menu open.
+
+// The job card (PencereAdi::IslemKarti): OpenKey chooses the doctor and
+// LocateKey the job when the caller set them; without a doctor the card asks
+// for one.
+void IslemPencereleriniKaydet();
