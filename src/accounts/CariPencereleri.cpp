@@ -12,5 +12,6 @@ void CariPencereleriniKaydet()
                                       : GrupTablosu::Cari;
         GrupPenceresiAc(genel, tablo, devir.value(QStringLiteral("yeniGrup")).toString());
     });
-    Pencereler().seciciKaydet(PencereAdi::CariArama, [](TD_Genel& genel, const QVariantMap&) { return CariAra(genel); });
+    Pencereler().seciciKaydet(PencereAdi::CariArama,
+                              [](TD_Genel& genel, const QVariantMap&) { return CariAra(genel); });
 }

@@ -27,7 +27,8 @@ QStringList kolonlar()
         for (const char* kok : {"SOLUST", "SOLALT", "SAGUST", "SAGALT"})
             for (int sira = 1; sira <= 8; ++sira)
                 k << QStringLiteral("ISLEM.%1%2%3").arg(QLatin1String(onek), QLatin1String(kok)).arg(sira);
-    for (const char* c : {"RENK", "KAYITTARIHI", "ACIKLAMA", "ISLEMKODU", "KAYITSAATI", "ISLEMBITISSAATI", "FATURALANDI"})
+    for (const char* c :
+         {"RENK", "KAYITTARIHI", "ACIKLAMA", "ISLEMKODU", "KAYITSAATI", "ISLEMBITISSAATI", "FATURALANDI"})
         k << QStringLiteral("ISLEM.") + QLatin1String(c);
     k << QStringLiteral("ISLEM_DETAY.BLKODU AS BLKODU1");
     for (const char* c : {"BLISLEMKODU", "ISLEMTANIMI", "ADET", "BIRIMFIYAT", "TUTAR", "PARABIRIMI"})
@@ -36,7 +37,8 @@ QStringList kolonlar()
     for (const char* c : {"OZELKODU", "KDV", "PERSONEL_KODU", "TARIH"})
         k << QStringLiteral("ISLEM_DETAY.") + QLatin1String(c);
     for (const char* asama : {"METAL", "DENTIN"})
-        k << QStringLiteral("CASE WHEN ISLEM.%1GITTI='1' THEN CAST('X' AS VARCHAR(1)) ELSE CAST('' AS VARCHAR(1)) END AS X_%1GITTI")
+        k << QStringLiteral("CASE WHEN ISLEM.%1GITTI='1' THEN CAST('X' AS VARCHAR(1)) "
+                            "ELSE CAST('' AS VARCHAR(1)) END AS X_%1GITTI")
                  .arg(QLatin1String(asama));
     return k;
 }

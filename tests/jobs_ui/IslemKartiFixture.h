@@ -60,7 +60,8 @@ protected:
     void isYaz(int anahtar, int hekim, const QString& hasta, const QDate& kayit, const QString& aciklama = {})
     {
         yaz(QStringLiteral("INSERT INTO ISLEM (BLKODU, BLCRKODU, HASTAADI, HASTASOYADI, KAYITTARIHI, ISLEMKODU, "
-                           "ACIKLAMA, METALGITTI, DENTINGITTI, FATURALANDI) VALUES (?, ?, ?, ?, ?, ?, ?, '1', '0', '0')"),
+                           "ACIKLAMA, METALGITTI, DENTINGITTI, FATURALANDI) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, '1', '0', '0')"),
             {anahtar, hekim, hasta, QStringLiteral("Yıldız"), kayit, QStringLiteral("IS-%1").arg(anahtar),
              aciklama.isEmpty() ? QVariant() : aciklama});
     }

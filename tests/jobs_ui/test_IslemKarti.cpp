@@ -125,7 +125,9 @@ TEST_F(IslemKartiTest, YeniIsVeSatirKartanKaydedilir)
     QTest::keyClick(&kart, Qt::Key_F2, Qt::AltModifier);
     ASSERT_EQ(is.state(), DatasetBase::State::Browse) << mesajlar.metinler().join('|').toStdString();
     const double isKodu = is.field(QStringLiteral("BLKODU")).asDouble();
-    EXPECT_EQ(gozcu(QStringLiteral("SELECT HASTAADI || ISKELETSAGALT4 || CAST(BLCRKODU AS INTEGER) FROM ISLEM WHERE BLKODU=?"), {isKodu})
+    EXPECT_EQ(gozcu(QStringLiteral("SELECT HASTAADI || ISKELETSAGALT4 || CAST(BLCRKODU AS INTEGER) FROM ISLEM "
+                                   "WHERE BLKODU=?"),
+                    {isKodu})
                   .toString(),
               QStringLiteral("Deniz11"));
     const QString isNo = is.field(QStringLiteral("ISLEMKODU")).asString();
@@ -207,7 +209,8 @@ TEST_F(IslemKartiTest, ToplamlarVeBakiye)
 
     kart.hekimSekmeleri()->setCurrentIndex(1);
     bul(kart, "BakiyeyiGoster")->click();
-    EXPECT_EQ(satirlar(kart.bakiyeTablosu(), {QStringLiteral("HESAP"), QStringLiteral("BAKIYE"), QStringLiteral("BTR")}),
+    const QStringList bakiye{QStringLiteral("HESAP"), QStringLiteral("BAKIYE"), QStringLiteral("BTR")};
+    EXPECT_EQ(satirlar(kart.bakiyeTablosu(), bakiye),
               (QStringList{yerel + QStringLiteral(" 0,00 Sıfır"), QStringLiteral("$ 20,00 Borç"),
                            QStringLiteral("€ 4,00 Alacak")}));
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
@@ -519,5 +522,58 @@ TEST_F(IslemKartiTest, FiyatSeviyesiyleSecim)
     QTest::keyClick(&kart, Qt::Key_F6);
     EXPECT_EQ(mesajlar.metinler().last(), QStringLiteral("Öncelikle işlem kaydını tamamlayınız"));
     genel->Islem_Ds.cancel();
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+}
+
+// The hand-offs to other subsystems' windows go through the registry: their
+// buttons are disabled while nobody registered the window; registered, they
+// check the card first and then open it with what it needs.
+TEST_F(IslemKartiTest, DigerPencerelerKayittanAcilir)
+{
+    isYaz(10, 1, QStringLiteral("Can"), QDate(2024, 3, 1));
+    yaz(QStringLiteral("UPDATE ISLEM SET FATURALANDI='1', HASTATCNO='12345678901' WHERE BLKODU=10"));
+    satirYaz(101, 10, QStringLiteral("Metal destekli kron"), 1, 100, yerelPara());
+    {
+        OpenKey = 1;
+        TK_IslemF kart(*genel);
+        for (const char* ad : {"OncekiIslemleri", "Faturalandir", "StokEkle", "StokSil"})
+            EXPECT_FALSE(bul(kart, ad)->isEnabled()) << ad;
+    }
+    QStringList acilanlar;
+    auto kaydet = [&](const QString& ad) {
+        return std::make_unique<GeciciAcici>(ad, [&acilanlar, ad](TD_Genel&, const QVariantMap& devir) {
+            acilanlar << ad + QLatin1Char(' ') + QStringList(devir.keys()).join(QLatin1Char(',')) + QLatin1Char('=') +
+                             devir.value(devir.keys().value(0)).toString();
+        });
+    };
+    const auto liste = kaydet(PencereAdi::IslemListesi);
+    const auto fatura = kaydet(PencereAdi::Fatura);
+    const auto stok = kaydet(PencereAdi::IslemStok);
+    OpenKey = 1;
+    TK_IslemF kart(*genel);
+    kart.show();
+    bul(kart, "OncekiIslemleri")->click();
+    mesajlar.cevapEkle(Dugme::Hayir);
+    bul(kart, "Faturalandir")->click();
+    EXPECT_EQ(mesajlar.metinler().last(),
+              QStringLiteral("Bu işlem daha önce faturalandırılmış. Devam etmek istiyor musunuz."));
+    mesajlar.cevapEkle(Dugme::Evet);
+    bul(kart, "Faturalandir")->click();
+    bul(kart, "StokEkle")->click();
+    EXPECT_EQ(acilanlar, (QStringList{PencereAdi::IslemListesi + QStringLiteral(" tcNo=12345678901"),
+                                      PencereAdi::Fatura + QStringLiteral(" islemKarti=true"),
+                                      PencereAdi::IslemStok + QStringLiteral(" =")}));
+    // Refusals: an empty ID number, a line being edited.
+    acilanlar.clear();
+    bul<QLineEdit>(kart, "HastaTcNo")->setText(QStringLiteral("   "));
+    bul(kart, "OncekiIslemleri")->click();
+    EXPECT_EQ(mesajlar.metinler().last(), QStringLiteral("Tc Numarasını belirtmelisiniz..."));
+    genel->IslemDetay_Ds.edit();
+    bul(kart, "StokEkle")->click();
+    EXPECT_EQ(mesajlar.metinler().last(), QStringLiteral("Lütfen kaydı tamamlayınız..."));
+    bul(kart, "Faturalandir")->click();
+    EXPECT_EQ(mesajlar.metinler().last(), QStringLiteral("Öncelikle kayıt işlemini tamamlayınız."));
+    genel->Islem_Ds.cancel();
+    EXPECT_TRUE(acilanlar.isEmpty());
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
 }

@@ -7,6 +7,7 @@
 #include "platform/dataset/MemTable.h"
 #include "staff/K_PersonelU.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -198,4 +199,29 @@ TEST_F(PersonelTest, KartMailYazVeReddedilenKayit)
     dugme(f, TKartGezgini::Vazgec)->click();
     EXPECT_TRUE(f.ParolaEdit->text().isEmpty());
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PERSONEL")).toInt(), 0);
+}
+
+// Enter moves on from every field of the first page, the date of birth
+// included, in the page's order.
+TEST_F(PersonelTest, KartEnterTarihtenIlerler)
+{
+    PERSONEL_SUNUCUSU();
+    TK_PersonelF f(*genel);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const QStringList sira{QStringLiteral("TelefonEdit"), QStringLiteral("DogumTarihiEdit"),
+                           QStringLiteral("DogumYeriEdit"), QStringLiteral("Adres1Edit")};
+    f.findChild<QWidget*>(sira.first())->setFocus();
+    QStringList gezilen;
+    for (int i = 0; i < sira.size(); ++i) {
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_TRUE(odak);
+        // A date's own line edit stands for its field.
+        if (qobject_cast<QAbstractSpinBox*>(odak->parentWidget()))
+            odak = odak->parentWidget();
+        gezilen << odak->objectName();
+        QTest::keyClick(odak, Qt::Key_Return);
+    }
+    EXPECT_EQ(gezilen, sira);
 }

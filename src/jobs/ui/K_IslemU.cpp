@@ -72,6 +72,14 @@ private:
     QDateEdit& tarih_;
 };
 
+// The card's grids show; they never edit.
+void gridKur(TOVRXDBGrid* grid, DatasetBase* ds, const QList<TOvGridKolon>& kolonlar)
+{
+    grid->setReadOnly(true);
+    grid->setColumns(kolonlar);
+    grid->setDataSet(ds);
+}
+
 double ayarSayisi(TD_Genel& g, const QString& kolon)
 {
     TabloVeriSeti& ayar = g.Ayar_Ds;
@@ -173,48 +181,44 @@ TK_IslemF::TK_IslemF(TD_Genel& genel, QWidget* ebeveyn)
     connect(ui_->SatirFiyat, &QLineEdit::textEdited, this,
             [this](const QString& t) { satirTutariYaz(QString(), t); });
 
-    ui_->SatirGrid->setReadOnly(true);
-    ui_->SatirGrid->setColumns({TOvGridKolon(QStringLiteral("TARIH"), QStringLiteral("İşl.Tarihi"), 80),
-                                TOvGridKolon(QStringLiteral("ISLEMTANIMI"), QStringLiteral("İşlem Tanımı"), 220),
-                                TOvGridKolon(QStringLiteral("ADET"), QStringLiteral("Adet"), 45),
-                                TOvGridKolon(QStringLiteral("BIRIMFIYAT"), QStringLiteral("Fiyat"), 90),
-                                TOvGridKolon(QStringLiteral("TUTAR"), QStringLiteral("Toplam Tutar"), 100),
-                                TOvGridKolon(QStringLiteral("PARABIRIMI"), QStringLiteral("Para Birimi"), 70),
-                                TOvGridKolon(QStringLiteral("KDV"), QStringLiteral("Kdv"), 50),
-                                TOvGridKolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 180),
-                                TOvGridKolon(QStringLiteral("OZELKODU"), QStringLiteral("Özel Kodu"), 90),
-                                TOvGridKolon(QStringLiteral("ISLEMKODU"), QStringLiteral("İşlem Kodu"), 100),
-                                TOvGridKolon(QStringLiteral("PERSONEL_KODU"), QStringLiteral("İşlemi Yapan"), 100)});
-    ui_->SatirGrid->setDataSet(&satir);
-    ui_->StokGrid->setReadOnly(true);
-    ui_->StokGrid->setColumns({TOvGridKolon(QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), 100),
-                               TOvGridKolon(QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), 240),
-                               TOvGridKolon(QStringLiteral("MIKTAR"), QStringLiteral("Miktar"), 70),
-                               TOvGridKolon(QStringLiteral("BIRIMI"), QStringLiteral("Birimi"), 60),
-                               TOvGridKolon(QStringLiteral("FIYAT"), QStringLiteral("Fiyat"), 90),
-                               TOvGridKolon(QStringLiteral("TOPLAM_TUTAR"), QStringLiteral("Toplam Tutar"), 100),
-                               TOvGridKolon(QStringLiteral("PARABIRIMI"), QStringLiteral("Para Birimi"), 70)});
-    ui_->StokGrid->setDataSet(&genel.StokHr_Ds);
+    gridKur(ui_->SatirGrid, &satir,
+            {TOvGridKolon(QStringLiteral("TARIH"), QStringLiteral("İşl.Tarihi"), 80),
+             TOvGridKolon(QStringLiteral("ISLEMTANIMI"), QStringLiteral("İşlem Tanımı"), 220),
+             TOvGridKolon(QStringLiteral("ADET"), QStringLiteral("Adet"), 45),
+             TOvGridKolon(QStringLiteral("BIRIMFIYAT"), QStringLiteral("Fiyat"), 90),
+             TOvGridKolon(QStringLiteral("TUTAR"), QStringLiteral("Toplam Tutar"), 100),
+             TOvGridKolon(QStringLiteral("PARABIRIMI"), QStringLiteral("Para Birimi"), 70),
+             TOvGridKolon(QStringLiteral("KDV"), QStringLiteral("Kdv"), 50),
+             TOvGridKolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 180),
+             TOvGridKolon(QStringLiteral("OZELKODU"), QStringLiteral("Özel Kodu"), 90),
+             TOvGridKolon(QStringLiteral("ISLEMKODU"), QStringLiteral("İşlem Kodu"), 100),
+             TOvGridKolon(QStringLiteral("PERSONEL_KODU"), QStringLiteral("İşlemi Yapan"), 100)});
+    gridKur(ui_->StokGrid, &genel.StokHr_Ds,
+            {TOvGridKolon(QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), 100),
+             TOvGridKolon(QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), 240),
+             TOvGridKolon(QStringLiteral("MIKTAR"), QStringLiteral("Miktar"), 70),
+             TOvGridKolon(QStringLiteral("BIRIMI"), QStringLiteral("Birimi"), 60),
+             TOvGridKolon(QStringLiteral("FIYAT"), QStringLiteral("Fiyat"), 90),
+             TOvGridKolon(QStringLiteral("TOPLAM_TUTAR"), QStringLiteral("Toplam Tutar"), 100),
+             TOvGridKolon(QStringLiteral("PARABIRIMI"), QStringLiteral("Para Birimi"), 70)});
     ui_->SatirBolucu->setStretchFactor(0, 3);
     ui_->SatirBolucu->setStretchFactor(1, 1);
 
     IslemToplamTablosuKur(*toplam_);
     toplam_->open();
-    ui_->ToplamGrid->setReadOnly(true);
-    ui_->ToplamGrid->setColumns({TOvGridKolon(QStringLiteral("PARABIRIMI"), QStringLiteral("Para Birimi"), 90),
-                                 TOvGridKolon(QStringLiteral("TOPLAM"), QStringLiteral("Toplam"), 130),
-                                 TOvGridKolon(QStringLiteral("KARSILIK"), QStringLiteral("KPB Karsiligi"), 130)});
-    ui_->ToplamGrid->setDataSet(toplam_.get());
+    gridKur(ui_->ToplamGrid, toplam_.get(),
+            {TOvGridKolon(QStringLiteral("PARABIRIMI"), QStringLiteral("Para Birimi"), 90),
+             TOvGridKolon(QStringLiteral("TOPLAM"), QStringLiteral("Toplam"), 130),
+             TOvGridKolon(QStringLiteral("KARSILIK"), QStringLiteral("KPB Karsiligi"), 130)});
     ui_->ToplamGrid->setMinimumWidth(380);
     BakiyeTablosuKur(*bakiye_);
     bakiye_->open();
-    ui_->BakiyeGrid->setReadOnly(true);
-    ui_->BakiyeGrid->setColumns({TOvGridKolon(QStringLiteral("HESAP"), QStringLiteral("Hesap"), 60),
-                                 TOvGridKolon(QStringLiteral("TUTAR_BORC"), QStringLiteral("Toplam Borç"), 120),
-                                 TOvGridKolon(QStringLiteral("TUTAR_ALC"), QStringLiteral("Toplam Alacak"), 120),
-                                 TOvGridKolon(QStringLiteral("BAKIYE"), QStringLiteral("Toplam Bakiye"), 120),
-                                 TOvGridKolon(QStringLiteral("BTR"), QStringLiteral("B/A/S"), 60)});
-    ui_->BakiyeGrid->setDataSet(bakiye_.get());
+    gridKur(ui_->BakiyeGrid, bakiye_.get(),
+            {TOvGridKolon(QStringLiteral("HESAP"), QStringLiteral("Hesap"), 60),
+             TOvGridKolon(QStringLiteral("TUTAR_BORC"), QStringLiteral("Toplam Borç"), 120),
+             TOvGridKolon(QStringLiteral("TUTAR_ALC"), QStringLiteral("Toplam Alacak"), 120),
+             TOvGridKolon(QStringLiteral("BAKIYE"), QStringLiteral("Toplam Bakiye"), 120),
+             TOvGridKolon(QStringLiteral("BTR"), QStringLiteral("B/A/S"), 60)});
 
     // The lines' own navigator: its keys would clash with the job's.
     satirGezgini_ = new TKartGezgini(satir, ui_->AltIslemlerSayfasi);
@@ -241,7 +245,8 @@ TK_IslemF::TK_IslemF(TD_Genel& genel, QWidget* ebeveyn)
     connect(f6, &QShortcut::activated, this, &TK_IslemF::IslemSecTusu);
 
     dugmeEkle(QStringLiteral("HekimDegistir"), QStringLiteral("Hekim Değiştir"), {}, [this] { HekimDegistir(); });
-    dugmeEkle(QStringLiteral("HekimBul"), QStringLiteral("Hekim Bul"), QKeySequence(Qt::Key_F5), [this] { HekimBul(); });
+    dugmeEkle(QStringLiteral("HekimBul"), QStringLiteral("Hekim Bul"), QKeySequence(Qt::Key_F5),
+              [this] { HekimBul(); });
     dugmeEkle(QStringLiteral("Faturalandir"), QStringLiteral("Faturalandır"), {}, [this] { Faturalandir(); })
         ->setEnabled(Pencereler().varMi(PencereAdi::Fatura));
     dugmeEkle(QStringLiteral("Kapat"), QStringLiteral("Kapat"), {}, [this] { close(); });
