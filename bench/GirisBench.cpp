@@ -4,14 +4,14 @@
 //
 //   build-bench/bench/bench_giris
 
-#include "LabUretici.h"
+#include "BenchLaboratuvari.h"
 
-#include "components/Dizinler.h"
 #include "data/AyarKurallari.h"
 #include "data/D_GenelU.h"
+#include "data/Dizinler.h"
+#include "data/MesajServisi.h"
 #include "data/Oturum.h"
 #include "jobs/D_ResimU.h"
-#include "platform/desktop/MesajServisi.h"
 #include "shell/Baglanti.h"
 #include "shell/GirisKurallari.h"
 
@@ -34,10 +34,9 @@ int bosPort()
 
 void BM_Giris(benchmark::State& st)
 {
-    LabBoyutu kucuk;
-    kucuk.hekim = 20;
-    kucuk.is = 100;
-    kucuk.hareket = 1000;
+    DemoSecenekleri kucuk;
+    kucuk.hekimSayisi = 20;
+    kucuk.isSayisi = 100;
     const QString lab = BenchLaboratuvari(kucuk);
     QTemporaryDir program;
     ProgramDiziniAyarla(program.path());

@@ -368,7 +368,7 @@ int demo(const QStringList& argumanlar)
             const qint64 n = argumanlar[++i].toLongLong(&tamam);
             if (!tamam || n < enAz || n > 100000000)
                 return false;
-            hedef = decltype(hedef)(n);
+            hedef = std::remove_reference_t<decltype(hedef)>(n);
             return true;
         };
         if (a == QLatin1String("--doctors")) {

@@ -205,6 +205,11 @@ SatirKilidi* TD_Genel::satirKilidi(const TabloVeriSeti& ds)
     return nullptr;
 }
 
+qint64 TD_Genel::yeniAnahtar(const QString& uretec)
+{
+    return GenDegerDB(Dental_Tr.isActive() ? Dental_Tr : NewKodu_Tr, 1, uretec);
+}
+
 QString TD_Genel::oturumKullanici() const { return oturum_ ? oturum_().kullanici : QString(); }
 
 // ---- connection ------------------------------------------------------------------
@@ -452,7 +457,7 @@ void TD_Genel::anahtarVer(TabloVeriSeti& ds)
         return;
     case AnahtarKaynagi::Kayit:
     case AnahtarKaynagi::YeniSatir: {
-        const qint64 deger = GenDegerDB(NewKodu_Tr, 1, t.uretec);
+        const qint64 deger = yeniAnahtar(t.uretec);
         if (deger < 0)
             throw VeriSetiHatasi(QStringLiteral("%1 üretecinden yeni kayıt numarası alınamadı.").arg(t.uretec));
         ds.icDegerAta(t.anahtar, double(deger));

@@ -136,6 +136,12 @@ public:
     // Units of work open on Dental_Tr (IslemKapsami): above 0 while a save or
     // delete is in progress.
     int islemDerinligi() const { return noktalar_.derinlik(); }
+    // The next value of a generator for a row being saved, -1 when it cannot
+    // be read. A generator stands outside transactions: drawn in the save's
+    // own transaction the value is as final as in a committed one, without a
+    // commit (synchronous disk writes) per key; NewKodu_Tr draws it when no
+    // transaction runs.
+    qint64 yeniAnahtar(const QString& uretec);
     QString oturumKullanici() const;
     // The context of the query routines (DmGenelU) pointing at this module.
     const DmGenelBaglam& baglam() const { return baglam_; }

@@ -181,7 +181,7 @@ qint64 SiradakiDeger(fb::Transaction& tr, const QString& uretec, qint64 adim)
     constexpr std::intptr_t yordamYok = 335544581;
     QVariant deger;
     try {
-        deger = fb::scalar(tr, QStringLiteral("SELECT DEGER FROM SIRADAKI_DEGER(?, ?)"), {uretec, adim});
+        deger = fb::scalarPrepared(tr, QStringLiteral("SELECT DEGER FROM SIRADAKI_DEGER(?, ?)"), {uretec, adim});
     } catch (const fb::FbError& e) {
         if (!e.has(yordamYok))
             throw;
@@ -339,7 +339,7 @@ void KolonGuncelle(const QString& tablo, const QString& kolon, const QString& an
     const QVariant anahtar = ds.field(anahtarKolon).value();
     const QStringList satirlar{QStringLiteral("UPDATE ") + tablo, QStringLiteral("SET"), kolon + QStringLiteral("=?"),
                                QStringLiteral("WHERE"), anahtarKolon + QStringLiteral("=?")};
-    fb::execSql(tr, satirlar.join(QLatin1Char('\n')), {deger, anahtar});
+    fb::execPrepared(tr, satirlar.join(QLatin1Char('\n')), {deger, anahtar});
 }
 
 void SilmeLoguYaz(const QString& tablo, const QString& islem, const QString& kodu, const QString& aciklama)

@@ -2,10 +2,12 @@
 
 #include "platform/firebird/Firebird.h"
 
+QString KayitNoktalari::sqlAdi(int derinlik) { return QStringLiteral("KV_NOKTA_%1").arg(derinlik); }
+
 QString KayitNoktalari::ac()
 {
     const QString ad = QStringLiteral("KV_NOKTA_%1").arg(++sayac_);
-    fb::execSql(tr_, QStringLiteral("SAVEPOINT ") + ad);
+    fb::execPrepared(tr_, QStringLiteral("SAVEPOINT ") + sqlAdi(int(acik_.size()) + 1));
     acik_.append(ad);
     return ad;
 }
@@ -24,7 +26,7 @@ void KayitNoktalari::kapat(const QString& ad, const QStringList& cumleler)
         return;
     try {
         for (const QString& c : cumleler)
-            fb::execSql(tr_, c + ad);
+            fb::execPrepared(tr_, c + sqlAdi(i + 1));
     } catch (const fb::FbError&) {
     }
 }

@@ -5,8 +5,10 @@
 // half-way takes back everything it wrote (the cash mirror's row, a job's
 // postings) instead of leaving it pending for the next unrelated commit.
 // Operations nest (the cash mirror saves a cash row inside the save of an
-// account movement): savepoints form a stack with unique names, and the depth
-// tells whether an outer operation is still open.
+// account movement): savepoints form a stack, and the depth tells whether an
+// outer operation is still open. Each savepoint has a name of its own for its
+// unit of work; in the database it is named by its depth, so the few
+// statements that set and end savepoints are prepared once and kept.
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,7 @@ public:
 
 private:
     void kapat(const QString& ad, const QStringList& cumleler);
+    static QString sqlAdi(int derinlik);
 
     fb::Transaction& tr_;
     QStringList acik_;

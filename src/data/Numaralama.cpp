@@ -99,7 +99,7 @@ bool OtomatikNumaraVer(TD_Genel& g, const NumaraSerisi& s)
     TabloVeriSeti& ayar = guncelAyar(g);
     if (ayar.isEmpty() || ayar.field(s.otomatik).asString() != QLatin1String("1"))
         return false;
-    const qint64 deger = GenDegerDB(g.NewKodu_Tr, 1, s.uretec);
+    const qint64 deger = g.yeniAnahtar(s.uretec);
     if (deger < 0) {
         BilgiMesaji(QStringLiteral("Yeni %1 verilemedi: numara üreteci (%2) okunamadı.\r\n"
                              "Kayıt yapılmadı. Veritabanı bağlantısını kontrol edip yeniden deneyiniz.")

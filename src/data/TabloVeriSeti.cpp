@@ -50,18 +50,20 @@ bool TabloVeriSeti::satiriTazele()
     }
     if (alanlar.empty())
         return true;
-    fb::Statement st(*transaction(), QStringLiteral("SELECT %1\nFROM %2\nWHERE %3 = ?")
-                                         .arg(kolonlar.join(QStringLiteral(", ")), tanim_.tablo,
-                                              tirnakli(anahtar.originColumn().isEmpty() ? anahtar.name()
-                                                                                         : anahtar.originColumn())));
-    st.setParam(0, anahtar.value());
-    st.execute();
-    if (!st.fetch())
+    const std::shared_ptr<fb::Statement> st = transaction()->prepared(
+        QStringLiteral("SELECT %1\nFROM %2\nWHERE %3 = ?")
+            .arg(kolonlar.join(QStringLiteral(", ")), tanim_.tablo,
+                 tirnakli(anahtar.originColumn().isEmpty() ? anahtar.name() : anahtar.originColumn())));
+    st->setParam(0, anahtar.value());
+    st->execute();
+    if (!st->fetch()) {
+        st->close();
         return false;
+    }
     const int satir = recNo();
     for (size_t i = 0; i < alanlar.size(); ++i)
-        storeValue(satir, alanlar[i]->index(), st.value(int(i)));
-    st.close();
+        storeValue(satir, alanlar[i]->index(), st->value(int(i)));
+    st->close();
     calcRow(satir);
     notifyRow(satir);
     return true;

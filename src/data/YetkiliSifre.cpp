@@ -4,9 +4,14 @@
 
 #include <QRandomGenerator>
 
-#include <openssl/evp.h>
+// The one-shot SHA-256 functions are deprecated in OpenSSL 3 in favour of EVP,
+// whose context copies allocate; the hash state copied by value is the point here.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/crypto.h>
+#include <openssl/sha.h>
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -15,17 +20,61 @@ constexpr int AnahtarUzunlugu = 32;  // one SHA-256 block: PBKDF2 needs no secon
 // A damaged row must not make the login compute for minutes.
 constexpr int EnFazlaTekrar = 10'000'000;
 
-// PBKDF2-HMAC-SHA256 of the UTF-8 password. OpenSSL derives the key several
-// times faster than a generic HMAC loop, which is most of a login's time.
+// PBKDF2-HMAC-SHA256 of the UTF-8 password, one block (the key is 32 bytes).
+// The HMAC's inner and outer hash states after the padded password are made
+// once and copied for every iteration: OpenSSL's own PBKDF2 duplicates digest
+// contexts, with allocations, twice per iteration, which made it most of a
+// login's time.
 QByteArray anahtarTuret(const QString& sifre, const QByteArray& tuz, int tekrar)
 {
-    const QByteArray parola = sifre.toUtf8();
-    QByteArray anahtar(AnahtarUzunlugu, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(parola.constData(), int(parola.size()),
-                          reinterpret_cast<const unsigned char*>(tuz.constData()), int(tuz.size()), tekrar,
-                          EVP_sha256(), AnahtarUzunlugu, reinterpret_cast<unsigned char*>(anahtar.data()))
-        != 1)
+    if (tekrar < 1)
         throw YetkiliSifreHatasi(QStringLiteral("Parola anahtarı hesaplanamadı (OpenSSL)."));
+    QByteArray parola = sifre.toUtf8();
+    std::array<unsigned char, SHA256_CBLOCK> blok{};
+    if (parola.size() > qsizetype(blok.size()))
+        SHA256(reinterpret_cast<const unsigned char*>(parola.constData()), size_t(parola.size()), blok.data());
+    else
+        std::memcpy(blok.data(), parola.constData(), size_t(parola.size()));
+    OPENSSL_cleanse(parola.data(), size_t(parola.size()));
+    std::array<unsigned char, SHA256_CBLOCK> dolgu;
+    SHA256_CTX ic, dis, c;
+    for (size_t i = 0; i < blok.size(); ++i)
+        dolgu[i] = blok[i] ^ 0x36;
+    SHA256_Init(&ic);
+    SHA256_Update(&ic, dolgu.data(), dolgu.size());
+    for (size_t i = 0; i < blok.size(); ++i)
+        dolgu[i] = blok[i] ^ 0x5c;
+    SHA256_Init(&dis);
+    SHA256_Update(&dis, dolgu.data(), dolgu.size());
+
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> u, t;
+    static constexpr unsigned char ilkBlok[4] = {0, 0, 0, 1};
+    c = ic;
+    SHA256_Update(&c, tuz.constData(), size_t(tuz.size()));
+    SHA256_Update(&c, ilkBlok, sizeof ilkBlok);
+    SHA256_Final(u.data(), &c);
+    c = dis;
+    SHA256_Update(&c, u.data(), u.size());
+    SHA256_Final(u.data(), &c);
+    t = u;
+    for (int j = 1; j < tekrar; ++j) {
+        c = ic;
+        SHA256_Update(&c, u.data(), u.size());
+        SHA256_Final(u.data(), &c);
+        c = dis;
+        SHA256_Update(&c, u.data(), u.size());
+        SHA256_Final(u.data(), &c);
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] ^= u[i];
+    }
+    const QByteArray anahtar(reinterpret_cast<const char*>(t.data()), AnahtarUzunlugu);
+    OPENSSL_cleanse(blok.data(), blok.size());
+    OPENSSL_cleanse(dolgu.data(), dolgu.size());
+    OPENSSL_cleanse(&ic, sizeof ic);
+    OPENSSL_cleanse(&dis, sizeof dis);
+    OPENSSL_cleanse(&c, sizeof c);
+    OPENSSL_cleanse(u.data(), u.size());
+    OPENSSL_cleanse(t.data(), t.size());
     return anahtar;
 }
 

@@ -748,6 +748,38 @@ fb::ConnectParams gomulu(const QString& yol, const QString& sifre)
     return p;
 }
 
+// The plain indexes of the tables the load fills (not those of keys and
+// constraints). Kept up row by row they cost the load more than building each
+// once after it from the sorted values.
+QStringList yuklemeIndeksleri(fb::Database& db)
+{
+    fb::Transaction tr(db);
+    fb::Statement s(tr, QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME)\n"
+                                       "FROM RDB$INDICES I\n"
+                                       "WHERE I.RDB$RELATION_NAME IN ('ISLEM', 'ISLEM_DETAY', 'CARIHR', 'KASAHR')\n"
+                                       "AND COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0\n"
+                                       "AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0\n"
+                                       "AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS C\n"
+                                       "                WHERE C.RDB$INDEX_NAME = I.RDB$INDEX_NAME)"));
+    s.execute();
+    QStringList adlar;
+    while (s.fetch())
+        adlar << s.value(0).toString();
+    s.close();
+    tr.commit();
+    return adlar;
+}
+
+void indeksleriAyarla(fb::Database& db, const QStringList& adlar, bool etkin)
+{
+    for (const QString& ad : adlar) {
+        fb::Transaction tr(db);
+        fb::execSql(tr, QStringLiteral("ALTER INDEX %1 %2").arg(ad, etkin ? QStringLiteral("ACTIVE")
+                                                                            : QStringLiteral("INACTIVE")));
+        tr.commit();
+    }
+}
+
 // The settings row as the first login saves it, with the laboratory's data.
 void ayarYaz(const fb::ConnectParams& baglanti)
 {
@@ -791,11 +823,19 @@ DemoSonucu DemoLaboratuvarOlustur(const QString& klasor, const DemoSecenekleri& 
         yukleme.pageBuffers = 32768;
         fb::Database db;
         db.attach(yukleme);
-        fb::Transaction tr(db);
-        tr.start();
-        Olusturucu olusturucu(secenekler, tr, ilerleme);
-        const DemoSonucu sonuc = olusturucu.calistir();
-        tr.commit();
+        const QStringList indeksler = yuklemeIndeksleri(db);
+        indeksleriAyarla(db, indeksler, false);
+        DemoSonucu sonuc;
+        {
+            fb::Transaction tr(db);
+            tr.start();
+            Olusturucu olusturucu(secenekler, tr, ilerleme);
+            sonuc = olusturucu.calistir();
+            tr.commit();
+        }
+        if (ilerleme)
+            ilerleme(QStringLiteral("İndeksler kuruluyor..."));
+        indeksleriAyarla(db, indeksler, true);
         db.detach();
         fb::ConnectParams guvenli = baglanti;
         guvenli.forcedWrites = 1;

@@ -114,26 +114,28 @@ int IslemHareketleriniYenile(fb::Transaction& tr, const IslemBasligi& islem, con
                              const HareketDamgasi& damga)
 {
     const QString isaret = IslemEntegrasyonu(islem.blkodu);
-    fb::execSql(tr, QStringLiteral("DELETE FROM CARIHR\nWHERE ENTEGRASYON = ?"), {isaret});
+    fb::execPrepared(tr, QStringLiteral("DELETE FROM CARIHR\nWHERE ENTEGRASYON = ?"), {isaret});
 
-    fb::Statement satirlar(tr, QStringLiteral("SELECT ISLEMTANIMI, ADET, BIRIMFIYAT, TUTAR, PARABIRIMI, TARIH\n"
-                                              "FROM ISLEM_DETAY\n"
-                                              "WHERE BLISLEMKODU = ?"));
-    satirlar.setParam(0, islem.blkodu);
-    satirlar.execute();
-    fb::Statement ekle(tr, IslemHareketSql());
+    const std::shared_ptr<fb::Statement> satirlar =
+        tr.prepared(QStringLiteral("SELECT ISLEMTANIMI, ADET, BIRIMFIYAT, TUTAR, PARABIRIMI, TARIH\n"
+                                   "FROM ISLEM_DETAY\n"
+                                   "WHERE BLISLEMKODU = ?"));
+    satirlar->setParam(0, islem.blkodu);
+    satirlar->execute();
+    const std::shared_ptr<fb::Statement> ekle = tr.prepared(IslemHareketSql());
     int sayi = 0;
-    while (satirlar.fetch()) {
+    while (satirlar->fetch()) {
         IslemSatiri s;
-        s.islemTanimi = satirlar.value(0).toString();
-        s.adet = satirlar.value(1).toLongLong();
-        s.birimFiyat = satirlar.value(2).toDouble();
-        s.tutar = satirlar.isNull(3) ? QVariant() : satirlar.value(3);
-        s.paraBirimi = satirlar.value(4).toString();
-        s.tarih = satirlar.value(5).toDate();
-        ekle.setParams(IslemHareketDegerleri(islem, s, hekim, damga));
-        ekle.execute();
+        s.islemTanimi = satirlar->value(0).toString();
+        s.adet = satirlar->value(1).toLongLong();
+        s.birimFiyat = satirlar->value(2).toDouble();
+        s.tutar = satirlar->isNull(3) ? QVariant() : satirlar->value(3);
+        s.paraBirimi = satirlar->value(4).toString();
+        s.tarih = satirlar->value(5).toDate();
+        ekle->setParams(IslemHareketDegerleri(islem, s, hekim, damga));
+        ekle->execute();
         ++sayi;
     }
+    satirlar->close();
     return sayi;
 }

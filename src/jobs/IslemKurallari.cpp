@@ -30,7 +30,7 @@ void anahtarAl(TD_Genel& g, TabloVeriSeti& ds)
     const TabloTanimi& t = ds.tanim();
     if (!ds.field(t.anahtar).isNull())
         return;
-    const qint64 deger = GenDegerDB(g.NewKodu_Tr, 1, t.uretec);
+    const qint64 deger = g.yeniAnahtar(t.uretec);
     if (deger < 0)
         throw VeriSetiHatasi(QStringLiteral("%1 üretecinden yeni kayıt numarası alınamadı.").arg(t.uretec));
     ds.icDegerAta(t.anahtar, double(deger));
@@ -292,14 +292,15 @@ QString IslemAyari(TD_Genel& g, const QString& kolon)
 
 QMap<QString, QString> IslemDisNotlari(TD_Genel& g, double islemKodu)
 {
-    fb::Statement s(basla(g.Dental_Tr), QStringLiteral("SELECT ACIKLAMA, ISLEMDIS\n"
-                                                        "FROM ISLEMDISACIKLAMA\n"
-                                                        "WHERE BLISKODU = ?"));
-    s.setParam(0, islemKodu);
-    s.execute();
+    const std::shared_ptr<fb::Statement> s = basla(g.Dental_Tr).prepared(QStringLiteral("SELECT ACIKLAMA, ISLEMDIS\n"
+                                                                                      "FROM ISLEMDISACIKLAMA\n"
+                                                                                      "WHERE BLISKODU = ?"));
+    s->setParam(0, islemKodu);
+    s->execute();
     QMap<QString, QString> notlar;
-    while (s.fetch())
-        notlar.insert(s.value(1).toString(), s.value(0).toString());
+    while (s->fetch())
+        notlar.insert(s->value(1).toString(), s->value(0).toString());
+    s->close();
     return notlar;
 }
 

@@ -39,6 +39,14 @@ void Dataset::setUpdateTable(const QString& table, const QStringList& keyFields)
     keys_ = keyFields;
     columnsRead_ = false;
     storedColumns_.clear();
+    tableFieldsMade_ = false;
+}
+
+void Dataset::openData()
+{
+    // The fields are laid out again: what was made of the old ones goes.
+    tableFieldsMade_ = false;
+    SqlDataset::openData();
 }
 
 void Dataset::setGeneratorLink(const QString& field, const QString& generator, GeneratorWhen when)
@@ -112,10 +120,13 @@ const QSet<QString>& Dataset::storedColumns()
     return storedColumns_;
 }
 
-std::vector<Field*> Dataset::tableFields()
+const std::vector<Field*>& Dataset::tableFields()
 {
+    if (tableFieldsMade_)
+        return tableFields_;
     const QSet<QString>& cols = storedColumns();
-    std::vector<Field*> out;
+    std::vector<Field*>& out = tableFields_;
+    out.clear();
     QSet<QString> taken;
     for (int i = 0; i < fieldCount(); ++i) {
         Field& f = fieldAt(i);
@@ -126,6 +137,16 @@ std::vector<Field*> Dataset::tableFields()
         taken.insert(f.originColumn());
         out.push_back(&f);
     }
+    QStringList names, marks;
+    for (const Field* f : out) {
+        names << quoted(f->originColumn());
+        marks << QStringLiteral("?");
+    }
+    insertText_ = QStringLiteral("INSERT INTO %1 (%2)\nVALUES (%3)")
+                      .arg(table_, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    names << QStringLiteral("RDB$RECORD_VERSION");
+    storedText_ = QStringLiteral("SELECT %1\nFROM %2\nWHERE ").arg(names.join(QStringLiteral(", ")), table_);
+    tableFieldsMade_ = true;
     return out;
 }
 
@@ -150,19 +171,12 @@ void Dataset::writeInsert(int r)
     } else {
         if (table_.isEmpty())
             throw VeriSetiHatasi(QStringLiteral("Bu veri setine kayıt eklenemez: yazılacak tablo tanımlanmamış."));
-        QStringList cols, marks;
         QVariantList params;
-        for (Field* f : tableFields()) {
-            cols << quoted(f->originColumn());
-            marks << QStringLiteral("?");
+        for (const Field* f : tableFields())
             params.append(rowValue(r, f->index()));
-        }
-        if (cols.isEmpty())
+        if (params.isEmpty())
             throw VeriSetiHatasi(QStringLiteral("%1 tablosuna yazılacak alan yok.").arg(table_));
-        fb::execSql(requireTransaction(),
-                    QStringLiteral("INSERT INTO %1 (%2)\nVALUES (%3)").arg(table_, cols.join(QStringLiteral(", ")),
-                                                                           marks.join(QStringLiteral(", "))),
-                    params);
+        fb::execPrepared(requireTransaction(), insertText_, params);
     }
     rereadRow(r);
 }
@@ -173,23 +187,20 @@ bool Dataset::readStored(const QVariantList& old, std::vector<Field*>& fields, Q
                          QVariant& version)
 {
     fields = tableFields();
-    QStringList cols;
-    for (Field* f : fields)
-        cols << quoted(f->originColumn());
-    cols << QStringLiteral("RDB$RECORD_VERSION");
     QVariantList params;
     const QString where = keyCondition(params, old);
-    fb::Statement st(requireTransaction(),
-                     QStringLiteral("SELECT %1\nFROM %2\nWHERE %3").arg(cols.join(QStringLiteral(", ")), table_, where));
-    st.setParams(params);
-    st.execute();
-    if (!st.fetch())
+    const std::shared_ptr<fb::Statement> st = requireTransaction().prepared(storedText_ + where);
+    st->setParams(params);
+    st->execute();
+    if (!st->fetch()) {
+        st->close();
         return false;
+    }
     values.clear();
     for (int i = 0; i < int(fields.size()); ++i)
-        values.append(st.value(i));
-    version = st.value(int(fields.size()));
-    st.close();
+        values.append(st->value(i));
+    version = st->value(int(fields.size()));
+    st->close();
     return true;
 }
 
@@ -263,7 +274,7 @@ void Dataset::writeUpdate(const QVariantList& old, int r)
             throw VeriSetiHatasi(QStringLiteral("Bu veri setinde değişiklik kaydedilemez: yazılacak tablo tanımlanmamış."));
         QStringList sets;
         QVariantList params;
-        for (Field* f : tableFields()) {
+        for (const Field* f : tableFields()) {
             const QVariant now = rowValue(r, f->index());
             if (sameValue(old[f->index()], now))
                 continue;
@@ -282,11 +293,11 @@ void Dataset::writeUpdate(const QVariantList& old, int r)
                 condition += QStringLiteral("\nAND (RDB$RECORD_VERSION = ? OR RDB$RECORD_VERSION = CURRENT_TRANSACTION)");
                 all.append(editVersion_);
             }
-            fb::Statement st(requireTransaction(), QStringLiteral("UPDATE %1\nSET %2\nWHERE %3")
-                                                       .arg(table_, sets.join(QStringLiteral(", ")), condition));
-            st.setParams(all);
-            st.execute();
-            if (st.affectedRows() > 0)
+            const std::shared_ptr<fb::Statement> st = requireTransaction().prepared(
+                QStringLiteral("UPDATE %1\nSET %2\nWHERE %3").arg(table_, sets.join(QStringLiteral(", ")), condition));
+            st->setParams(all);
+            st->execute();
+            if (st->affectedRows() > 0)
                 break;
             // Saving "nothing" must not look like success.
             if (!sameStoredRow(old, r) || attempt > 0)
@@ -309,7 +320,7 @@ void Dataset::writeDelete(int r)
     QVariantList params;
     const QString where = keyCondition(params, rowValues(r));
     // A row already deleted elsewhere is gone either way: that is what was asked.
-    fb::execSql(requireTransaction(), QStringLiteral("DELETE FROM %1\nWHERE %2").arg(table_, where), params);
+    fb::execPrepared(requireTransaction(), QStringLiteral("DELETE FROM %1\nWHERE %2").arg(table_, where), params);
 }
 
 // ---- explicit statements -------------------------------------------------------

@@ -56,12 +56,13 @@ protected:
     void writeDelete(int row) override;
     void newRecordHook() override;
     void postHook() override;
+    void openData() override;
 
 private:
     void runModification(const QStringList& lines, int row, const QVariantList* old);
     void rereadRow(int row);
     const QSet<QString>& storedColumns();
-    std::vector<Field*> tableFields();
+    const std::vector<Field*>& tableFields();
     QString keyCondition(QVariantList& params, const QVariantList& from) const;
     // The table's columns of the row with old's key, as stored now, and the
     // record version; false when the row is gone.
@@ -73,6 +74,11 @@ private:
     QStringList keys_;
     QSet<QString> storedColumns_;
     bool columnsRead_ = false;
+    // Made once per layout of the fields (each open): the table's fields and
+    // the statements that write and re-read a row of them.
+    std::vector<Field*> tableFields_;
+    bool tableFieldsMade_ = false;
+    QString insertText_, storedText_;
     QStringList insertSql_, modifySql_, deleteSql_, refreshSql_;
     QVariant editVersion_;  // record version of the row when its edit began
     QString genField_, generator_;

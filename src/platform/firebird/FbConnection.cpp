@@ -6,6 +6,7 @@
 #include <ibase.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -183,6 +184,12 @@ static void fillDpb(Xpb& dpb, const ConnectParams& p)
     dpb.tag(isc_dpb_utf8_filename);
 }
 
+static quint64 nextAttachmentNumber()
+{
+    static std::atomic<quint64> n{0};
+    return ++n;
+}
+
 void Database::attach(const ConnectParams& params)
 {
     if (att_)
@@ -195,6 +202,7 @@ void Database::attach(const ConnectParams& params)
     st.check();
     att_ = a;
     params_ = params;
+    attachmentNumber_ = nextAttachmentNumber();
 }
 
 void Database::create(const ConnectParams& params, int pageSize)
@@ -212,6 +220,7 @@ void Database::create(const ConnectParams& params, int pageSize)
     st.check();
     att_ = a;
     params_ = params;
+    attachmentNumber_ = nextAttachmentNumber();
 }
 
 void Database::detach()
@@ -347,8 +356,33 @@ int Transaction::addEndListener(EndListener listener)
 
 void Transaction::removeEndListener(int id) { endListeners_.erase(id); }
 
+std::shared_ptr<Statement> Transaction::prepared(const QString& sql)
+{
+    if (keptAttachment_ != db_.attachmentNumber()) {
+        kept_.clear();
+        keptAttachment_ = db_.attachmentNumber();
+    }
+    auto it = kept_.find(sql);
+    if (it != kept_.end()) {
+        if (it->second.use_count() == 1)
+            return it->second;
+        return std::make_shared<Statement>(*this, sql);
+    }
+    auto st = std::make_shared<Statement>(*this, sql);
+    if (int(kept_.size()) >= kKeptStatements) {
+        // Rarely reached: the texts a program repeats are few. The ones in
+        // use stay with their callers either way.
+        kept_.clear();
+    }
+    kept_.emplace(sql, st);
+    return st;
+}
+
 void Transaction::ending(bool destroyed)
 {
+    // Prepared statements outlive a transaction in the engine, but a schema
+    // change committed meanwhile would not be seen by them.
+    kept_.clear();
     // A listener usually removes itself once it has read its rows.
     const auto listeners = endListeners_;
     for (const auto& [id, listener] : listeners)

@@ -748,6 +748,32 @@ void execSql(Transaction& tr, const QString& sql, const QVariantList& params)
     s.execute();
 }
 
+void execPrepared(Transaction& tr, const QString& sql, const QVariantList& params)
+{
+    const std::shared_ptr<Statement> s = tr.prepared(sql);
+    if (params.isEmpty())
+        s->clearParams();
+    else
+        s->setParams(params);
+    s->execute();
+    s->close();
+}
+
+QVariant scalarPrepared(Transaction& tr, const QString& sql, const QVariantList& params)
+{
+    const std::shared_ptr<Statement> s = tr.prepared(sql);
+    if (params.isEmpty())
+        s->clearParams();
+    else
+        s->setParams(params);
+    s->execute();
+    QVariant v;
+    if (s->fetch() && s->columnCount() > 0)
+        v = s->value(0);
+    s->close();
+    return v;
+}
+
 QVariant scalar(Transaction& tr, const QString& sql, const QVariantList& params)
 {
     Statement s(tr, sql);

@@ -113,11 +113,17 @@ public:
     int odsMinor();
 
     Firebird::IAttachment* handle() const { return att_; }
+    // Changes with every attach and create: what was prepared in an earlier
+    // attachment is of no use in this one.
+    quint64 attachmentNumber() const { return attachmentNumber_; }
 
 private:
     Firebird::IAttachment* att_ = nullptr;
     ConnectParams params_;
+    quint64 attachmentNumber_ = 0;
 };
+
+class Statement;
 
 // Transaction parameters. Every transaction of the program is read_committed,
 // rec_version, nowait: that is the default.
@@ -162,6 +168,16 @@ public:
     int addEndListener(EndListener listener);
     void removeEndListener(int id);
 
+    // A statement of this transaction prepared once and kept for the next
+    // call with the same text, for statements that routines run again and
+    // again (generated inserts and updates, key draws, postings): preparing
+    // costs more than executing. Kept until the transaction ends with a hard
+    // commit or rollback (schema changes are committed that way), at most
+    // kKeptStatements of them. One that a caller still holds (its cursor being
+    // read) is not handed out twice: a second caller gets a new one.
+    std::shared_ptr<Statement> prepared(const QString& sql);
+    static constexpr int kKeptStatements = 64;
+
 private:
     void ending(bool destroyed);
 
@@ -170,6 +186,8 @@ private:
     Firebird::ITransaction* tra_ = nullptr;
     std::map<int, EndListener> endListeners_;
     int nextListener_ = 1;
+    std::map<QString, std::shared_ptr<Statement>> kept_;
+    quint64 keptAttachment_ = 0;
 };
 
 // Column types as the server describes them (SQL_* constants folded).
@@ -264,6 +282,9 @@ private:
 
 // One-shot helpers.
 void execSql(Transaction& tr, const QString& sql, const QVariantList& params = {});
+// The same through the transaction's kept statements (Transaction::prepared).
+void execPrepared(Transaction& tr, const QString& sql, const QVariantList& params = {});
+QVariant scalarPrepared(Transaction& tr, const QString& sql, const QVariantList& params = {});
 // First column of the first row; an invalid QVariant when there is no row.
 QVariant scalar(Transaction& tr, const QString& sql, const QVariantList& params = {});
 // GEN_ID(name, step). The name is checked to be a plain identifier.

@@ -149,6 +149,47 @@ TEST_F(FirebirdTest, RollbackRetainingDropsWorkKeepsTransaction)
     EXPECT_EQ(scalar(tr, QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
 }
 
+// Kept statements: one prepared statement per text, never handed to a second
+// caller while the first still reads its cursor, and never used across a
+// hard commit that may have changed the schema.
+TEST_F(FirebirdTest, KeptStatements)
+{
+    Transaction tr(db);
+    for (int i = 1; i <= 3; ++i)
+        execPrepared(tr, QStringLiteral("INSERT INTO T (ID, AD) VALUES (?, ?)"), {i, QStringLiteral("ad %1").arg(i)});
+    const QString sec = QStringLiteral("SELECT ID FROM T WHERE ID >= ? ORDER BY ID");
+    {
+        const std::shared_ptr<Statement> dis = tr.prepared(sec);
+        dis->setParam(0, 1);
+        dis->execute();
+        ASSERT_TRUE(dis->fetch());
+        // The same text while the outer cursor is being read: a statement of
+        // its own, and the outer cursor goes on where it was.
+        const std::shared_ptr<Statement> ic = tr.prepared(sec);
+        EXPECT_NE(ic.get(), dis.get());
+        ic->setParam(0, 3);
+        ic->execute();
+        ASSERT_TRUE(ic->fetch());
+        EXPECT_EQ(ic->value(0).toInt(), 3);
+        ASSERT_TRUE(dis->fetch());
+        EXPECT_EQ(dis->value(0).toInt(), 2);
+    }
+    const Statement* ilk = tr.prepared(sec).get();
+    EXPECT_EQ(tr.prepared(sec).get(), ilk);  // released by its callers: the kept one again
+    EXPECT_EQ(scalarPrepared(tr, QStringLiteral("SELECT COUNT(*) FROM T WHERE ID > ?"), {1}).toInt(), 2);
+    const QString hepsi = QStringLiteral("SELECT * FROM T");
+    EXPECT_EQ(tr.prepared(hepsi)->columnCount(), 9);
+    tr.commit();
+
+    {
+        Transaction ddl(db);
+        execSql(ddl, QStringLiteral("ALTER TABLE T ADD EK INTEGER"));
+        ddl.commit();
+    }
+    EXPECT_EQ(tr.prepared(hepsi)->columnCount(), 10);
+    tr.commit();
+}
+
 TEST(TransactionParamsTest, FromNames)
 {
     const auto p = TransactionParams::fromNames({"read_committed", "rec_version", "nowait"});
