@@ -748,25 +748,31 @@ void execSql(Transaction& tr, const QString& sql, const QVariantList& params)
     s.execute();
 }
 
-void execPrepared(Transaction& tr, const QString& sql, const QVariantList& params)
+namespace {
+
+// The transaction's kept statement for sql, run with params (none clears the
+// ones of its last use).
+std::shared_ptr<Statement> runPrepared(Transaction& tr, const QString& sql, const QVariantList& params)
 {
-    const std::shared_ptr<Statement> s = tr.prepared(sql);
+    std::shared_ptr<Statement> s = tr.prepared(sql);
     if (params.isEmpty())
         s->clearParams();
     else
         s->setParams(params);
     s->execute();
-    s->close();
+    return s;
+}
+
+}  // namespace
+
+void execPrepared(Transaction& tr, const QString& sql, const QVariantList& params)
+{
+    runPrepared(tr, sql, params)->close();
 }
 
 QVariant scalarPrepared(Transaction& tr, const QString& sql, const QVariantList& params)
 {
-    const std::shared_ptr<Statement> s = tr.prepared(sql);
-    if (params.isEmpty())
-        s->clearParams();
-    else
-        s->setParams(params);
-    s->execute();
+    const std::shared_ptr<Statement> s = runPrepared(tr, sql, params);
     QVariant v;
     if (s->fetch() && s->columnCount() > 0)
         v = s->value(0);
