@@ -142,6 +142,29 @@ bool yardimIstendi(const QStringList& argumanlar)
     return argumanlar.contains(QStringLiteral("--help")) || argumanlar.contains(QStringLiteral("-h"));
 }
 
+// The options `create` and `demo` share: --password (see sifreDegeri) and the
+// one folder. Takes argumanlar[i] (and the value after it); returns the usage
+// error, empty when it was taken.
+QString klasorVeSifreSecenegi(const QStringList& argumanlar, qsizetype& i, std::optional<QString>& klasor,
+                              QString& sifre)
+{
+    const QString& a = argumanlar[i];
+    if (a == QLatin1String("--password")) {
+        if (i + 1 >= argumanlar.size())
+            return QStringLiteral("--password bir parola bekliyor.");
+        sifre = sifreDegeri(argumanlar[++i]);
+    } else if (a.startsWith(QLatin1String("--password="))) {
+        sifre = sifreDegeri(a.mid(11));
+    } else if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
+        return QStringLiteral("Bilinmeyen seçenek: %1").arg(a);
+    } else if (klasor) {
+        return QStringLiteral("Tek bir klasör verilmeli; fazladan: %1").arg(a);
+    } else {
+        klasor = a;
+    }
+    return {};
+}
+
 int olustur(const QStringList& argumanlar)
 {
     if (yardimIstendi(argumanlar)) {
@@ -150,22 +173,9 @@ int olustur(const QStringList& argumanlar)
     }
     std::optional<QString> klasor;
     QString sifre = varsayilanSifre();
-    for (qsizetype i = 0; i < argumanlar.size(); ++i) {
-        const QString& a = argumanlar[i];
-        if (a == QLatin1String("--password")) {
-            if (i + 1 >= argumanlar.size())
-                return kullanimHatasi(QStringLiteral("--password bir parola bekliyor."));
-            sifre = sifreDegeri(argumanlar[++i]);
-        } else if (a.startsWith(QLatin1String("--password="))) {
-            sifre = sifreDegeri(a.mid(11));
-        } else if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
-            return kullanimHatasi(QStringLiteral("Bilinmeyen seçenek: %1").arg(a));
-        } else if (klasor) {
-            return kullanimHatasi(QStringLiteral("Tek bir klasör verilmeli; fazladan: %1").arg(a));
-        } else {
-            klasor = a;
-        }
-    }
+    for (qsizetype i = 0; i < argumanlar.size(); ++i)
+        if (const QString hata = klasorVeSifreSecenegi(argumanlar, i, klasor, sifre); !hata.isEmpty())
+            return kullanimHatasi(hata);
     if (!klasor)
         return kullanimHatasi(QStringLiteral("Veritabanlarının oluşturulacağı klasörü verin."));
     if (sifre.isEmpty())
@@ -383,16 +393,9 @@ int demo(const QStringList& argumanlar)
         } else if (a == QLatin1String("--seed")) {
             if (!sayi(0, secenekler.tohum))
                 return kullanimHatasi(QStringLiteral("--seed 0 ya da daha büyük bir sayı bekliyor."));
-        } else if (a == QLatin1String("--password")) {
-            if (i + 1 >= argumanlar.size())
-                return kullanimHatasi(QStringLiteral("--password bir parola bekliyor."));
-            secenekler.sifre = argumanlar[++i];
-        } else if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
-            return kullanimHatasi(QStringLiteral("Bilinmeyen seçenek: %1").arg(a));
-        } else if (klasor) {
-            return kullanimHatasi(QStringLiteral("Tek bir klasör verilmeli; fazladan: %1").arg(a));
-        } else {
-            klasor = a;
+        } else if (const QString hata = klasorVeSifreSecenegi(argumanlar, i, klasor, secenekler.sifre);
+                   !hata.isEmpty()) {
+            return kullanimHatasi(hata);
         }
     }
     if (!klasor)

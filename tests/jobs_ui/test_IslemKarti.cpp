@@ -1,4 +1,5 @@
 // The job card offscreen on real databases, driven through its widgets and keys.
+#include "IslemAramasiSurucusu.h"
 #include "IslemKartiFixture.h"
 
 #include "accounts/CariPencereleri.h"
@@ -416,28 +417,11 @@ namespace {
 // and chooses the first row (Enter).
 void aramadaSec(const QString& metin)
 {
-    auto* zamanlayici = new QTimer;
-    zamanlayici->setInterval(5);
-    QObject::connect(zamanlayici, &QTimer::timeout, [zamanlayici, metin] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* a = qobject_cast<TA_IslemAraF*>(w);
-            if (!a || !a->isVisible() || a->kayitSayisiMetni().isEmpty())
-                continue;
-            zamanlayici->stop();
-            zamanlayici->deleteLater();
-            a->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(a));
-            tusla(a->aramaMetni(), metin);
-            QTest::keyClick(a->aramaMetni(), Qt::Key_F2);
-            QTest::keyClick(a->aramaMetni(), Qt::Key_Return);
-            if (a->isVisible()) {
-                ADD_FAILURE() << "the search stayed open";
-                a->reject();
-            }
-            return;
-        }
+    IslemAramasiniSur([metin](TA_IslemAraF* a) {
+        tusla(a->aramaMetni(), metin);
+        QTest::keyClick(a->aramaMetni(), Qt::Key_F2);
+        QTest::keyClick(a->aramaMetni(), Qt::Key_Return);
     });
-    zamanlayici->start();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The procedure search, the price list and the shade windows, driven offscreen
 // on a real laboratory database.
+#include "IslemAramasiSurucusu.h"
 #include "jobs/IslemFixture.h"
 
 #include "components/OVRXDBGrid.h"
@@ -77,31 +78,10 @@ protected:
         ProgramDiziniAyarla(QString());
     }
 
-    // Opens the search as the job card does and runs `is` in it once its
-    // first filter has run (the filter lets events through while it runs);
-    // a window `is` leaves open is closed as a failure.
+    // Opens the search as the job card does and runs `is` in it.
     bool sec(std::function<void(TA_IslemAraF*)> is)
     {
-        auto* zamanlayici = new QTimer;
-        zamanlayici->setInterval(5);
-        QObject::connect(zamanlayici, &QTimer::timeout, [zamanlayici, is] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* a = qobject_cast<TA_IslemAraF*>(w);
-                if (!a || !a->isVisible() || a->kayitSayisiMetni().isEmpty())
-                    continue;
-                zamanlayici->stop();
-                zamanlayici->deleteLater();
-                a->activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(a));
-                is(a);
-                if (a->isVisible()) {
-                    ADD_FAILURE() << "the search stayed open";
-                    a->reject();
-                }
-                return;
-            }
-        });
-        zamanlayici->start();
+        IslemAramasiniSur(std::move(is));
         return TA_IslemAraF::Sec(*genel);
     }
 
