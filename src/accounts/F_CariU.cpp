@@ -14,6 +14,7 @@
 #include "data/DmGenelU.h"
 #include "data/Oturum.h"
 #include "data/PencereKaydi.h"
+#include "platform/binders/TarihKutusu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,10 +33,10 @@ void tarihKutusu(QDateEdit* d)
 {
     d->setMinimumDate(BosTarih);
     d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(BosTarih);
+    TarihKutusu::kur(d)->bosalt();
 }
 
-QDate tarih(const QDateEdit* d) { return d->date() == BosTarih ? QDate() : d->date(); }
+QDate tarih(const QDateEdit* d) { return TarihKutusu::bul(d)->tarih(); }
 
 }  // namespace
 

@@ -12,23 +12,23 @@ namespace {
 struct DugmeTanimi {
     const char* ad;
     const char* baslik;
-    const char* ipucu;
+    const char* ipucu;    // the hint as the program words it, key included
     QKeyCombination tus;  // an empty combination: no key
 };
 
 const DugmeTanimi& tanim(TKartGezgini::Dugme d)
 {
     static const DugmeTanimi tanimlar[TKartGezgini::DugmeSayisi] = {
-        {"IlkBtn", "|<", "İlk kayıt", Qt::CTRL | Qt::Key_PageUp},
-        {"OncekiBtn", "<", "Önceki kayıt", QKeyCombination(Qt::Key_PageUp)},
-        {"SonrakiBtn", ">", "Sonraki kayıt", QKeyCombination(Qt::Key_PageDown)},
-        {"SonBtn", ">|", "Son kayıt", Qt::CTRL | Qt::Key_PageDown},
-        {"YeniBtn", "Yeni", "Yeni kayıt", Qt::CTRL | Qt::Key_F2},
-        {"SilBtn", "Sil", "Kaydı sil", Qt::CTRL | Qt::Key_F3},
-        {"DuzeltBtn", "Düzelt", "Kaydı düzelt", QKeyCombination()},
-        {"KaydetBtn", "Kaydet", "Kaydet", Qt::ALT | Qt::Key_F2},
-        {"VazgecBtn", "Vazgeç", "Değişikliklerden vazgeç", QKeyCombination(Qt::Key_F3)},
-        {"YenileBtn", "Yenile", "Yenile", QKeyCombination()},
+        {"IlkBtn", "|<", "İlk kayıt (Ctrl+PgUp)", Qt::CTRL | Qt::Key_PageUp},
+        {"OncekiBtn", "<", "Önceki kayıt (PgUp)", QKeyCombination(Qt::Key_PageUp)},
+        {"SonrakiBtn", ">", "Sonraki kayıt (PgDn)", QKeyCombination(Qt::Key_PageDown)},
+        {"SonBtn", ">|", "Son kayıt (Ctrl+PgDn)", Qt::CTRL | Qt::Key_PageDown},
+        {"YeniBtn", "Yeni", "Yeni kayıt ekle (Ctrl+F2)", Qt::CTRL | Qt::Key_F2},
+        {"SilBtn", "Sil", "Kaydı sil (Ctrl+F3)", Qt::CTRL | Qt::Key_F3},
+        {"DuzeltBtn", "Düzelt", "Kayıtta düzeltme yap", QKeyCombination()},
+        {"KaydetBtn", "Kaydet", "Kaydet (Alt+F2)", Qt::ALT | Qt::Key_F2},
+        {"VazgecBtn", "Vazgeç", "Değişiklikleri iptal et (F3)", QKeyCombination(Qt::Key_F3)},
+        {"YenileBtn", "Yenile", "Kaydı yenile", QKeyCombination()},
     };
     return tanimlar[d];
 }
@@ -55,10 +55,8 @@ TKartGezgini::TKartGezgini(DatasetBase& ds, QWidget* ebeveyn, std::initializer_l
         b->setText(QString::fromUtf8(t.baslik));
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setFocusPolicy(Qt::NoFocus);  // the keys reach the card's fields
-        QString ipucu = QString::fromUtf8(t.ipucu);
         if (t.tus != QKeyCombination()) {
             const QKeySequence tus(t.tus);
-            ipucu += QStringLiteral(" (") + tus.toString(QKeySequence::NativeText) + QLatin1Char(')');
             // The whole window's key, switched with its button: while the
             // button is off the key is left to the focused control.
             auto* k = new QShortcut(tus, this);
@@ -69,7 +67,7 @@ TKartGezgini::TKartGezgini(DatasetBase& ds, QWidget* ebeveyn, std::initializer_l
             });
             kisayollar_[size_t(i)] = k;
         }
-        b->setToolTip(ipucu);
+        b->setToolTip(QString::fromUtf8(t.ipucu));
         connect(b, &QToolButton::clicked, this, [this, d] { calistir(d); });
         satir->addWidget(b);
         dugmeler_[size_t(i)] = b;

@@ -11,6 +11,7 @@
 #include "data/AktarimAnahtarlari.h"
 #include "data/GenelMesaj.h"
 #include "platform/dataset/DatasetBase.h"
+#include "platform/binders/TarihKutusu.h"
 #include "platform/dataset/Exceptions.h"
 
 #include <QComboBox>
@@ -130,11 +131,16 @@ void TListePenceresi::cerceveGosterildi()
         RaporGridSakla(*grid_);
         ilkGosterim();
     });
+    // Every date of the filters is the program's date edit.
+    TarihKutusu::hepsineKur(*filtrePaneli_);
     EnterIleCalistir(*filtrePaneli_, [this] { filtreEnter(); });
 }
 
 void TListePenceresi::Filtrele()
 {
+    // A date typed but not yet taken counts; one that is not a date stops here.
+    if (!TarihKutusu::bekleyenleriYaz(*filtrePaneli_))
+        return;
     IslemYap([this] {
         BeklemeGoster bekle(this);
         PanelFiltreBekle panel(this, actions());

@@ -1,5 +1,7 @@
 #include "components/OvFiltreEdit.h"
 
+#include "platform/binders/TarihKutusu.h"
+
 #include "components/SatirsizYapistir.h"
 
 #include <QButtonGroup>
@@ -159,6 +161,9 @@ TOvFiltreDateEdit::TOvFiltreDateEdit(QWidget* ebeveyn) : QDateEdit(ebeveyn)
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     setMinimumDate(BosTarih);
     setSpecialValueText(QStringLiteral(" "));
+    // Typed dates, emptying, stepping and the calendar from today: the
+    // program's date edit.
+    kutu_ = TarihKutusu::kur(this);
     bosalt();
 }
 
@@ -171,36 +176,9 @@ void TOvFiltreDateEdit::setF_OvFltTimeEdit(TOvFiltreTimeEdit* edit)
         edit->dateEdit_ = this;
 }
 
-QDate TOvFiltreDateEdit::tarih() const { return date() <= BosTarih ? QDate() : date(); }
+QDate TOvFiltreDateEdit::tarih() const { return kutu_->tarih(); }
 
-void TOvFiltreDateEdit::setTarih(const QDate& tarih)
-{
-    setDate(tarih.isValid() && tarih > BosTarih ? tarih : BosTarih);
-}
-
-void TOvFiltreDateEdit::bosluktanCik()
-{
-    // The calendar and the arrow keys start from today, not from the blank's date.
-    if (!tarih().isValid())
-        setDate(QDate::currentDate());
-}
-
-void TOvFiltreDateEdit::mousePressEvent(QMouseEvent* olay)
-{
-    bosluktanCik();
-    QDateEdit::mousePressEvent(olay);
-}
-
-void TOvFiltreDateEdit::keyPressEvent(QKeyEvent* olay)
-{
-    if (olay->key() == Qt::Key_Delete && olay->modifiers() == Qt::NoModifier) {
-        bosalt();
-        return;
-    }
-    if (olay->key() == Qt::Key_Up || olay->key() == Qt::Key_Down || olay->key() == Qt::Key_F4)
-        bosluktanCik();
-    QDateEdit::keyPressEvent(olay);
-}
+void TOvFiltreDateEdit::setTarih(const QDate& tarih) { kutu_->setTarih(tarih); }
 
 QString TOvFiltreDateEdit::GetFilterCode(const QString& kolon, const QString& saatKolonu, const QString& grup) const
 {

@@ -108,6 +108,8 @@ private:
 
 // A date edit with a calendar drop-down that can also be empty (shown blank).
 // With a time edit tied to it the condition compares date and time together.
+class TarihKutusu;
+
 class TOvFiltreDateEdit : public QDateEdit {
     Q_OBJECT
 public:
@@ -129,13 +131,8 @@ public:
 
     QString GetFilterCode(const QString& kolon = {}, const QString& saatKolonu = {}, const QString& grup = {}) const;
 
-protected:
-    void mousePressEvent(QMouseEvent* olay) override;
-    void keyPressEvent(QKeyEvent* olay) override;
-
 private:
-    void bosluktanCik();
-
+    TarihKutusu* kutu_;
     QPointer<TOvFiltreTimeEdit> timeEdit_;
 };
 

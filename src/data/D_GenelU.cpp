@@ -379,6 +379,7 @@ void TD_Genel::silmeOncesi(TabloVeriSeti& ds)
     ds.kurallar.silmeKontrol.calistir(ds);
     if (ds.silmeSorusu && OnaySor(1) != Dugme::Evet)
         throw SessizIptal();
+    ds.kurallar.silmeOnaylandi.calistir(ds);
     // A row being edited keeps its lock when the deletion fails.
     const bool duzenlemede = ds.state() == DatasetBase::State::Edit;
     islemBaslat(ds);

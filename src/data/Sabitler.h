@@ -16,6 +16,11 @@ inline const QString SirketAdi = QStringLiteral("VELMORIX");
 // "s" and three two-digit groups; a beta build appends "." and two characters.
 inline const QString ProgSurum = QStringLiteral("s3.05.04");
 
+// The authorised user's password of a new installation (and of a new
+// Firebird server). While it is unchanged every authorised login asks the
+// user to change it.
+inline const QString VarsayilanYetkiliSifresi = QStringLiteral("masterkey");
+
 // Shown to the user when the database client does not fit; opened from ProgramDizini.
 inline const QString IstemciKurulumYardimi = QStringLiteral("FIREBIRD3KURULUM.TXT");
 // The client version text must contain this version (see IstemciSurumuUygun).

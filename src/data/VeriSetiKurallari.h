@@ -49,6 +49,9 @@ struct VeriSetiKurallari {
     KuralZinciri afterPost;
     // Before the delete question: checks that refuse a deletion outright.
     KuralZinciri silmeKontrol;
+    // The user said "Evet" (or no question was asked), before the deletion's
+    // own unit of work starts: a row the deletion belongs to goes into edit.
+    KuralZinciri silmeOnaylandi;
     // After the question and the row lock, before the deletion log: the
     // dependants of the row.
     KuralZinciri beforeDelete;

@@ -365,8 +365,9 @@ void IslemKurallariKur(TD_Genel& g)
     satir.kurallar.beforeEdit.ekle([&g](TabloVeriSeti&) { isiDuzenlemeyeAl(g); });
     satir.kurallar.beforePost.ekle([&g](TabloVeriSeti& ds) { satirKontrolleri(g, ds); });
     // The job goes into edit before the deletion's own unit of work starts, so
-    // that the deletion is part of the job's edit (so before the question).
-    satir.kurallar.silmeKontrol.ekle([&g](TabloVeriSeti&) { isiDuzenlemeyeAl(g); });
+    // that the deletion is part of the job's edit; only once the user said
+    // "Evet": "Hayır" leaves the job as it was.
+    satir.kurallar.silmeOnaylandi.ekle([&g](TabloVeriSeti&) { isiDuzenlemeyeAl(g); });
     satir.kurallar.beforeDelete.ekle([&g](TabloVeriSeti& ds) { satirSilinirken(g, ds); });
     satir.kurallar.afterScroll.ekle([k](TabloVeriSeti&) { satirKaydirmaSonrasi(*k); });
 

@@ -557,7 +557,7 @@ void TAnaF::OturumuKapatClick()
     }
     Label1->setText(QStringLiteral("Oturum Kapalı"));
     beklemeGoster(false);
-    girisAcici();
+    girisYap();
     if (!moduller_.genel->Dental_DB.isAttached())
         close();
 }
@@ -642,7 +642,7 @@ void TAnaF::showEvent(QShowEvent* olay)
 void TAnaF::baslangicMesaji()
 {
     BaslangicAdimlari a;
-    a.girisAc = [this] { return girisAcici(); };
+    a.girisAc = [this] { return girisYap(); };
     a.veritabaniBagli = [this] { return moduller_.genel->Dental_DB.isAttached(); };
     a.geriYukle = [this] {
         TOVIBYedek yedek;
@@ -703,6 +703,27 @@ void TAnaF::geriYukle()
     yedekMotoruHazirla(yedek, AktifOturum().OturumSifre);
     if (geriYuklemeMotoru(yedek))
         OturumuKapatClick();
+}
+
+GirisSonucu TAnaF::girisYap()
+{
+    const GirisSonucu sonuc = girisAcici();
+    if (sonuc == GirisSonucu::Tamam && moduller_.genel->Dental_DB.isAttached())
+        varsayilanSifreKontrolu();
+    return sonuc;
+}
+
+void TAnaF::varsayilanSifreKontrolu()
+{
+    const Oturum& o = AktifOturum();
+    if (!o.OturumYetkili || o.OturumSifre != VarsayilanYetkiliSifresi)
+        return;
+    if (SoruMesaji(QStringLiteral("Yetkili şifreniz hâlâ kurulumun varsayılan şifresi (\"%1\").\r\n"
+                                  "Bu şifreyi bilen herkes programa Yetkili olarak girebilir ve yedekleri "
+                                  "alabilir; şifrenizi şimdi değiştirmeniz gerekir.\r\n\r\n"
+                                  "Şifre değiştirme penceresi açılsın mı?")
+                       .arg(VarsayilanYetkiliSifresi)) == Dugme::Evet)
+        sifreDegistir();
 }
 
 void TAnaF::sifreDegistir()

@@ -82,6 +82,9 @@ public:
     void OtoYedekKontrolu();
     // "Kapat": asks, then closes the window.
     void ProgramiKapat();
+    // After an authorised login with the installation's default password:
+    // says so and offers the password change at once.
+    void varsayilanSifreKontrolu();
 
     // ---- seams (tests replace them) --------------------------------------------
     // The login, modally; by default GirisAc over the program's modules.
@@ -130,6 +133,8 @@ private:
     void yedekle();
     void geriYukle();
     void sifreDegistir();
+    // The login (girisAcici) followed by the default password check.
+    GirisSonucu girisYap();
     void yedekMotoruHazirla(TOVIBYedek& yedek, const QString& sifre) const;
     void beklemeGoster(bool goster);
 

@@ -1,6 +1,7 @@
 #include "shell/AnaMenu.h"
 
 #include "components/MenuEtiketi.h"
+#include "platform/text/Hizlandirici.h"
 
 #include <QStringList>
 
@@ -12,6 +13,19 @@ MenuTanimi oge(const char* ad, const QString& baslik, int etiket = 0, QList<Menu
 }
 
 MenuTanimi ayrac() { return MenuTanimi{{}, QStringLiteral("-"), 0, {}, {}}; }
+
+// Every level reached by keyboard: a letter of its own for each caption.
+void hizlandir(QList<MenuTanimi>& duzey)
+{
+    QStringList basliklar;
+    for (const MenuTanimi& m : duzey)
+        basliklar << m.baslik;
+    basliklar = HizlandiriciAta(basliklar);
+    for (qsizetype i = 0; i < duzey.size(); ++i) {
+        duzey[i].baslik = basliklar.at(i);
+        hizlandir(duzey[i].alt);
+    }
+}
 
 QList<MenuTanimi> menuKur()
 {
@@ -112,7 +126,11 @@ QList<MenuTanimi> menuKur()
 
 const QList<MenuTanimi>& AnaMenuTanimi()
 {
-    static const QList<MenuTanimi> menu = menuKur();
+    static const QList<MenuTanimi> menu = [] {
+        QList<MenuTanimi> m = menuKur();
+        hizlandir(m);
+        return m;
+    }();
     return menu;
 }
 

@@ -1,5 +1,7 @@
 #include "KavelmontUygulamasi.h"
 
+#include "components/DialogCercevesi.h"
+#include "platform/binders/TarihKutusu.h"
 #include "platform/dataset/Exceptions.h"
 
 #include <QLibraryInfo>
@@ -31,6 +33,8 @@ KavelmontUygulamasi::KavelmontUygulamasi(int& argc, char** argv) : QApplication(
         installTranslator(ceviri);
     MesajServisi::varsayilanAta(&kutular_);
     arayuzHataIsleyiciAta([this](std::exception_ptr hata) { yakalayici_.AppEventsException(hata); });
+    TarihKutusu::uygulamayaKur();
+    DialogCerceveleriniKur();
 }
 
 KavelmontUygulamasi::~KavelmontUygulamasi()

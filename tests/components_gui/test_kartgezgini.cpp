@@ -90,7 +90,14 @@ TEST(TKartGezgini, TuslarDurumaGoreCalisir)
     G* g = k.gezgin(t);
     EXPECT_EQ(g->objectName(), QStringLiteral("KartGezgini"));
     EXPECT_EQ(k.pencere.findChild<QToolButton*>(QStringLiteral("KaydetBtn")), g->dugme(G::Kaydet));
-    EXPECT_EQ(g->dugme(G::Kaydet)->toolTip(), QStringLiteral("Kaydet (Alt+F2)"));
+    // The hints as the program words them, key included.
+    const QStringList ipuclari{QStringLiteral("İlk kayıt (Ctrl+PgUp)"),     QStringLiteral("Önceki kayıt (PgUp)"),
+                               QStringLiteral("Sonraki kayıt (PgDn)"),      QStringLiteral("Son kayıt (Ctrl+PgDn)"),
+                               QStringLiteral("Yeni kayıt ekle (Ctrl+F2)"), QStringLiteral("Kaydı sil (Ctrl+F3)"),
+                               QStringLiteral("Kayıtta düzeltme yap"),      QStringLiteral("Kaydet (Alt+F2)"),
+                               QStringLiteral("Değişiklikleri iptal et (F3)"), QStringLiteral("Kaydı yenile")};
+    for (int i = 0; i < G::DugmeSayisi; ++i)
+        EXPECT_EQ(g->dugme(G::Dugme(i))->toolTip(), ipuclari.at(i));
     //                           Ilk Onc Snr Son Yen Sil Duz Kay Vaz Yen
     EXPECT_EQ(acikDugmeler(*g), QStringLiteral("0000000000"));  // closed
     k.tus(Qt::CTRL | Qt::Key_F2);

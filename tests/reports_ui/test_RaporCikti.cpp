@@ -6,6 +6,7 @@
 #include "data/MesajServisi.h"
 #include "reports/MetinMotoru.h"
 #include "reports/RaporSlotlari.h"
+#include "components/DialogCercevesi.h"
 #include "reports/ui/DizaynPreviewU.h"
 #include "reports/ui/OvRapor.h"
 #include "reports/ui/RaporSecU.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -247,4 +249,49 @@ TEST_F(RaporCiktiTest, WithoutPrintersTheOutputIsKeptAsAFile)
     QFile ham(TempDizini() + QStringLiteral("Yazdir.prn"));
     ASSERT_TRUE(ham.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ham.readAll().startsWith("\x1b@"));
+}
+
+// The preview and the PDF file dialog open over the window whose print button
+// asked (a card over the main window), not over the main window; dialogs get
+// a dialog's frame (no minimise or maximise buttons) as they are shown.
+TEST_F(RaporCiktiTest, OutputWindowsAreChildrenOfTheWindowThatAsked)
+{
+    DialogCerceveleriniKur();
+    ana.show();
+    QDialog kart(&ana);
+    auto* yazdir = new QPushButton(QStringLiteral("Yazdır"), &kart);
+    kart.show();
+    rapor.menuAc(yazdir, QStringLiteral("K_IslemF_ToolButtonYazdir"));
+    rapor.PopupOzelRapor()->close();
+    EXPECT_EQ(rapor.soranPencere(), &kart);
+
+    QWidget* onizlemeEbeveyni = nullptr;
+    Qt::WindowFlags onizlemeBayraklari;
+    pencereGelince<TDizaynPreviewF>([&](TDizaynPreviewF* p) {
+        onizlemeEbeveyni = p->parentWidget();
+        onizlemeBayraklari = p->windowFlags();
+        p->findChild<QToolButton*>(QStringLiteral("Kapat"))->click();
+    });
+    rapor.RaporCikti(bantRaporu(), TOvRapor::Mod::Preview);
+    EXPECT_EQ(onizlemeEbeveyni, &kart);
+    EXPECT_FALSE(onizlemeBayraklari & Qt::WindowMinimizeButtonHint);
+
+    QWidget* dosyaEbeveyni = nullptr;
+    Qt::WindowFlags dosyaBayraklari;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        dosyaEbeveyni = d->parentWidget();
+        dosyaBayraklari = d->windowFlags();
+        d->close();
+    });
+    EXPECT_EQ(rapor.pdfDosyasiSor(), QString());
+    EXPECT_EQ(dosyaEbeveyni, &kart);
+    EXPECT_TRUE(dosyaBayraklari & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(dosyaBayraklari & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(dosyaBayraklari & Qt::WindowCloseButtonHint);
+
+    // Once the card is gone, the active window.
+    kart.hide();
+    EXPECT_NE(rapor.soranPencere(), &kart);
 }

@@ -15,9 +15,11 @@
 #include "maintenance/YedekIslemleri.h"
 #include "shell/AnaFormU.h"
 #include "support/PencereBekle.h"
+#include "platform/text/Hizlandirici.h"
 #include "shell/AnaMenu.h"
 #include "shell/AracCubugu.h"
 #include "shell/K_PasswordU.h"
+#include "shell/K_SifreDegU.h"
 #include "shell/OtoYedekKurali.h"
 
 #include <QAction>
@@ -26,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -156,6 +160,50 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     EXPECT_FALSE(a.isVisible());
     EXPECT_EQ(mesajlar.mesajlar().last().baslik, QStringLiteral("Soru"));
     EXPECT_EQ(mesajlar.mesajlar().last().metin, QStringLiteral("Programı kapatmak istediğinizden emin misiniz?"));
+}
+
+// Every top menu and every item can be reached by keyboard: a letter of its
+// own within its menu (the system's own marks kept), and the menus show the
+// items' keys.
+TEST_F(AnaPencereTest, MenulerKlavyeIleErisilir)
+{
+    TAnaF& a = yeniAnaPencere();
+    std::function<void(const QList<QAction*>&, const QString&)> duzey = [&](const QList<QAction*>& eylemler,
+                                                                           const QString& yol) {
+        QMap<QChar, QString> harfler;
+        for (QAction* e : eylemler) {
+            if (e->isSeparator())
+                continue;
+            const QString metin = e->text();
+            const QKeySequence tus = QKeySequence::mnemonic(metin);
+            EXPECT_FALSE(tus.isEmpty()) << (yol + " > " + metin).toStdString();
+            const QChar harf = HizlandiriciHarfi(metin);
+            EXPECT_FALSE(harfler.contains(harf))
+                << (yol + ": " + metin + " / " + harfler.value(harf)).toStdString();
+            harfler.insert(harf, metin);
+            if (e->menu())
+                duzey(e->menu()->actions(), yol + " > " + metin);
+        }
+    };
+    duzey(a.menuBar()->actions(), QStringLiteral("menü"));
+    // The system's own marks stay where they were.
+    EXPECT_EQ(a.eylem(QStringLiteral("YetkiliKisi1"))->text(), QStringLiteral("Yetkili K&işi"));
+    EXPECT_EQ(a.eylem(QStringLiteral("YardimMenu1"))->text(), QStringLiteral("&Yardım"));
+    EXPECT_EQ(a.eylem(AnaMenuAdi::Hakkinda)->text(), QStringLiteral("&Hakkında"));
+    EXPECT_EQ(a.eylem(QStringLiteral("HekimCari1"))->text(), QStringLiteral("&Hekim / Cari"));
+    // A key of an item is shown beside it.
+    EXPECT_EQ(a.eylem(AnaMenuAdi::Kapat)->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Esc"));
+    EXPECT_TRUE(a.eylem(AnaMenuAdi::Kapat)->isShortcutVisibleInContextMenu());
+
+    // Alt + the letter opens the top menu.
+    a.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+    QTest::keyClick(&a, Qt::Key_F, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QMenu* acik = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(acik, nullptr);
+    EXPECT_EQ(acik->menuAction(), a.eylem(QStringLiteral("Fatura1")));
+    acik->close();
 }
 
 // Cards and lists opened from the menu take the main window's caption, and
@@ -401,8 +449,10 @@ TEST_F(AnaPencereTest, GercekGirisleOturum)
         giris->EditPass->setText(kvtest::LabVeritabani::yetkiliSifre());
         giris->TamamBtn->click();
     });
+    mesajlar.cevapEkle(Dugme::Hayir);  // the default password: not changed now
     a.OturumuKapatClick();
     ASSERT_TRUE(genel->Dental_DB.isAttached()) << sonHata().toStdString();
+    EXPECT_EQ(mesajlar.kalanCevap(), 0);
     EXPECT_TRUE(a.isVisible());
     EXPECT_EQ(a.Label1->text(), QStringLiteral("Server - Yetkili"));
     EXPECT_EQ(a.aracCubuguDosyasi(), IniDizini() + QStringLiteral("Speed_YETKILI.Ini"));
@@ -478,6 +528,62 @@ TEST_F(AnaPencereTest, EskiYapidakiVeritabaniBakimaGider)
     ASSERT_EQ(mesajlar.metinler().size(), 1);
     EXPECT_TRUE(mesajlar.metinler()[0].contains(QStringLiteral("olarak oturum açınız.")));
     EXPECT_FALSE(genel->Dental_DB.isAttached());
+}
+
+// While the authorised user's password is the installation's default, every
+// authorised login says so and offers the password change window at once.
+TEST_F(AnaPencereTest, VarsayilanSifreHerGiristeSorulur)
+{
+    ASSERT_EQ(kvtest::LabVeritabani::yetkiliSifre(), VarsayilanYetkiliSifresi);
+    ASSERT_EQ(GirisYap(cevre, QStringLiteral("Yetkili"), VarsayilanYetkiliSifresi, false), GirisSonucu::Tamam);
+    genel->Dental_DBKes();
+    resim->Dosya_DBKes();
+    TAnaF& a = yeniAnaPencere();
+    auto girisYap = [] {
+        pencereGelince<TK_PasswordF>([](TK_PasswordF* giris) {
+            giris->EditPass->setText(VarsayilanYetkiliSifresi);
+            giris->TamamBtn->click();
+        });
+    };
+    auto sorular = [this] {
+        int n = 0;
+        for (const QString& m : mesajlar.metinler())
+            n += m.startsWith(QStringLiteral("Yetkili şifreniz hâlâ kurulumun varsayılan şifresi"));
+        return n;
+    };
+
+    girisYap();
+    mesajlar.cevapEkle(Dugme::Hayir);
+    a.OturumuKapatClick();
+    ASSERT_TRUE(genel->Dental_DB.isAttached()) << sonHata().toStdString();
+    EXPECT_EQ(sorular(), 1);
+
+    // "Evet": the password change window opens at once, over the main window.
+    bool acildi = false;
+    pencereGelince<TK_PasswordF>([&](TK_PasswordF* giris) {
+        pencereGelince<TK_SifreDegF>([&](TK_SifreDegF* f) {
+            acildi = true;
+            EXPECT_EQ(f->parentWidget(), &a);
+            f->reject();
+        });
+        giris->EditPass->setText(VarsayilanYetkiliSifresi);
+        giris->TamamBtn->click();
+    });
+    mesajlar.cevapEkle(Dugme::Evet);
+    a.OturumuKapatClick();
+    EXPECT_TRUE(acildi);
+    EXPECT_EQ(sorular(), 2);
+    EXPECT_TRUE(genel->Dental_DB.isAttached());  // cancelled: the session goes on
+
+    // Another password, or a staff session: nothing is asked.
+    mesajlar.temizle();
+    AktifOturum().OturumSifre = QStringLiteral("Gizli.2026");
+    a.varsayilanSifreKontrolu();
+    AktifOturum().OturumSifre = VarsayilanYetkiliSifresi;
+    AktifOturum().OturumYetkili = false;
+    a.varsayilanSifreKontrolu();
+    EXPECT_EQ(sorular(), 0);
+    AktifOturum().OturumYetkili = true;
 }
 
 TEST_F(AnaPencereTest, IlkGosterimdeGirisAcilir)

@@ -1,6 +1,7 @@
 // One main for every test program: a QApplication (offscreen under CTest) so
 // that window tests and database tests run in the same process model as the
 // program itself.
+#include "platform/binders/TarihKutusu.h"
 #include "platform/firebird/Firebird.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     int sonuc;
     {
         QApplication app(argc, argv);
+        // As the program does: every date edit is the program's date edit.
+        TarihKutusu::uygulamayaKur();
         ::testing::InitGoogleTest(&argc, argv);
         sonuc = RUN_ALL_TESTS();
     }

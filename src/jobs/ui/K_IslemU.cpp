@@ -25,9 +25,7 @@
 #include "platform/dataset/Query.h"
 #include "platform/text/SayiDesen.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -49,28 +47,6 @@ struct SemaTanimi {
 };
 const SemaTanimi Semalar[] = {
     {"DentinSemasi", ""}, {"MetalSemasi", "CEKIM"}, {"IskeletSemasi", "ISKELET"}, {"DisSemasi", "DIS"}};
-
-// An empty date shows the edit's least date: its calendar opens on today's
-// month instead, choosing nothing until the user clicks a day.
-class BugundenAcanTakvim : public QObject {
-public:
-    explicit BugundenAcanTakvim(QDateEdit& tarih) : QObject(&tarih), tarih_(tarih)
-    {
-        tarih.calendarWidget()->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* nesne, QEvent* olay) override
-    {
-        if (olay->type() == QEvent::Show && tarih_.date() == tarih_.minimumDate()) {
-            const QDate bugun = QDate::currentDate();
-            static_cast<QCalendarWidget*>(nesne)->setCurrentPage(bugun.year(), bugun.month());
-        }
-        return false;
-    }
-
-private:
-    QDateEdit& tarih_;
-};
 
 // The card's grids show; they never edit.
 void gridKur(TOVRXDBGrid* grid, DatasetBase* ds, const QList<TOvGridKolon>& kolonlar)
@@ -164,10 +140,6 @@ TK_IslemF::TK_IslemF(TD_Genel& genel, QWidget* ebeveyn)
                                                             {"SatirIslemKodu", "ISLEMKODU"}});
     // Lists filled on opening show their field again afterwards.
     listeBaglari_ = {isBaglari.at(3), satirBaglari.at(5), satirBaglari.at(9)};
-
-    for (QDateEdit* tarih : govde()->findChildren<QDateEdit*>())
-        if (tarih->calendarPopup())
-            new BugundenAcanTakvim(*tarih);
 
     for (const SemaTanimi& t : Semalar) {
         auto* s = govde()->findChild<TOvDisSemasi*>(QLatin1String(t.widget));

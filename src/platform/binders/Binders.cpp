@@ -1,5 +1,7 @@
 #include "Binders.h"
 
+#include "platform/binders/TarihKutusu.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -232,9 +234,13 @@ void CheckBoxBinder::write(Field& f)
 // ---- DateTimeEditBinder ------------------------------------------------------------
 
 DateTimeEditBinder::DateTimeEditBinder(DatasetBase& dataset, const QString& fieldName, QDateTimeEdit* edit)
-    : FieldBinder(dataset, fieldName, edit), edit_(edit)
+    : FieldBinder(dataset, fieldName, edit), edit_(edit), tarih_(TarihKutusu::kur(edit))
 {
+    // Steps, the calendar and a typed date once taken write at once; typing
+    // starts the edit and is written when taken or when the row is saved.
     connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this] { userChanged(true); });
+    if (tarih_)
+        connect(tarih_, &TarihKutusu::yaziliyor, this, [this] { userChanged(false); });
     refresh();
 }
 
@@ -243,28 +249,51 @@ void DateTimeEditBinder::show(Field* f)
     edit_->setReadOnly(readOnlyNow());
     const QVariant v = f ? f->value() : QVariant();
     if (v.isNull()) {
-        edit_->setSpecialValueText(QStringLiteral(" "));
-        edit_->setDateTime(edit_->minimumDateTime());
+        if (tarih_) {
+            tarih_->bosalt();
+        } else {
+            edit_->setSpecialValueText(QStringLiteral(" "));
+            edit_->setDateTime(edit_->minimumDateTime());
+        }
         return;
     }
-    edit_->setSpecialValueText(QString());
+    if (!tarih_)
+        edit_->setSpecialValueText(QString());
     switch (f->type()) {
     case FieldType::Date:
-        edit_->setDate(f->asDate());
+        if (tarih_)
+            tarih_->setTarih(f->asDate());
+        else
+            edit_->setDate(f->asDate());
         break;
     case FieldType::Time:
         edit_->setTime(f->asTime());
         break;
     default:
-        edit_->setDateTime(f->asDateTime());
+        if (tarih_)
+            tarih_->setDeger(f->asDateTime());
+        else
+            edit_->setDateTime(f->asDateTime());
         break;
     }
 }
 
 void DateTimeEditBinder::write(Field& f)
 {
-    // The blank was the empty value; from the first change on the edit shows
-    // what it holds.
+    if (tarih_) {
+        tarih_->yaz();  // typed text not yet taken; throws when it is not a date
+        if (tarih_->bos()) {
+            f.clear();
+            return;
+        }
+        if (f.type() == FieldType::Date)
+            f.setValue(tarih_->tarih());
+        else
+            f.setValue(tarih_->deger());
+        return;
+    }
+    // A time edit: the blank was the empty value; from the first change on
+    // the edit shows what it holds.
     edit_->setSpecialValueText(QString());
     switch (f.type()) {
     case FieldType::Date:

@@ -20,6 +20,7 @@
 #include <QString>
 
 class QCheckBox;
+class TarihKutusu;
 class QComboBox;
 class QDateTimeEdit;
 class QDateEdit;
@@ -114,8 +115,10 @@ private:
     QString checked_, unchecked_;
 };
 
-// Date and time edits show an empty field as a blank (the edit's special
-// value text at its minimum); the first change the user makes gives it a value.
+// Date and date-time edits work through their TarihKutusu (typed dates,
+// empty when the field is NULL, emptied by deleting the text). Time edits
+// show an empty field as a blank (the edit's special value text at its
+// minimum); the first change the user makes gives it a value.
 class DateTimeEditBinder : public FieldBinder {
     Q_OBJECT
 public:
@@ -127,6 +130,7 @@ protected:
 
 private:
     QDateTimeEdit* edit_;
+    TarihKutusu* tarih_;  // null for a time edit
 };
 
 class DateEditBinder : public DateTimeEditBinder {

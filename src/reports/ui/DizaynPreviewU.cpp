@@ -17,6 +17,9 @@ TDizaynPreviewF::TDizaynPreviewF(std::vector<CiktiSayfasi> sayfalar, std::functi
     : QDialog(ebeveyn), sayfalar_(std::move(sayfalar))
 {
     setObjectName(QStringLiteral("DizaynPreviewF"));
+    // A page view: it may fill the screen, but it is no window of its own to minimise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(AnaPencereBasligi() + QStringLiteral(" - Ön İzleme"));
     auto* kok = new QVBoxLayout(this);
     auto* cubuk = new QHBoxLayout;

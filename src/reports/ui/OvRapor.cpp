@@ -12,6 +12,7 @@
 #include "reports/ui/RaporSecU.h"
 #include "reports/ui/RaporYazici.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -68,18 +69,18 @@ TOvRapor::TOvRapor(QWidget* anaPencere) : QObject(anaPencere), ana_(anaPencere)
     connect(menu_, &QMenu::aboutToShow, this, [this] { tasarlaEylemi_->setEnabled(tasarimciVar()); });
 
     onizleme = [this](std::vector<CiktiSayfasi>& sayfalar, std::function<void()> yazdir) {
-        TDizaynPreviewF p(std::move(sayfalar), std::move(yazdir), ana_);
+        TDizaynPreviewF p(std::move(sayfalar), std::move(yazdir), soranPencere());
         p.exec();
         return true;
     };
     pdfDosyasiSor = [this] {
-        QFileDialog d(ana_, AnaPencereBasligi(), QString(), QStringLiteral("PDF Dosyalari (*.pdf)"));
+        QFileDialog d(soranPencere(), AnaPencereBasligi(), QString(), QStringLiteral("PDF Dosyalari (*.pdf)"));
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setDefaultSuffix(QStringLiteral("pdf"));
         return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
     };
     epostaAdresiSor = [this](const QString& ilk) {
-        QInputDialog d(ana_);
+        QInputDialog d(soranPencere());
         d.setWindowTitle(AnaPencereBasligi());
         d.setLabelText(QStringLiteral("Email Adresi"));
         d.setTextValue(ilk);
@@ -91,7 +92,7 @@ TOvRapor::TOvRapor(QWidget* anaPencere) : QObject(anaPencere), ana_(anaPencere)
     };
     postaGonder = xdgEmail;
     raporSecici = [this](const QString& ayarDosyasi, const QString& varsayilan) {
-        TRaporSecF d(ayarDosyasi, varsayilan, TRaporSecF::Kip::Secim, ana_);
+        TRaporSecF d(ayarDosyasi, varsayilan, TRaporSecF::Kip::Secim, soranPencere());
         return d.exec() == QDialog::Accepted ? d.secilen() : QString();
     };
 }
@@ -131,9 +132,23 @@ QString TOvRapor::slotVarsayilani(const QString& anahtar) const
     return {};
 }
 
+QWidget* TOvRapor::soranPencere() const
+{
+    if (soran_ && soran_->isVisible())
+        return soran_;
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    return ana_;
+}
+
 void TOvRapor::menuAc(QWidget* dugme, const QString& anahtar)
 {
     menuAnahtari_ = anahtar;
+    // The preview and the dialogs of this output open over the window that
+    // asked, not over the main window behind it.
+    soran_ = dugme ? dugme->window() : nullptr;
     menu_->popup(dugme ? dugme->mapToGlobal(QPoint(0, dugme->height())) : QCursor::pos());
 }
 
@@ -161,7 +176,7 @@ void TOvRapor::slotAyarlari(const QString& anahtar)
 
 void TOvRapor::RaporSecimAc(const QString& ayarDosyasi, const QString& varsayilanRapor)
 {
-    TRaporSecF d(ayarDosyasi, varsayilanRapor, TRaporSecF::Kip::Ayarlar, ana_);
+    TRaporSecF d(ayarDosyasi, varsayilanRapor, TRaporSecF::Kip::Ayarlar, soranPencere());
     d.raporTasarla = [this](const QString& dosya) { RaporTasarla(dosya); };
     d.exec();
 }

@@ -9,6 +9,7 @@
 #include "reports/RaporSayfalari.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -63,6 +64,10 @@ public:
     // The report menu of a print button: slot = key of the button.
     QMenu* PopupOzelRapor() const { return menu_; }
     void menuAc(QWidget* dugme, const QString& anahtar);
+    // The parent of the output's windows (preview, file and input dialogs):
+    // the window whose print button dropped the menu while it is shown, else
+    // the active (modal) window, else the main window.
+    QWidget* soranPencere() const;
     // What the menu's items do for a slot (also used by tests).
     void slotCikti(const QString& anahtar, Mod mod);
     void slotTasarla(const QString& anahtar);
@@ -86,6 +91,7 @@ private:
     void metinCikti(const RaporTanimi& rapor, const QString& dosya, Mod mod, const SlotAyarlari& ayar);
 
     QWidget* ana_;
+    QPointer<QWidget> soran_;
     QMenu* menu_;
     QString menuAnahtari_;
     QAction* tasarlaEylemi_;

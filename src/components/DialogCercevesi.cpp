@@ -1,0 +1,43 @@
+#include "components/DialogCercevesi.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QWindow>
+
+namespace {
+
+class DialogCerceveBekcisi : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        // Show comes before the window is mapped, after the dialog's own
+        // set-up (a window that chose its buttons keeps them).
+        if (olay->type() == QEvent::Show)
+            if (auto* d = qobject_cast<QDialog*>(nesne); d && d->isWindow() &&
+                                                         !(d->windowFlags() & Qt::CustomizeWindowHint))
+                DialogCercevesiVer(*d);
+        return false;
+    }
+};
+
+}  // namespace
+
+void DialogCercevesiVer(QWidget& dialog)
+{
+    const Qt::WindowFlags bayrak =
+        (dialog.windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowType_Mask)) | DialogCerceveBayraklari;
+    // Without re-parenting: the dialog may already be on its way to the screen.
+    dialog.overrideWindowFlags(bayrak);
+    if (QWindow* pencere = dialog.windowHandle())
+        pencere->setFlags(bayrak);
+}
+
+void DialogCerceveleriniKur()
+{
+    QCoreApplication* uygulama = QCoreApplication::instance();
+    if (!uygulama || uygulama->findChild<DialogCerceveBekcisi*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    uygulama->installEventFilter(new DialogCerceveBekcisi(uygulama));
+}
