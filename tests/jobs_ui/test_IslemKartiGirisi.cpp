@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -16,7 +17,7 @@ namespace {
 
 // Steps separated by '|': "'text" types the text, anything else is a key
 // sequence ("Ctrl+A", "Backspace", "Up", "Del", "Return").
-void tusla(QWidget* w, const QString& adimlar)
+void adimlariBas(QWidget* w, const QString& adimlar)
 {
     for (const QString& adim : adimlar.split(u'|')) {
         if (adim.startsWith(u'\'')) {
@@ -28,6 +29,28 @@ void tusla(QWidget* w, const QString& adimlar)
         QTest::keyClick(w, k.key(), k.keyboardModifiers());
     }
 }
+
+// A scripted message box that, like a real one, takes the focus while it is
+// shown and gives it back when it closes.
+class OdakAlanMesajlar : public KayitliMesajServisi {
+public:
+    Dugme goster(const QString& baslik, const QString& metin, MesajTuru tur, Dugmeler dugmeler,
+                 Dugme varsayilan) override
+    {
+        QWidget* onceki = QApplication::activeWindow();
+        QDialog kutu;
+        kutu.show();
+        kutu.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&kutu));
+        const Dugme cevap = KayitliMesajServisi::goster(baslik, metin, tur, dugmeler, varsayilan);
+        kutu.close();
+        if (onceki) {
+            onceki->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(onceki));
+        }
+        return cevap;
+    }
+};
 
 // The text a date edit shows.
 QString gorunen(QWidget* w) { return w->findChild<QLineEdit*>()->text(); }
@@ -93,7 +116,7 @@ TEST_F(IslemKartiGirisiTest, TarihlerYazildigiGibiKaydedilir)
         SCOPED_TRACE(std::string(d.widget) + " " + d.tuslar);
         auto* w = bul<QDateEdit>(kart, d.widget);
         w->setFocus();
-        tusla(w, QString::fromUtf8(d.tuslar));
+        adimlariBas(w, QString::fromUtf8(d.tuslar));
         birak(w);
         const Field& f = is.field(QLatin1String(d.alan));
         if (d.beklenen.isValid()) {
@@ -109,7 +132,7 @@ TEST_F(IslemKartiGirisiTest, TarihlerYazildigiGibiKaydedilir)
     // Not a date: one message, the text stays, the field keeps its value.
     auto* disGidis = bul<QDateEdit>(kart, "DisGidisTarih");
     disGidis->setFocus();
-    tusla(disGidis, QStringLiteral("'31.02.2026"));
+    adimlariBas(disGidis, QStringLiteral("'31.02.2026"));
     birak(disGidis);
     ASSERT_EQ(hatalar.size(), 1);
     EXPECT_TRUE(hatalar.at(0).startsWith(QStringLiteral("\"31.02.2026\" geçerli bir tarih değil."))) << hatalar.at(0).toStdString();
@@ -125,7 +148,7 @@ TEST_F(IslemKartiGirisiTest, TarihlerYazildigiGibiKaydedilir)
     EXPECT_EQ(gorunen(disGidis), QStringLiteral("31.02.2026"));
     hatalar.clear();
     disGidis->setFocus();
-    tusla(disGidis, QStringLiteral("Ctrl+A|'280226"));
+    adimlariBas(disGidis, QStringLiteral("Ctrl+A|'280226"));
     QTest::keyClick(&kart, Qt::Key_F2, Qt::AltModifier);  // taken by the save's key
     olaylar();
     ASSERT_EQ(is.state(), DatasetBase::State::Browse) << hatalar.join('\n').toStdString();
@@ -156,7 +179,7 @@ TEST_F(IslemKartiGirisiTest, TarihlerYazildigiGibiKaydedilir)
     auto* tarih = bul<QDateEdit>(kart, "SatirTarih");
     EXPECT_EQ(gorunen(tarih), bugun.toString(QStringLiteral("dd.MM.yyyy")));
     tarih->setFocus();
-    tusla(tarih, QStringLiteral("Ctrl+A|Backspace"));
+    adimlariBas(tarih, QStringLiteral("Ctrl+A|Backspace"));
     birak(tarih);
     EXPECT_TRUE(satir.field(QStringLiteral("TARIH")).isNull());
     QTest::keyClick(&kart, Qt::Key_F2, Qt::AltModifier);
@@ -165,7 +188,7 @@ TEST_F(IslemKartiGirisiTest, TarihlerYazildigiGibiKaydedilir)
         << mesajlar.metinler().join('|').toStdString();
     EXPECT_NE(is.state(), DatasetBase::State::Browse);
     tarih->setFocus();
-    tusla(tarih, QStringLiteral("'15.11.2026"));
+    adimlariBas(tarih, QStringLiteral("'15.11.2026"));
     QTest::keyClick(&kart, Qt::Key_F2, Qt::AltModifier);
     olaylar();
     ASSERT_EQ(is.state(), DatasetBase::State::Browse) << mesajlar.metinler().join('|').toStdString();
@@ -185,9 +208,11 @@ TEST_F(IslemKartiGirisiTest, ReddedilenKayitTekMesaj)
         const char* widget;
         const char* yazi;
     };
+    OdakAlanMesajlar kutular;
+    GeciciMesajServisi kutularla(kutular);
     for (const Durum& d : {Durum{"SatirAciklama", "Kron 😀"}, Durum{"SatirAdet", "99999999999"}}) {
         SCOPED_TRACE(d.widget);
-        mesajlar.temizle();
+        kutular.temizle();
         hatalar.clear();
         OpenKey = 1;
         TK_IslemF kart(*genel);
@@ -199,14 +224,14 @@ TEST_F(IslemKartiGirisiTest, ReddedilenKayitTekMesaj)
         QTest::keyClicks(w, QString::fromUtf8(d.yazi));
         QTest::keyClick(&kart, Qt::Key_F2, Qt::AltModifier);
         olaylar();
-        EXPECT_EQ(mesajlar.metinler().size() + hatalar.size(), 1)
-            << mesajlar.metinler().join('|').toStdString() << " / " << hatalar.join('|').toStdString();
+        EXPECT_EQ(kutular.metinler().size() + hatalar.size(), 1)
+            << kutular.metinler().join('|').toStdString() << " / " << hatalar.join('|').toStdString();
         EXPECT_EQ(w->text(), QString::fromUtf8(d.yazi));
         EXPECT_TRUE(genel->Islem_Ds.isEditing());
         EXPECT_EQ(gozcu(QStringLiteral("SELECT ADET || ' ' || COALESCE(ACIKLAMA, '') FROM ISLEM_DETAY WHERE BLKODU=11"))
                       .toString(),
                   QStringLiteral("1 "));
-        mesajlar.cevapEkle(Dugme::Hayir);
+        kutular.cevapEkle(Dugme::Hayir);
         kart.close();
     }
 }

@@ -6,9 +6,25 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimeEdit>
+
+namespace {
+
+// The focus left the widget for good: not for a message box or a pop-up that
+// took it for a moment (a refusal's message box would otherwise write the
+// refused text again and report it a second time).
+bool odakBirakildi(const QEvent* olay)
+{
+    if (olay->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason neden = static_cast<const QFocusEvent*>(olay)->reason();
+    return neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason;
+}
+
+}  // namespace
 
 // ---- FieldBinder -----------------------------------------------------------------
 
@@ -153,15 +169,18 @@ LineEditBinder::LineEditBinder(DatasetBase& dataset, const QString& fieldName, Q
     : FieldBinder(dataset, fieldName, edit), edit_(edit)
 {
     connect(edit, &QLineEdit::textEdited, this, [this] { userChanged(false); });
-    connect(edit, &QLineEdit::editingFinished, this, [this] {
-        if (!dirty())
-            return;
-        flushQuietly();
-        if (!dirty())
-            refresh();  // the value as the field formats it
-    });
+    connect(edit, &QLineEdit::returnPressed, this, &LineEditBinder::yaz);
     edit->installEventFilter(this);
     refresh();
+}
+
+void LineEditBinder::yaz()
+{
+    if (!dirty())
+        return;
+    flushQuietly();
+    if (!dirty())
+        refresh();  // the value as the field formats it
 }
 
 void LineEditBinder::show(Field* f)
@@ -178,6 +197,8 @@ bool LineEditBinder::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == edit_ && event->type() == QEvent::FocusIn && !dirty())
         refresh();  // the edit pattern while the user is in the field
+    if (watched == edit_ && odakBirakildi(event))
+        yaz();
     return false;
 }
 
@@ -189,9 +210,17 @@ ComboBoxBinder::ComboBoxBinder(DatasetBase& dataset, const QString& fieldName, Q
     connect(combo, &QComboBox::activated, this, [this] { userChanged(true); });
     if (QLineEdit* le = combo->lineEdit()) {
         connect(le, &QLineEdit::textEdited, this, [this] { userChanged(false); });
-        connect(le, &QLineEdit::editingFinished, this, [this] { flushQuietly(); });
+        connect(le, &QLineEdit::returnPressed, this, [this] { flushQuietly(); });
+        le->installEventFilter(this);
     }
     refresh();
+}
+
+bool ComboBoxBinder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == combo_->lineEdit() && odakBirakildi(event))
+        flushQuietly();
+    return false;
 }
 
 void ComboBoxBinder::show(Field* f)
@@ -338,7 +367,7 @@ void PlainTextEditBinder::write(Field& f) { f.setText(edit_->toPlainText()); }
 
 bool PlainTextEditBinder::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edit_ && event->type() == QEvent::FocusOut)
+    if (watched == edit_ && odakBirakildi(event))
         flushQuietly();
     return false;
 }

@@ -4,7 +4,8 @@
 // into the field (the dataset enters the edit state on the first change).
 //
 // Line edits, memos and editable combo texts keep the typed text until the
-// widget loses focus or the row is saved (so "12," is not parsed half-typed);
+// widget loses focus (not for a message box or pop-up that takes it for a
+// moment), Enter is pressed, or the row is saved (so "12," is not parsed half-typed);
 // check boxes, list choices and date/time edits write at once. A value the
 // field refuses, or an edit the dataset refuses (a row lock), goes to the
 // application's error handler (arayuzHatasiBildir); the widget then shows the
@@ -81,6 +82,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void yaz();  // Enter, or the focus left: the typed text goes into the field
+
     QLineEdit* edit_;
 };
 
@@ -94,6 +97,7 @@ public:
 protected:
     void show(Field* f) override;
     void write(Field& f) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QComboBox* combo_;

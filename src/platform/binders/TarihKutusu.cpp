@@ -249,6 +249,19 @@ bool TarihKutusu::tusBasildi(QKeyEvent* t)
     case Qt::Key_Enter:
         // Taken here; Enter then goes on (a card moves to the next field).
         return !yazDene(true);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Tab leaves the field (the edit itself would walk its day, month
+        // and year), once the text is taken.
+        if (t->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        if (!yazDene(true))
+            return true;
+        if (QWidget* ust = edit_->parentWidget()) {
+            QCoreApplication::sendEvent(ust, t);
+            return true;
+        }
+        return false;
     default:
         break;
     }
@@ -288,8 +301,10 @@ bool TarihKutusu::eventFilter(QObject* nesne, QEvent* olay)
             yazDene(false);  // the window's action meets a text that is not a date
         return false;
     case QEvent::Wheel:
-        if (bos() && !bekliyor_ && edit_->hasFocus())
-            return adimla();
+        // An empty date steps from today, and only while the user is in it:
+        // scrolling past a field does not fill it.
+        if (bos() && !bekliyor_)
+            return edit_->hasFocus() ? adimla() : true;
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
