@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -221,7 +222,9 @@ TEST_F(IslemKartiGirisiTest, ReddedilenKayitTekMesaj)
         auto* w = bul<QLineEdit>(kart, d.widget);
         w->setFocus();
         w->selectAll();
-        QTest::keyClicks(w, QString::fromUtf8(d.yazi));
+        // Typed as the keyboard sends it (QTest's keys know no emoji).
+        QKeyEvent tus(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(d.yazi));
+        QCoreApplication::sendEvent(w, &tus);
         QTest::keyClick(&kart, Qt::Key_F2, Qt::AltModifier);
         olaylar();
         EXPECT_EQ(kutular.metinler().size() + hatalar.size(), 1)
