@@ -37,7 +37,10 @@ void DialogCercevesiVer(QWidget& dialog)
 void DialogCerceveleriniKur()
 {
     QCoreApplication* uygulama = QCoreApplication::instance();
-    if (!uygulama || uygulama->findChild<DialogCerceveBekcisi*>(QString(), Qt::FindDirectChildrenOnly))
+    const QString ad = QStringLiteral("DialogCerceveBekcisi");
+    if (!uygulama || uygulama->findChild<QObject*>(ad, Qt::FindDirectChildrenOnly))
         return;
-    uygulama->installEventFilter(new DialogCerceveBekcisi(uygulama));
+    auto* bekci = new DialogCerceveBekcisi(uygulama);
+    bekci->setObjectName(ad);
+    uygulama->installEventFilter(bekci);
 }

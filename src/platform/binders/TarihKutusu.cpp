@@ -75,9 +75,12 @@ public:
 void TarihKutusu::uygulamayaKur()
 {
     QCoreApplication* uygulama = QCoreApplication::instance();
-    if (!uygulama || uygulama->findChild<UygulamaKurucusu*>(QString(), Qt::FindDirectChildrenOnly))
+    const QString ad = QStringLiteral("TarihKutusuKurucusu");
+    if (!uygulama || uygulama->findChild<QObject*>(ad, Qt::FindDirectChildrenOnly))
         return;
-    uygulama->installEventFilter(new UygulamaKurucusu(uygulama));
+    auto* kurucu = new UygulamaKurucusu(uygulama);
+    kurucu->setObjectName(ad);
+    uygulama->installEventFilter(kurucu);
 }
 
 TarihKutusu* TarihKutusu::bul(const QDateTimeEdit* edit)
