@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -135,13 +136,19 @@ void TListePenceresi::cerceveGosterildi()
 
 void TListePenceresi::Filtrele()
 {
-    IslemYap([this] {
+    bool sonra = false;
+    IslemYap([this, &sonra] {
         BeklemeGoster bekle(this);
         PanelFiltreBekle panel(this, actions());
         filtreUygula();
         durum_->setPanelMetni(0, kayitSayisiBasligi());
-        durum_->setPanelMetni(1, QString::number(kayitSayisi()));
+        sonra = sayimSonra();
+        durum_->setPanelMetni(1, sonra ? QString() : QString::number(kayitSayisi()));
     });
+    if (sonra)
+        QTimer::singleShot(0, this, [this] {
+            IslemYap([this] { durum_->setPanelMetni(1, QString::number(kayitSayisi())); });
+        });
 }
 
 void TListePenceresi::temizle()
