@@ -224,7 +224,8 @@ TEST_F(AnaPencereTest, IsListeleriMenudenAcilir)
             // "Hepsi" lists on the real database (bulk invoicing first wants the doctor).
             mesajlar.temizle();
             liste->Hepsi();
-            QCoreApplication::processEvents();
+            for (int i = 0; i < 3; ++i)  // the count follows the first screen
+                QCoreApplication::processEvents();
             if (o.toplu)
                 EXPECT_EQ(mesajlar.metinler(), QStringList{QStringLiteral("Öncelikle cariyi seçiniz.")});
             else

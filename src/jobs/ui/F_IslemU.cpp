@@ -196,17 +196,17 @@ void TF_IslemF::kolonlariKur()
                           kolon("KAYITTARIHI", "İşlem Kayıt Tarihi", 90, false), kolon("ISLEMKODU", "İşlem Kodu"),
                           kolon("HASTAADI", "Hasta Adı"), kolon("HASTASOYADI", "Hasta Soyadı"),
                           kolon("RENK", "Renk", 60), kolon("ACIKLAMA", "Açıklama", 140),
-                          kolon("METALGELISTARIH", "Met. Geliş Tr."), kolon("METALGELISSAAT", "Met. Geliş S.", 60),
-                          kolon("METALGIDISTARIH", "Met. Gid. Tr."), kolon("METALGIDISSAAT", "Met. Gid. S.", 60),
-                          kolon("DENTINGELISTARIH", "Den. Geliş Tr."), kolon("DENTINGELISSAAT", "Dentin Gel. S.", 60),
-                          kolon("DENTINGIDISTARIH", "Dentin Gid. Tr."), kolon("DENTINGIDISSAAT", "Dentin Gid. S.", 60),
+                          kolon("METALGELISTARIH", "Met. Geliş Tr."), kolon("METALGELISSAAT", "Met. Geliş S.", 75),
+                          kolon("METALGIDISTARIH", "Met. Gid. Tr."), kolon("METALGIDISSAAT", "Met. Gid. S.", 75),
+                          kolon("DENTINGELISTARIH", "Den. Geliş Tr."), kolon("DENTINGELISSAAT", "Dentin Gel. S.", 75),
+                          kolon("DENTINGIDISTARIH", "Dentin Gid. Tr."), kolon("DENTINGIDISSAAT", "Dentin Gid. S.", 75),
                           kolon("METALGITTI", "Metal Pr. Gitti", 60), kolon("DENTINGITTI", "Dentin Pr. itti", 60),
                           kolon("ISLEMBITISTARIHI", "İş Bitiş Tarihi"),
                           kolon("ISGELETGELISTARIHI", "İsk.Gel.Tr."), kolon("ISGELETGIDISTARIHI", "İsk.Gid.Tr."),
-                          kolon("ISGELETGELISSAATI", "İsk.Geliş S.", 60), kolon("ISGELETGIDISSAATI", "İsk.Gidiş S.", 60),
+                          kolon("ISGELETGELISSAATI", "İsk.Geliş S.", 75), kolon("ISGELETGIDISSAATI", "İsk.Gidiş S.", 75),
                           kolon("ISGELETGITTI", "İsk.Pr.Gitti", 60), kolon("DISGELISTARIHI", "Diş Gel.Tr."),
-                          kolon("DISGIDISTARIHI", "Diş Gid.tr"), kolon("DISGELISSAATI", "Diş Geliş S.", 60),
-                          kolon("DISGIDISSAATI", "Diş Gidiş S.", 60), kolon("DISGITTI", "Diş Pr.Gitti", 60)};
+                          kolon("DISGIDISTARIHI", "Diş Gid.tr"), kolon("DISGELISSAATI", "Diş Geliş S.", 75),
+                          kolon("DISGIDISSAATI", "Diş Gidiş S.", 75), kolon("DISGITTI", "Diş Pr.Gitti", 60)};
     grid()->setColumns(k);
 }
 
