@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -145,10 +144,11 @@ void TListePenceresi::Filtrele()
         sonra = sayimSonra();
         durum_->setPanelMetni(1, sonra ? QString() : QString::number(kayitSayisi()));
     });
+    // Posted after the repaint the new rows asked for, so it runs once they are on the screen.
     if (sonra)
-        QTimer::singleShot(0, this, [this] {
-            IslemYap([this] { durum_->setPanelMetni(1, QString::number(kayitSayisi())); });
-        });
+        QMetaObject::invokeMethod(
+            this, [this] { IslemYap([this] { durum_->setPanelMetni(1, QString::number(kayitSayisi())); }); },
+            Qt::QueuedConnection);
 }
 
 void TListePenceresi::temizle()

@@ -190,7 +190,8 @@ TEST_F(AnaPencereTest, PencereKurulumuMenuOgesinden)
 }
 
 // The job lists open from their menu items in the item's mode, maximised,
-// with the item's caption; the procedure-line list's print slot follows the mode.
+// with the item's caption; the procedure-line list's print slot follows the
+// mode. (Their filtering is driven on a database by the jobs window tests.)
 TEST_F(AnaPencereTest, IsListeleriMenudenAcilir)
 {
     const auto kaldir = qScopeGuard([] {
@@ -221,15 +222,6 @@ TEST_F(AnaPencereTest, IsListeleriMenudenAcilir)
             EXPECT_EQ(liste->baslik()->menuItem(), a.eylem(o.oge));
             EXPECT_EQ(liste->yazdirmaAnahtari(), o.yazdirma);
             EXPECT_EQ(liste->findChild<QPushButton*>(QStringLiteral("SeciliIslemleriFaturalandir")) != nullptr, o.toplu);
-            // "Hepsi" lists on the real database (bulk invoicing first wants the doctor).
-            mesajlar.temizle();
-            liste->Hepsi();
-            for (int i = 0; i < 3; ++i)  // the count follows the first screen
-                QCoreApplication::processEvents();
-            if (o.toplu)
-                EXPECT_EQ(mesajlar.metinler(), QStringList{QStringLiteral("Öncelikle cariyi seçiniz.")});
-            else
-                EXPECT_EQ(liste->kayitSayisiMetni(), QStringLiteral("0"));
             liste->close();
         });
         a.eylem(o.oge)->trigger();
