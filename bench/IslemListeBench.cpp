@@ -15,6 +15,7 @@
 #include "data/VeritabaniSemasi.h"
 #include "jobs/IslemListeSorgulari.h"
 #include "jobs/ui/F_IslemU.h"
+#include "platform/dataset/Query.h"
 #include "platform/dataset/SqlParams.h"
 
 #include <QApplication>
@@ -90,7 +91,8 @@ void BM_IslemListesiYilVeHekim(benchmark::State& st)
         SqlSatirlari::SayimCumlesi(satirCumlesi.satirlar, QStringLiteral("CARI,ISLEM"), QStringLiteral("ISLEM.BLKODU"));
     const ListeCumlesi toplamCumlesi = IslemToplamCumlesi(filtre);
 
-    double pencereEkran = 0, hamEkran = 0, pencereToplam = 0, hamToplam = 0, satirlar = 0, ekranSatiri = 0;
+    double pencereEkran = 0, hamEkran = 0, pencereToplam = 0, hamToplam = 0, satirlar = 0, ekranSatiri = 0,
+           veriSeti = 0;
     auto hamEkranOku = [&](int satir) {
         auto s = hazirla(genel.Dental_Tr, satirCumlesi.satirlar, satirCumlesi.parametreler);
         s->execute();
@@ -113,11 +115,24 @@ void BM_IslemListesiYilVeHekim(benchmark::State& st)
     hamEkranOku(1000);
     hamToplamOku();
 
+    int tur = 0;
     for (auto _ : st) {
+        // The two sides take turns going first: whichever reads second finds
+        // the pages in the cache.
+        const bool hamOnce = (tur++ % 2) == 1;
+        const int oncekiEkran = std::max(1, int(ekranSatiri / std::max(1, tur - 1)));
+        QElapsedTimer t;
+        if (hamOnce) {
+            t.start();
+            hamEkranOku(oncekiEkran);
+            hamEkran += double(t.nsecsElapsed());
+            t.restart();
+            hamToplamOku();
+            hamToplam += double(t.nsecsElapsed());
+        }
         BoyamaBekcisi bekci;
         w.grid()->viewport()->installEventFilter(&bekci);
         toplamlar = false;
-        QElapsedTimer t;
         t.start();
         w.Filtrele();
         while (!bekci.boyandi)
@@ -137,12 +152,23 @@ void BM_IslemListesiYilVeHekim(benchmark::State& st)
                                      w.grid()->viewport()->height() / std::max(1, w.grid()->rowHeight(0)) + 1);
         ekranSatiri += gorunen;
         satirlar += w.kayitSayisiMetni().toDouble();
+        // Where the window's time goes: the query dataset alone opening the
+        // same statement (its first batch of rows), without any widget.
         t.restart();
-        hamEkranOku(gorunen);
-        hamEkran += double(t.nsecsElapsed());
-        t.restart();
-        hamToplamOku();
-        hamToplam += double(t.nsecsElapsed());
+        {
+            Query q(genel.Dental_Tr);
+            satirCumlesi.uygula(q);
+            q.open();
+        }
+        veriSeti += double(t.nsecsElapsed());
+        if (!hamOnce) {
+            t.restart();
+            hamEkranOku(gorunen);
+            hamEkran += double(t.nsecsElapsed());
+            t.restart();
+            hamToplamOku();
+            hamToplam += double(t.nsecsElapsed());
+        }
     }
     const double n = double(st.iterations());
     st.counters["listelenen_is"] = satirlar / n;
@@ -150,6 +176,7 @@ void BM_IslemListesiYilVeHekim(benchmark::State& st)
     st.counters["ilk_ekran_ms"] = pencereEkran / n / 1e6;
     st.counters["ham_ilk_ekran_ms"] = hamEkran / n / 1e6;
     st.counters["ilk_ekran_orani"] = pencereEkran / hamEkran;
+    st.counters["veri_seti_acilis_ms"] = veriSeti / n / 1e6;
     st.counters["toplamlar_ms"] = pencereToplam / n / 1e6;
     st.counters["ham_toplam_ms"] = hamToplam / n / 1e6;
     st.counters["toplam_orani"] = pencereToplam / hamToplam;
