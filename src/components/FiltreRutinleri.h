@@ -17,8 +17,19 @@ class SqlDataset;
 // input gets the focus and the error goes on to the caller: nothing is run.
 QString FiltreKoduTopla(const QObject* sahip);
 
-// Appends the conditions of FiltreKoduTopla(pencere) to the statement, one
-// line each; an empty result adds nothing.
+// Gives every filter edit and combo box below pencere the collation (and,
+// when it has none, the width) of the column it filters: the fields of
+// veriSeti's statement (those of the open dataset, else those the statement
+// as it stands reports when it is prepared) and, for the column each field
+// comes from, the collation the database's catalogue records. F_FieldName names the
+// column as "TABLE.COLUMN", as a field's name, or as a column name that only
+// one table of the statement has; an input filtering anything else (an
+// expression) gets no collation from here.
+void FiltreAlanlariniOku(SqlDataset& veriSeti, const QObject* pencere);
+
+// Reads the fields (FiltreAlanlariniOku), then appends the conditions of
+// FiltreKoduTopla(pencere) to the statement, one line each; an empty result
+// adds nothing.
 void FiltreUygula(SqlDataset& veriSeti, const QObject* pencere);
 
 // Resets the inputs: edits empty, combo boxes to a blank (no condition), radio

@@ -141,13 +141,20 @@ void TListePenceresi::Filtrele()
     // A date typed but not yet taken counts; one that is not a date stops here.
     if (!TarihKutusu::bekleyenleriYaz(*filtrePaneli_))
         return;
-    IslemYap([this] {
+    bool sonra = false;
+    IslemYap([this, &sonra] {
         BeklemeGoster bekle(this);
         PanelFiltreBekle panel(this, actions());
         filtreUygula();
         durum_->setPanelMetni(0, kayitSayisiBasligi());
-        durum_->setPanelMetni(1, QString::number(kayitSayisi()));
+        sonra = sayimSonra();
+        durum_->setPanelMetni(1, sonra ? QString() : QString::number(kayitSayisi()));
     });
+    // Posted after the repaint the new rows asked for, so it runs once they are on the screen.
+    if (sonra)
+        QMetaObject::invokeMethod(
+            this, [this] { IslemYap([this] { durum_->setPanelMetni(1, QString::number(kayitSayisi())); }); },
+            Qt::QueuedConnection);
 }
 
 void TListePenceresi::temizle()

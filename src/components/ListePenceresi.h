@@ -71,6 +71,10 @@ protected:
     virtual void filtreUygula() = 0;
     // The listed rows' count for the status bar (-1 when counting failed).
     virtual qint64 kayitSayisi() = 0;
+    // A list whose count would hold back its first screen: "Filtrele" shows
+    // and paints the rows, then counts once the event loop has painted them
+    // (the count panel stays empty until then).
+    virtual bool sayimSonra() const { return false; }
     // The first status panel's caption.
     virtual QString kayitSayisiBasligi() const { return QStringLiteral(" Listelenen Kayıt Sayısı"); }
     // Empties the filters: by default every line edit of the filter panel,

@@ -21,7 +21,7 @@ MetinKosulAyari kosulAyari(const Girdi& g, const QString& kolon)
     MetinKosulAyari ayar;
     ayar.kolon = kolon.isEmpty() ? g.F_FieldName : kolon;
     ayar.ayirac = g.F_Ayirac;
-    ayar.collate = g.F_Collate;
+    ayar.collate = g.collate();
     ayar.filtreTipi = g.F_FilterType;
     ayar.upperTipi = g.F_UpperType;
     ayar.genislik = g.F_Genislik;
@@ -57,7 +57,7 @@ QString TOvFiltreEdit::GetFilterCode(const QString& kolon, const QString& grup) 
     if (grupUymaz(F_FiltreGrubu, grup))
         return {};
     if (!F_SQLCode.trimmed().isEmpty() && !text().trimmed().isEmpty())
-        return SablonKosulu(F_SQLCode, text(), F_Collate);
+        return SablonKosulu(F_SQLCode, text(), collate());
     MetinKosulAyari ayar = kosulAyari(*this, kolon);
     ayar.alanTipi = F_FieldType;
     return MetinKosulu(ayar, text());

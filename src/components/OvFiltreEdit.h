@@ -44,6 +44,14 @@ public:
     // Characters of the filtered column: longer values are cut (0: unknown).
     int F_Genislik = 0;
 
+    // The collation of the filtered column as the list's statement reports it
+    // (FiltreAlanlariniOku): the comparison uses it while F_Collate is empty,
+    // so text on a Turkish-collated column compares the Turkish way without
+    // each list having to say so ("ali" finds "Ali" and "ALİ").
+    const QString& alanCollate() const { return alanCollate_; }
+    void setAlanCollate(const QString& c) { alanCollate_ = c; }
+    // F_Collate, or the column's own when that is empty.
+    QString collate() const { return F_Collate.trimmed().isEmpty() ? alanCollate_ : F_Collate; }
 
     // Another filter edit that receives a copy of this edit's text on every
     // change; it is forgotten when it is destroyed.
@@ -58,6 +66,7 @@ protected:
 
 private:
     QPointer<TOvFiltreEdit> syncEdit_;
+    QString alanCollate_;
 };
 
 // An editable combo box: the typed or chosen text as a value, or, with
@@ -80,7 +89,15 @@ public:
     // Characters of the filtered column: longer values are cut (0: unknown).
     int F_Genislik = 0;
 
+    // As TOvFiltreEdit's.
+    const QString& alanCollate() const { return alanCollate_; }
+    void setAlanCollate(const QString& c) { alanCollate_ = c; }
+    QString collate() const { return F_Collate.trimmed().isEmpty() ? alanCollate_ : F_Collate; }
+
     QString GetFilterCode(const QString& kolon = {}, const QString& grup = {}) const;
+
+private:
+    QString alanCollate_;
 };
 
 // A radio group whose chosen item stands for a fixed condition (F_SQLValues,

@@ -39,7 +39,8 @@ public:
     // report engine is there.
     QToolButton* yazdirDugmesi() const { return yazdir_; }
     void yazdirmaYuvasiAc();
-    QString yazdirmaAnahtari() const;
+    // The print slot's key: the window's name + "_ToolButtonYazdir" unless the window names another.
+    virtual QString yazdirmaAnahtari() const;
 
 signals:
     // The print slot's button was pressed (also told to the report engine).

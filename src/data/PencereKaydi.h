@@ -36,8 +36,11 @@ inline const QString Devir = QStringLiteral("TK_DevirF");
 inline const QString IslemKarti = QStringLiteral("TK_IslemF");
 // The invoice window; while open it answers "ALIS" (true for a purchase invoice).
 inline const QString Fatura = QStringLiteral("TK_FaturaF");
-// The job list; hand-over "tcNo": the patient ID number it filters on.
+// The job list; hand-over "tcNo": the patient ID number it filters on;
+// "topluFatura": true for the bulk-invoicing mode.
 inline const QString IslemListesi = QStringLiteral("TF_IslemF");
+// The procedure-line list; hand-over "stok": true for the stock-report mode.
+inline const QString AltIslemListesi = QStringLiteral("TF_AltIslemF");
 // The stock use of the current job line (IslemDetay_Ds).
 inline const QString IslemStok = QStringLiteral("TK_IslemStokF");
 // The account search, a chooser: when it answers yes the chosen doctor is the

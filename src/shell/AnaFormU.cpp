@@ -411,6 +411,14 @@ void TAnaF::eylemleriBagla()
     bagla(A::CariKartKaydi, [this] { CariKartiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
     bagla(A::CariKartArama, [this] { CariListesiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
     bagla(A::IslemKayit, [this] { ::Pencereler().ac(PencereAdi::IslemKarti, *moduller_.genel); });
+    bagla(A::IslemArama, [this] { ::Pencereler().ac(PencereAdi::IslemListesi, *moduller_.genel); });
+    bagla(A::TopluIslemFaturalandirma, [this] {
+        ::Pencereler().ac(PencereAdi::IslemListesi, *moduller_.genel, {{QStringLiteral("topluFatura"), true}});
+    });
+    bagla(A::AltIslemListesi, [this] { ::Pencereler().ac(PencereAdi::AltIslemListesi, *moduller_.genel); });
+    bagla(A::IslemBazindaStokRaporu, [this] {
+        ::Pencereler().ac(PencereAdi::AltIslemListesi, *moduller_.genel, {{QStringLiteral("stok"), true}});
+    });
     bagla(A::CariGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Cari); });
     bagla(A::KasaGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Kasa); });
     bagla(A::RenkKayit, [this] { RenkPenceresiAc(*moduller_.genel, this); });

@@ -13,6 +13,8 @@
 #include "components/OvFiltreEdit.h"
 #include "components/PencereServisleri.h"
 #include "data/Dizinler.h"
+#include "jobs/ui/F_AltIslemU.h"
+#include "jobs/ui/F_IslemU.h"
 #include "maintenance/GeriYuklemeF.h"
 #include "maintenance/OtoYedeklemeF.h"
 #include "maintenance/VeritabaniBakimF.h"
@@ -75,6 +77,10 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"K_IBAyarF", [&] { return new TK_IBAyarF; }},
         {"K_PasswordF", [&] { return new TK_PasswordF(giris); }},
         {"K_YardimF", [&] { return new TK_YardimF; }},
+        {"F_IslemF", [&] { return new TF_IslemF(*genel, TF_IslemF::Mod::Arama); }},
+        {"F_IslemF toplu", [&] { return new TF_IslemF(*genel, TF_IslemF::Mod::TopluFatura); }},
+        {"F_AltIslemF", [&] { return new TF_AltIslemF(*genel, TF_AltIslemF::Mod::Liste); }},
+        {"F_AltIslemF stok", [&] { return new TF_AltIslemF(*genel, TF_AltIslemF::Mod::StokRaporu); }},
         {"K_FiltreCutomizeF", [&] { return new TK_FiltreCutomizeF(&filtre); }},
         {"YedeklemeF", [&] { return new TYedeklemeF(yedek); }},
         {"OtoYedeklemeF", [&] { return new TOtoYedeklemeF(yedek); }},

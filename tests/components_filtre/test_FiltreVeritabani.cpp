@@ -2,6 +2,8 @@
 // database runs and that selects the right rows of the deletion log.
 #include "components/OvFiltreEdit.h"
 
+#include "components/FiltreRutinleri.h"
+
 #include "platform/dataset/Query.h"
 #include "support/LabVeritabani.h"
 
@@ -165,6 +167,71 @@ TEST_F(FiltreVeritabani, HerGirdiTuruDogruSatirlariSecer)
             ADD_FAILURE() << d.ad << ": " << kosul.toStdString() << ": " << h.what();
         }
     }
+}
+
+// An input that names no collation compares in the collation of its column,
+// read through the list's statement: on the log's Turkish-collated columns
+// "ali" finds "Ali" and "ALİ" and "istanbul" finds "İSTANBUL", whichever way
+// the list names the column; apostrophes stay inside their literal.
+TEST_F(FiltreVeritabani, MetinFiltresiKolonunTurkceSiralamasiniKullanir)
+{
+    {
+        fb::Transaction t(db);
+        fb::execSql(t, QStringLiteral("INSERT INTO DELETE_LOG (BLKODU, ADI, SOYADI, ACIKLAMA) VALUES (?, ?, ?, ?)"),
+                    {14, QStringLiteral("ALİ"), QStringLiteral("Şahin"), QStringLiteral("İSTANBUL şubesi")});
+        fb::execSql(t, QStringLiteral("INSERT INTO DELETE_LOG (BLKODU, ADI, SOYADI, ACIKLAMA) VALUES (?, ?, ?, ?)"),
+                    {15, QStringLiteral("ali"), QStringLiteral("d' Işık"), QStringLiteral("istanbul'a gitti")});
+        t.commit();
+    }
+    const struct {
+        const char* kolon;
+        const char* secim;  // the list's statement's first line
+        TFilterType tip;
+        const char* metin;
+        std::set<int> beklenen;
+    } durumlar[] = {
+        {"ADI", "SELECT * FROM DELETE_LOG", TFilterType::ftLike1, "ali", {10, 14, 15}},
+        {"ADI", "SELECT * FROM DELETE_LOG", TFilterType::ftEsit, "ALİ", {10, 14, 15}},
+        {"DELETE_LOG.ADI", "SELECT * FROM DELETE_LOG", TFilterType::ftEsit, "ali", {10, 14, 15}},
+        {"ACIKLAMA", "SELECT * FROM DELETE_LOG", TFilterType::ftLike2, "istanbul", {14, 15}},
+        {"ACIKLAMA", "SELECT * FROM DELETE_LOG", TFilterType::ftLike2, "istanbul'a", {15}},
+        // A column the statement does not select, of its table.
+        {"SOYADI", "SELECT BLKODU FROM DELETE_LOG", TFilterType::ftLike2, "IŞIK", {11, 15}},
+        {"SOYADI", "SELECT BLKODU FROM DELETE_LOG", TFilterType::ftEsit, "d' ışık", {15}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.kolon) + " " + d.metin);
+        QWidget pencere;
+        auto* e = new TOvFiltreEdit(&pencere);
+        e->F_FieldName = QString::fromUtf8(d.kolon);
+        e->F_FilterType = d.tip;
+        e->setText(QString::fromUtf8(d.metin));
+        fb::Transaction t(db);
+        Query q(t);
+        q.sql() << QString::fromUtf8(d.secim) << QStringLiteral("WHERE BLKODU > 0");
+        FiltreUygula(q, &pencere);
+        EXPECT_EQ(e->collate(), QStringLiteral("PXW_TURK"));
+        q.open();
+        std::set<int> anahtarlar;
+        for (q.first(); !q.eof(); q.next())
+            anahtarlar.insert(q.field(QStringLiteral("BLKODU")).asInt());
+        EXPECT_EQ(anahtarlar, d.beklenen) << q.sql().join(QLatin1Char(' ')).toStdString();
+    }
+
+    // A column in the character set's own order keeps the plain comparison, and
+    // a collation the list names wins over the column's.
+    QWidget pencere;
+    auto* e = new TOvFiltreEdit(&pencere);
+    e->F_FieldName = QStringLiteral("CARI.ADI");
+    auto* kendi = new TOvFiltreEdit(&pencere);
+    kendi->F_FieldName = QStringLiteral("DELETE_LOG.ADI");
+    kendi->F_Collate = QStringLiteral("WIN1254");
+    fb::Transaction t(db);
+    Query q(t);
+    q.sql() << QStringLiteral("SELECT * FROM CARI");
+    FiltreAlanlariniOku(q, &pencere);
+    EXPECT_EQ(e->collate(), QString());
+    EXPECT_EQ(kendi->collate(), QStringLiteral("WIN1254"));
 }
 
 // Text the database cannot take as typed: characters outside code page 1254

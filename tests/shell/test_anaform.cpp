@@ -5,11 +5,14 @@
 #include "GirisFixture.h"
 #include "accounts/K_GrupU.h"
 #include "components/KartPenceresi.h"
+#include "components/ListePenceresi.h"
 #include "components/OVFormHeader.h"
 #include "components/OVOzelLabel.h"
 #include "components/OVOzelMenu.h"
 #include "components/OvWinButton.h"
+#include "data/PencereKaydi.h"
 #include "data/Sabitler.h"
+#include "jobs/ui/IslemPencereleri.h"
 #include "maintenance/GeriYuklemeF.h"
 #include "maintenance/OVIBYedek.h"
 #include "maintenance/YedekIslemleri.h"
@@ -32,6 +35,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTableWidget>
 #include <QTimer>
@@ -121,11 +125,13 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     EXPECT_TRUE(yardim.contains(QStringLiteral("Kapat")));
 
     // Windows of later work are on the menu, disabled; what works is enabled.
-    for (const char* ad : {"IslemArama1", "Hakkinda1", "YeniNotEkle1"})
+    for (const char* ad : {"Hakkinda1", "YeniNotEkle1"})
         EXPECT_FALSE(a.eylem(QString::fromLatin1(ad))->isEnabled()) << ad;
     for (const QString& ad : {AnaMenuAdi::GenelAyarlar, AnaMenuAdi::Yedekleme, AnaMenuAdi::TekSms, AnaMenuAdi::Kapat,
                               AnaMenuAdi::CariKartKaydi, AnaMenuAdi::CariKartArama, AnaMenuAdi::PersonelKayit,
-                              AnaMenuAdi::RenkKayit, AnaMenuAdi::IslemSabitleri})
+                              AnaMenuAdi::RenkKayit, AnaMenuAdi::IslemSabitleri, AnaMenuAdi::IslemArama,
+                              AnaMenuAdi::AltIslemListesi, AnaMenuAdi::IslemBazindaStokRaporu,
+                              AnaMenuAdi::TopluIslemFaturalandirma})
         EXPECT_TRUE(a.eylem(ad)->isEnabled()) << ad.toStdString();
     EXPECT_EQ(a.eylem(AnaMenuAdi::Kapat)->shortcut(), QKeySequence(Qt::Key_Escape));
 
@@ -228,6 +234,46 @@ TEST_F(AnaPencereTest, PencereKurulumuMenuOgesinden)
         });
         a.eylem(oge)->trigger();
         EXPECT_TRUE(acildi) << oge.toStdString();
+    }
+}
+
+// The job lists open from their menu items in the item's mode, maximised,
+// with the item's caption; the procedure-line list's print slot follows the
+// mode. (Their filtering is driven on a database by the jobs window tests.)
+TEST_F(AnaPencereTest, IsListeleriMenudenAcilir)
+{
+    const auto kaldir = qScopeGuard([] {
+        Pencereler().kaydet(PencereAdi::IslemListesi, {});
+        Pencereler().kaydet(PencereAdi::AltIslemListesi, {});
+        Pencereler().kaydet(PencereAdi::IslemKarti, {});
+    });
+    IslemPencereleriniKaydet();
+    TAnaF& a = yeniAnaPencere();
+    const struct {
+        QString oge, baslik, yazdirma;
+        bool toplu;
+    } ogeler[] = {
+        {AnaMenuAdi::IslemArama, QStringLiteral("İşlem Arama"), QStringLiteral("F_IslemF_ToolButtonYazdir"), false},
+        {AnaMenuAdi::TopluIslemFaturalandirma, QStringLiteral("Toplu İşlem Faturalandırma"),
+         QStringLiteral("F_IslemF_ToolButtonYazdir"), true},
+        {AnaMenuAdi::AltIslemListesi, QStringLiteral("Alt İşlem Listesi"),
+         QStringLiteral("F_AltIslemF_ToolButtonYazdir"), false},
+        {AnaMenuAdi::IslemBazindaStokRaporu, QStringLiteral("İşlem Bazında Stok Raporu"),
+         QStringLiteral("F_AltIslemF_ToolButtonYazdirStok"), false},
+    };
+    for (const auto& o : ogeler) {
+        bool acildi = false;
+        pencereGelince<TListePenceresi>([&](TListePenceresi* liste) {
+            acildi = true;
+            EXPECT_TRUE(liste->isMaximized());
+            EXPECT_EQ(liste->baslik()->title(), o.baslik);
+            EXPECT_EQ(liste->baslik()->menuItem(), a.eylem(o.oge));
+            EXPECT_EQ(liste->yazdirmaAnahtari(), o.yazdirma);
+            EXPECT_EQ(liste->findChild<QPushButton*>(QStringLiteral("SeciliIslemleriFaturalandir")) != nullptr, o.toplu);
+            liste->close();
+        });
+        a.eylem(o.oge)->trigger();
+        EXPECT_TRUE(acildi) << o.oge.toStdString();
     }
 }
 

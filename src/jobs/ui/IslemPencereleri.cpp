@@ -1,9 +1,21 @@
 #include "jobs/ui/IslemPencereleri.h"
 
 #include "data/PencereKaydi.h"
+#include "jobs/ui/F_AltIslemU.h"
+#include "jobs/ui/F_IslemU.h"
 #include "jobs/ui/K_IslemU.h"
 
 void IslemPencereleriniKaydet()
 {
     Pencereler().kaydet(PencereAdi::IslemKarti, [](TD_Genel& genel, const QVariantMap&) { IslemKartiAc(genel); });
+    Pencereler().kaydet(PencereAdi::IslemListesi, [](TD_Genel& genel, const QVariantMap& devir) {
+        IslemListesiAc(genel,
+                       devir.value(QStringLiteral("topluFatura")).toBool() ? TF_IslemF::Mod::TopluFatura
+                                                                           : TF_IslemF::Mod::Arama,
+                       devir.value(QStringLiteral("tcNo")).toString());
+    });
+    Pencereler().kaydet(PencereAdi::AltIslemListesi, [](TD_Genel& genel, const QVariantMap& devir) {
+        AltIslemListesiAc(genel, devir.value(QStringLiteral("stok")).toBool() ? TF_AltIslemF::Mod::StokRaporu
+                                                                             : TF_AltIslemF::Mod::Liste);
+    });
 }

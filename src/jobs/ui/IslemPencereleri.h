@@ -4,5 +4,6 @@
 
 // The job card (PencereAdi::IslemKarti): OpenKey chooses the doctor and
 // LocateKey the job when the caller set them; without a doctor the card asks
-// for one.
+// for one. The job list (PencereAdi::IslemListesi) in both modes and the
+// procedure-line list (PencereAdi::AltIslemListesi) in both modes.
 void IslemPencereleriniKaydet();
