@@ -57,19 +57,13 @@ QVariant deger(const DatasetBase& ds, const char* kolon)
 
 }  // namespace
 
-QString& ProvaDisOneki()
-{
-    static QString onek;
-    return onek;
-}
-
 const QList<ProvaTuru>& ProvaTurleri()
 {
     static const QList<ProvaTuru> t{
-        {"", "DentinDisAciklamalari1", "Dentin Diş Açıklamaları", "Dentin", "Dentin Diş Açıklama Listesi"},
-        {"CEKIM", "MetalDisAciklamalari1", "Metal Diş Açıklamaları", "Metal", "Metal Diş Açıklama Listesi"},
-        {"ISKELET", "IskeletDisAciklamalari1", "İskelet Diş Açıklamaları", "İskelet", "İskelet Diş Açıklama Listesi"},
-        {"DIS", "DisDisAciklamalari1", "(Diş) Diş Açıklamaları", "Diş", "Diş Diş Açıklama Listesi"},
+        {"", "DentinDisAciklamalari1", "Dentin Diş Açıklamaları", "Dentin"},
+        {"CEKIM", "MetalDisAciklamalari1", "Metal Diş Açıklamaları", "Metal"},
+        {"ISKELET", "IskeletDisAciklamalari1", "İskelet Diş Açıklamaları", "İskelet"},
+        {"DIS", "DisDisAciklamalari1", "(Diş) Diş Açıklamaları", "Diş"},
     };
     return t;
 }

@@ -18,16 +18,15 @@
 class DatasetBase;
 class SqlDataset;
 
-// The chart prefix the four "Diş Açıklamaları" menu items set before they open
-// the report window; the window, its note names and its report title follow it.
-QString& ProvaDisOneki();
+// The chart prefix that the four "Diş Açıklamaları" menu items set before the
+// window opens is DisAciklamaOnEki() (data/RaporVerileri.h), which the report
+// parameter "DISACIKLAMA" reads too.
 
 struct ProvaTuru {
     const char* onek;
     const char* menuOgesi;     // the main menu item's object name
     const char* pencereBasligi;
     const char* turKelimesi;   // "Dentin", "Metal", ...
-    const char* raporBasligi;  // the report parameter "DISACIKLAMA"
 };
 // The four kinds, in menu order.
 const QList<ProvaTuru>& ProvaTurleri();
