@@ -129,7 +129,9 @@ TF_ProvaRaporF::TF_ProvaRaporF(TD_Genel& genel, QWidget* ebeveyn)
     connect(notGrid_, &QAbstractItemView::doubleClicked, this, [this] { KartiniAc(); });
     connect(notGrid_, &QAbstractItemView::activated, this, [this] { KartiniAc(); });
 
-    connect(islem_, &DatasetBase::currentChanged, this, [this] { notlariAc(); });
+    // Every move to another job reads its notes again, also while a report
+    // walks the jobs (the report's notes band then prints each job's own).
+    islem_->afterScroll = [this](DatasetBase&) { notlariAc(); };
     connect(islem_, &DatasetBase::reset, this, [this] { notlariAc(); });
     auto notGoster = [this] {
         notMetni_->setPlainText(not_->isOpen() && !not_->isEmpty() ? not_->field(QStringLiteral("ACIKLAMA")).asString()
