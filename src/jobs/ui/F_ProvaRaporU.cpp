@@ -53,7 +53,7 @@ QTime saat(const QLineEdit* e)
     return t;
 }
 
-TOvGridKolon kolon(const char* alan, const char* baslik, int genislik = 90)
+TOvGridKolon kolon(const char* alan, const char* baslik, int genislik = 115)
 {
     return TOvGridKolon(QLatin1String(alan), QString::fromUtf8(baslik), genislik);
 }

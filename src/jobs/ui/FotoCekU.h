@@ -12,6 +12,7 @@
 
 #include "components/PencereCercevesi.h"
 
+#include <QCameraDevice>
 #include <QImage>
 #include <QList>
 #include <QMediaCaptureSession>
@@ -20,7 +21,7 @@
 #include <memory>
 
 class QCamera;
-class QCameraDevice;
+
 class QMenu;
 namespace Ui {
 class FotoCekF;
