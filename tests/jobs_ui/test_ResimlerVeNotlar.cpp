@@ -39,6 +39,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QToolButton>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
@@ -218,7 +220,11 @@ TEST_F(ResimTest, DosyalarSekmesi)
     GeciciDosyaAcici kurulu(acici);
     QImage yeni(30, 30, QImage::Format_RGB32);
     yeni.fill(Qt::green);
-    acici.program = [&](const QString& yol) { ASSERT_TRUE(yeni.save(yol, "JPG")); };
+    acici.program = [&](const QString& yol) {
+        // While the program has the file, the program's windows take no input.
+        EXPECT_FALSE(kart->isEnabled());
+        ASSERT_TRUE(yeni.save(yol, "JPG"));
+    };
     const double blkodu = liste.field(QStringLiteral("BLKODU")).asDouble();
     const QString ad = liste.field(QStringLiteral("DOSYAADI")).asString();
     mesajlar.cevapEkle(Dugme::Evet);
@@ -488,4 +494,77 @@ TEST_F(ResimTest, ProvaRaporuTurleri)
     EXPECT_EQ(acilanIs, 33);
     EXPECT_EQ(pencere.islemler().field(QStringLiteral("BLKODU")).asInt(), 33);
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+}
+
+// The desktop's association: the default application of the file's type (or
+// of a type it derives from) from mimeapps.list, its Exec line with the file;
+// opening waits until that program ends while the event loop keeps running;
+// a type no application takes is not opened.
+TEST(MasaustuDosyaAcici, ProgramBulunurVeBeklenir)
+{
+    QTemporaryDir xdg;
+    const QDir d(xdg.path());
+    d.mkpath(QStringLiteral("data/applications"));
+    d.mkpath(QStringLiteral("config"));
+    d.mkpath(QStringLiteral("bos"));
+    const QString betik = d.filePath(QStringLiteral("duzenle.sh"));
+    {
+        QFile f(betik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("sleep 0.4\nprintf ' duzeltildi' >> \"$1\"\n");
+    }
+    {
+        QFile f(d.filePath(QStringLiteral("data/applications/kv-duzenleyici.desktop")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Düzenleyici\nExec=/bin/sh %1 %f\n")
+                    .arg(betik)
+                    .toUtf8());
+    }
+    {
+        QFile f(d.filePath(QStringLiteral("config/mimeapps.list")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Default Applications]\ntext/plain=kv-duzenleyici.desktop;\n");
+    }
+    const QByteArray eskiVeri = qgetenv("XDG_DATA_HOME"), eskiDizinler = qgetenv("XDG_DATA_DIRS"),
+                     eskiAyar = qgetenv("XDG_CONFIG_HOME"), eskiAyarDizinleri = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_DATA_HOME", d.filePath(QStringLiteral("data")).toUtf8());
+    // The system's folder stays for its mime database; its applications come
+    // after the user's choice.
+    qputenv("XDG_DATA_DIRS", (d.filePath(QStringLiteral("bos")) + QStringLiteral(":/usr/share")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", d.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_CONFIG_DIRS", d.filePath(QStringLiteral("bos")).toUtf8());
+    const auto geriAl = qScopeGuard([&] {
+        qputenv("XDG_DATA_HOME", eskiVeri);
+        qputenv("XDG_DATA_DIRS", eskiDizinler);
+        qputenv("XDG_CONFIG_HOME", eskiAyar);
+        qputenv("XDG_CONFIG_DIRS", eskiAyarDizinleri);
+    });
+
+    // A ".c" file is text/x-csrc, which derives from text/plain.
+    const QString metin = d.filePath(QStringLiteral("not dosyası.c"));
+    {
+        QFile f(metin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("int x;");
+    }
+    EXPECT_EQ(MasaustuProgrami(metin), (QStringList{QStringLiteral("/bin/sh"), betik, metin}));
+    int tik = 0;
+    QTimer sayac;
+    QObject::connect(&sayac, &QTimer::timeout, [&] { ++tik; });
+    sayac.start(50);
+    MasaustuDosyaAcici acici;
+    EXPECT_TRUE(acici.acVeBekle(metin));
+    QFile f(metin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("int x; duzeltildi"));
+    EXPECT_GE(tik, 3);
+
+    // Bytes of no known type: no application takes them.
+    const QString bilinmeyen = d.filePath(QStringLiteral("veri.kvx"));
+    QFile b(bilinmeyen);
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    b.write(QByteArray(10, '\x01'));
+    b.close();
+    EXPECT_TRUE(MasaustuProgrami(bilinmeyen).isEmpty());
+    EXPECT_FALSE(acici.acVeBekle(bilinmeyen));
 }

@@ -116,7 +116,8 @@ double TIslemDosyalariSayfasi::islemKodu() const { return genel_.Islem_Ds.field(
 
 void TIslemDosyalariSayfasi::islemGosterildi(bool islemVar)
 {
-    if (!resim_)
+    // Before the login (or in a window test) the attachments are not connected.
+    if (!resim_ || !resim_->Dosya_DB.isAttached())
         return;
     acik_ = true;
     if (islemVar && islemKayitli()) {
@@ -145,7 +146,7 @@ void TIslemDosyalariSayfasi::kapat()
 
 void TIslemDosyalariSayfasi::listeyiAc()
 {
-    if (!islemKayitli())
+    if (!islemKayitli() || !resim_->Dosya_DB.isAttached())
         return;
     IslemDosyalariniAc(*resim_, islemKodu());
     onizlemeGuncelle();

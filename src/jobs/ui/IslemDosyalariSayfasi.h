@@ -10,7 +10,10 @@
 // window; the screen keeps being drawn meanwhile. A file opened with its
 // program is offered to be stored again when that program changed it.
 
+#include "jobs/D_ResimU.h"
+
 #include <QImage>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -18,7 +21,6 @@
 #include <memory>
 
 class TD_Genel;
-class TD_Resim;
 class TKartGezgini;
 class QProgressDialog;
 namespace Ui {
@@ -61,7 +63,7 @@ private:
     void ilerlemeyle(const QString& metin, const std::function<void(const std::function<void(qint64, qint64)>&)>& is);
 
     TD_Genel& genel_;
-    TD_Resim* resim_;
+    QPointer<TD_Resim> resim_;  // the program's module outlives the card; a test's may not
     std::unique_ptr<Ui::IslemDosyalariSayfasi> ui_;
     TKartGezgini* gezgin_ = nullptr;
     QImage onizleme_;

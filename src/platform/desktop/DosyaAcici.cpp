@@ -154,8 +154,10 @@ bool MasaustuDosyaAcici::acVeBekle(const QString& yol)
             dongu.quit();
     });
     program.start();
-    if (!program.waitForStarted(10000))
+    if (!program.waitForStarted(10000)) {
+        qWarning("acVeBekle: %s", qPrintable(program.errorString()));
         return false;
+    }
     if (program.state() != QProcess::NotRunning)
         dongu.exec();
     return true;
