@@ -1,17 +1,40 @@
 #include "data/DosyaDeposu.h"
 
+#include "data/Dizinler.h"
 #include "platform/dataset/Dataset.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSaveFile>
+
+#include <memory>
 
 #include <zlib.h>
 
 namespace {
 
 constexpr int Blok = 1024;
+// Large files are read and written in blocks of this size, each followed by
+// the progress report.
+constexpr qint64 BuyukBlok = 256 * 1024;
+
+struct DeflateSonu {
+    void operator()(z_stream* z) const
+    {
+        deflateEnd(z);
+        delete z;
+    }
+};
+struct InflateSonu {
+    void operator()(z_stream* z) const
+    {
+        inflateEnd(z);
+        delete z;
+    }
+};
 
 bool uzantiBmp(const QString& yol) { return QFileInfo(yol).suffix().toLower() == QLatin1String("bmp"); }
 
@@ -43,6 +66,84 @@ QByteArray DosyaSikistir(const QByteArray& veri)
         throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı (zlib %1).").arg(sonuc));
     akis.resize(qsizetype(boyut));
     return akis;
+}
+
+QByteArray DosyaSikistir(QIODevice& kaynak, qint64 boyut, const DosyaIlerlemesi& ilerleme)
+{
+    std::unique_ptr<z_stream, DeflateSonu> z(new z_stream{});
+    if (deflateInit(z.get(), Z_DEFAULT_COMPRESSION) != Z_OK) {
+        delete z.release();
+        throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı: zlib başlatılamadı."));
+    }
+    QByteArray akis;
+    // The stream of a scan or picture is about the size of the file: reserved
+    // once, it is not copied while it grows.
+    akis.reserve(qsizetype(qMin<qint64>(compressBound(uLong(qMax<qint64>(boyut, 0))), qint64(1) << 31)));
+    QByteArray girdi(qsizetype(BuyukBlok), Qt::Uninitialized);
+    QByteArray cikti(qsizetype(BuyukBlok), Qt::Uninitialized);
+    qint64 okunan = 0;
+    int durum = Z_OK;
+    bool son = false;
+    while (!son) {
+        const qint64 n = kaynak.read(girdi.data(), BuyukBlok);
+        if (n < 0)
+            throw VeriSetiHatasi(QStringLiteral("Dosya okunamadı: %1").arg(kaynak.errorString()));
+        son = n == 0 || kaynak.atEnd();
+        okunan += n;
+        z->next_in = reinterpret_cast<Bytef*>(girdi.data());
+        z->avail_in = uInt(n);
+        do {
+            z->next_out = reinterpret_cast<Bytef*>(cikti.data());
+            z->avail_out = uInt(BuyukBlok);
+            durum = deflate(z.get(), son ? Z_FINISH : Z_NO_FLUSH);
+            if (durum == Z_STREAM_ERROR)
+                throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı (zlib %1).").arg(durum));
+            akis.append(cikti.constData(), qsizetype(BuyukBlok - z->avail_out));
+        } while (z->avail_out == 0);
+        if (ilerleme)
+            ilerleme(okunan, qMax(boyut, okunan));
+    }
+    if (durum != Z_STREAM_END)
+        throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı (zlib %1).").arg(durum));
+    return akis;
+}
+
+void DosyaCozYaz(const QByteArray& akis, QIODevice& hedef, const DosyaIlerlemesi& ilerleme)
+{
+    std::unique_ptr<z_stream, InflateSonu> z(new z_stream{});
+    if (inflateInit(z.get()) != Z_OK) {
+        delete z.release();
+        throw VeriSetiHatasi(QStringLiteral("Dosya açılamadı: zlib başlatılamadı."));
+    }
+    z->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(akis.constData()));
+    z->avail_in = uInt(akis.size());
+    QByteArray cikti(qsizetype(BuyukBlok), Qt::Uninitialized);
+    int durum = Z_OK;
+    while (durum == Z_OK) {
+        z->next_out = reinterpret_cast<Bytef*>(cikti.data());
+        z->avail_out = uInt(BuyukBlok);
+        durum = inflate(z.get(), Z_NO_FLUSH);
+        if (durum != Z_OK && durum != Z_STREAM_END)
+            break;
+        const qint64 n = BuyukBlok - z->avail_out;
+        if (hedef.write(cikti.constData(), n) != n)
+            throw VeriSetiHatasi(QStringLiteral("Dosya yazılamadı: %1").arg(hedef.errorString()));
+        if (ilerleme)
+            ilerleme(qint64(akis.size()) - z->avail_in, akis.size());
+    }
+    if (durum != Z_STREAM_END)
+        throw VeriSetiHatasi(QStringLiteral("Kayıtlı dosya bozuk ya da sıkıştırılmış bir dosya değil."));
+}
+
+QString DosyaAdiKisalt(const QString& ad, int azami)
+{
+    if (ad.size() <= azami)
+        return ad;
+    const QString uzanti = QFileInfo(ad).suffix();
+    if (uzanti.isEmpty() || uzanti.size() + 2 > azami)
+        return ad.left(azami);
+    const QString govde = ad.left(ad.size() - uzanti.size() - 1);
+    return govde.left(azami - uzanti.size() - 1) + QLatin1Char('.') + uzanti;
 }
 
 QByteArray DosyaCoz(const QByteArray& akis)
@@ -97,23 +198,26 @@ QImage AkistanResim(const QByteArray& veri)
     return {};
 }
 
-void DosyaKaydet(const QString& yol, const QString& bagKodu, Field& fileData, bool yeniSatir)
+void DosyaKaydet(const QString& yol, const QString& bagKodu, Field& fileData, bool yeniSatir,
+                 const DosyaIlerlemesi& ilerleme)
 {
     const QFileInfo bilgi(yol);
     QString ad = bilgi.fileName();
-    QByteArray veri;
+    QByteArray akis;
     if (uzantiBmp(yol)) {
-        veri = bmpJpegBaytlari(yol);
+        akis = DosyaSikistir(bmpJpegBaytlari(yol));
         ad = bilgi.completeBaseName() + QStringLiteral(".jpg");
     } else {
         QFile dosya(yol);
         if (!dosya.open(QIODevice::ReadOnly))
             throw VeriSetiHatasi(QStringLiteral("\"%1\" dosyası okunamadı.").arg(bilgi.fileName()));
-        veri = dosya.readAll();
-        if (dosya.error() != QFileDevice::NoError)
+        try {
+            akis = DosyaSikistir(dosya, dosya.size(), ilerleme);
+        } catch (const VeriSetiHatasi&) {
             throw VeriSetiHatasi(QStringLiteral("\"%1\" dosyası okunamadı.").arg(bilgi.fileName()));
+        }
     }
-    const QByteArray akis = DosyaSikistir(veri);
+    ad = DosyaAdiKisalt(ad);
 
     DatasetBase& ds = fileData.dataset();
     if (!ds.isOpen())
@@ -140,4 +244,25 @@ QImage KayitliResim(const QString& dosyaAdi, const QByteArray& fileData)
     if (!ResimMi(dosyaAdi))
         return {};
     return AkistanResim(DosyaCoz(fileData));
+}
+
+QString KayitliDosyaYaz(const QString& dosyaAdi, const QByteArray& fileData, const DosyaIlerlemesi& ilerleme)
+{
+    // Only the name: a stored name never chooses another folder.
+    const QString ad = QFileInfo(dosyaAdi).fileName();
+    if (ad.isEmpty() || ad == QLatin1String(".") || ad == QLatin1String(".."))
+        throw VeriSetiHatasi(QStringLiteral("Kayıtlı dosyanın adı yok."));
+    const QString yol = QDir(TempDizini()).filePath(ad);
+    QSaveFile dosya(yol);
+    if (!dosya.open(QIODevice::WriteOnly))
+        throw VeriSetiHatasi(QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(yol, dosya.errorString()));
+    try {
+        DosyaCozYaz(fileData, dosya, ilerleme);
+    } catch (...) {
+        dosya.cancelWriting();
+        throw;
+    }
+    if (!dosya.commit())
+        throw VeriSetiHatasi(QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(yol, dosya.errorString()));
+    return yol;
 }

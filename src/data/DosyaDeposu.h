@@ -8,14 +8,35 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class Field;
+class QIODevice;
 class QImage;
+
+// DOSYA.DOSYAADI holds at most this many characters.
+constexpr int DosyaAdiUzunlugu = 75;
+
+// How far a long storing or reading has got (bytes done, bytes in all); the
+// window shows it and keeps its screen drawn in between.
+using DosyaIlerlemesi = std::function<void(qint64 yapilan, qint64 toplam)>;
+
+// The name cut to `azami` characters keeping its extension, so a long name
+// still opens with the program of its kind ("çok-uzun-ad….pdf").
+QString DosyaAdiKisalt(const QString& ad, int azami = DosyaAdiUzunlugu);
 
 // The bytes as one zlib stream at the default compression level.
 QByteArray DosyaSikistir(const QByteArray& veri);
+// The device's bytes (read to its end in blocks) as one zlib stream, telling
+// ilerleme after every block. A read error throws VeriSetiHatasi.
+QByteArray DosyaSikistir(QIODevice& kaynak, qint64 boyut, const DosyaIlerlemesi& ilerleme = {});
 // The bytes of a zlib stream; throws VeriSetiHatasi when the bytes are not
 // one (a stock picture's plain bitmap, a damaged row).
 QByteArray DosyaCoz(const QByteArray& akis);
+
+// The zlib stream decompressed in blocks straight into a device (a file of the
+// temporary folder): the whole file is never held twice. Throws like DosyaCoz.
+void DosyaCozYaz(const QByteArray& akis, QIODevice& hedef, const DosyaIlerlemesi& ilerleme = {});
 
 // True for ".jpg", ".bmp" and ".gif" (extension in lower case): the stored
 // files shown in a picture holder. A ".jpeg" file is opened, never shown.
@@ -30,11 +51,20 @@ bool BmpJpegCevir(const QString& kaynak, const QString& hedef);
 QImage AkistanResim(const QByteArray& veri);
 
 // Stores the file into the FILEDATA field of an attachments dataset: a new row
-// (yeniSatir) or the current row in edit; DOSYAADI = the file's name, BAGKODU
-// = bagKodu when not empty; then the row is saved. A ".bmp" file is converted
-// to a temporary JPEG beside it first (removed afterwards, whatever happens).
-// A file that cannot be read throws VeriSetiHatasi before the row is touched.
-void DosyaKaydet(const QString& yol, const QString& bagKodu, Field& fileData, bool yeniSatir);
+// (yeniSatir) or the current row in edit; DOSYAADI = the file's name (cut to
+// DosyaAdiUzunlugu keeping its extension), BAGKODU = bagKodu when not empty;
+// then the row is saved. A ".bmp" file is stored as its JPEG conversion under
+// the name with ".jpg"; the conversion is made in memory, so nothing is written
+// beside the user's file nor left anywhere. A file that cannot be read throws
+// VeriSetiHatasi before the row is touched.
+void DosyaKaydet(const QString& yol, const QString& bagKodu, Field& fileData, bool yeniSatir,
+                 const DosyaIlerlemesi& ilerleme = {});
+
+// A stored file written into the temporary folder (TempDizini + its name) to be
+// opened with its program; returns the path. The folder is made when missing;
+// a file of that name there is replaced. Throws VeriSetiHatasi when the bytes
+// are not a zlib stream (nothing is written then) or the file cannot be written.
+QString KayitliDosyaYaz(const QString& dosyaAdi, const QByteArray& fileData, const DosyaIlerlemesi& ilerleme = {});
 
 // The picture a stored row holds, when its name is one ResimMi shows; a null
 // image otherwise. Bytes that are not a zlib stream throw (DosyaCoz).

@@ -46,6 +46,15 @@ inline const QString IslemStok = QStringLiteral("TK_IslemStokF");
 // The account search, a chooser: when it answers yes the chosen doctor is the
 // current row of CariAra_Q (the caller closes the query).
 inline const QString CariArama = QStringLiteral("TA_CariAraF");
+// The camera window "Fotoğraf Çek", a chooser: it answers yes when the user
+// took a picture and pressed "Aktar"; the picture is then the JPEG file
+// TempDizini() + FotoCekDosyasi (overwritten by the next one). Hand-over
+// "mod": "islem" (a job's picture) or "stok" (a stock card's picture).
+inline const QString FotoCek = QStringLiteral("TFotoCekF");
+inline const QString FotoCekDosyasi = QStringLiteral("WebCam1.Jpg");
+// The try-in report; hand-over "onek": the chart prefix of its kind ("",
+// "CEKIM", "ISKELET", "DIS").
+inline const QString ProvaRapor = QStringLiteral("TF_ProvaRaporF");
 }  // namespace PencereAdi
 
 // Values an open window answers.

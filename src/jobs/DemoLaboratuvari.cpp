@@ -1,5 +1,7 @@
 #include "jobs/DemoLaboratuvari.h"
 
+#include "jobs/DemoResimleri.h"
+
 #include "data/DmGenelU.h"
 #include "data/AyarKurallari.h"
 #include "data/D_GenelU.h"
@@ -841,6 +843,8 @@ DemoSonucu DemoLaboratuvarOlustur(const QString& klasor, const DemoSecenekleri& 
         guvenli.forcedWrites = 1;
         db.attach(guvenli);
         db.detach();
+        DemoNotVeResimleriYaz(baglanti, gomulu(d.absoluteFilePath(VeritabaniSemasi::DosyaDosyaAdi), secenekler.sifre),
+                              secenekler.tohum, ilerleme);
         return sonuc;
     } catch (...) {
         QFile::remove(dental);

@@ -1,5 +1,7 @@
 #include "jobs/IslemKurallari.h"
 
+#include "jobs/DisNotlari.h"
+
 #include "data/DmGenelU.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
@@ -378,4 +380,5 @@ void IslemKurallariniEkle()
 {
     static const int numara = TD_Genel::kuralEkle(IslemKurallariKur);
     (void)numara;
+    DisNotuKurallariniEkle();
 }

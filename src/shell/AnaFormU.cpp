@@ -419,6 +419,12 @@ void TAnaF::eylemleriBagla()
     bagla(A::IslemBazindaStokRaporu, [this] {
         ::Pencereler().ac(PencereAdi::AltIslemListesi, *moduller_.genel, {{QStringLiteral("stok"), true}});
     });
+    // The four try-in report kinds: each item hands its chart prefix over.
+    for (const auto& [ad, onek] : {std::pair{"DentinDisAciklamalari1", ""}, {"MetalDisAciklamalari1", "CEKIM"},
+                                   {"IskeletDisAciklamalari1", "ISKELET"}, {"DisDisAciklamalari1", "DIS"}})
+        bagla(QLatin1String(ad), [this, onek = QString::fromLatin1(onek)] {
+            ::Pencereler().ac(PencereAdi::ProvaRapor, *moduller_.genel, {{QStringLiteral("onek"), onek}});
+        });
     bagla(A::CariGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Cari); });
     bagla(A::KasaGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Kasa); });
     bagla(A::RenkKayit, [this] { RenkPenceresiAc(*moduller_.genel, this); });

@@ -15,6 +15,9 @@
 #include "data/Dizinler.h"
 #include "jobs/ui/F_AltIslemU.h"
 #include "jobs/ui/F_IslemU.h"
+#include "jobs/ui/DisNotuU.h"
+#include "jobs/ui/F_ProvaRaporU.h"
+#include "jobs/ui/FotoCekU.h"
 #include "maintenance/GeriYuklemeF.h"
 #include "maintenance/OtoYedeklemeF.h"
 #include "maintenance/VeritabaniBakimF.h"
@@ -85,6 +88,9 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"YedeklemeF", [&] { return new TYedeklemeF(yedek); }},
         {"OtoYedeklemeF", [&] { return new TOtoYedeklemeF(yedek); }},
         {"GeriYuklemeF", [&] { return new TGeriYuklemeF(yedek, {}); }},
+        {"F_ProvaRaporF", [&] { return new TF_ProvaRaporF(*genel); }},
+        {"FotoCekF", [&] { return new TFotoCekF(QStringLiteral("islem")); }},
+        {"DisNotuF", [&] { return new TDisNotuF(*genel, QStringLiteral("(İskelet) İşlem Yapılan Dişler"), 48); }},
         {"VeritabaniBakimF", [&] { return new TVeritabaniBakimF(DataDizini(), program.filePath("bakim.log"), {}, QStringLiteral("Bakım"), QString());
          }},
     };

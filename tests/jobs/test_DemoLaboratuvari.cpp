@@ -27,6 +27,7 @@ TEST_F(IslemTest, DemoLaboratuvariKurallarlaTutarli)
 
     fb::ConnectParams p = lab.dental();
     p.database = yol + QStringLiteral("/DENTAL.FDB");
+    int notSayisi = 0;
     {
         fb::Database db;
         db.attach(p);
@@ -60,11 +61,21 @@ TEST_F(IslemTest, DemoLaboratuvariKurallarlaTutarli)
         EXPECT_EQ(deger("SELECT COUNT(*) FROM CARIHR WHERE ISLEM_TURU = 'Nakit'").toInt(),
                   deger("SELECT COUNT(*) FROM KASAHR K JOIN CARIHR C ON C.BLCHKODU = K.BLCHKODU").toInt());
         EXPECT_GT(deger("SELECT COUNT(*) FROM CARIHR WHERE DEVIR = '1' AND ISLEM_TURU = 'Devir'").toInt(), 0);
+        // Tooth notes on marked teeth only, for the try-in report of every kind.
+        notSayisi = deger("SELECT COUNT(*) FROM ISLEMDISACIKLAMA").toInt();
+        EXPECT_GT(notSayisi, 100);
+        for (const char* onek : {"SOL", "CEKIM", "ISKELET", "DIS"})
+            EXPECT_GT(fb::scalar(tr, QStringLiteral("SELECT COUNT(*) FROM ISLEMDISACIKLAMA WHERE ISLEMDIS STARTING WITH ?"),
+                                 {QLatin1String(onek)})
+                          .toInt(),
+                      0)
+                << onek;
         tr.commit();
     }
 
     // The program continues the numbering: a job saved through the rules is
-    // job 241 with number IS00241, its line 721.
+    // job 241 with number IS00241, its line 721. Tooth notes draw their keys
+    // from the job generator too (as the program's notes do), after the jobs.
     auto g = std::make_unique<TD_Genel>([this] { return kim; });
     g->Dental_DBBaglan(p);
     DenemeKarti k;
@@ -72,7 +83,7 @@ TEST_F(IslemTest, DemoLaboratuvariKurallarlaTutarli)
     g->Islem_Ds.append();
     g->Islem_Ds.field(QStringLiteral("HASTATCNO")).setValue(QStringLiteral("10000000146"));
     g->Islem_Ds.post();
-    EXPECT_EQ(g->Islem_Ds.field(QStringLiteral("BLKODU")).asDouble(), 241.0);
+    EXPECT_EQ(g->Islem_Ds.field(QStringLiteral("BLKODU")).asDouble(), 241.0 + notSayisi);
     EXPECT_EQ(g->Islem_Ds.field(QStringLiteral("ISLEMKODU")).asString(), QStringLiteral("IS00241"));
     g->IslemDetay_Ds.append();
     g->IslemDetay_Ds.field(QStringLiteral("ISLEMTANIMI")).setValue(QStringLiteral("Zirkonyum Kron"));

@@ -3,6 +3,8 @@
 #include "data/PencereKaydi.h"
 #include "jobs/ui/F_AltIslemU.h"
 #include "jobs/ui/F_IslemU.h"
+#include "jobs/ui/F_ProvaRaporU.h"
+#include "jobs/ui/FotoCekU.h"
 #include "jobs/ui/K_IslemU.h"
 
 void IslemPencereleriniKaydet()
@@ -17,5 +19,11 @@ void IslemPencereleriniKaydet()
     Pencereler().kaydet(PencereAdi::AltIslemListesi, [](TD_Genel& genel, const QVariantMap& devir) {
         AltIslemListesiAc(genel, devir.value(QStringLiteral("stok")).toBool() ? TF_AltIslemF::Mod::StokRaporu
                                                                              : TF_AltIslemF::Mod::Liste);
+    });
+    Pencereler().kaydet(PencereAdi::ProvaRapor, [](TD_Genel& genel, const QVariantMap& devir) {
+        ProvaRaporuAc(genel, devir.value(QStringLiteral("onek")).toString());
+    });
+    Pencereler().seciciKaydet(PencereAdi::FotoCek, [](TD_Genel&, const QVariantMap& devir) {
+        return FotoCek(devir.value(QStringLiteral("mod")).toString());
     });
 }

@@ -15,10 +15,13 @@
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
 #include "data/PencereKaydi.h"
+#include "jobs/DisNotlari.h"
 #include "jobs/IslemAramasi.h"
 #include "jobs/IslemToplamlari.h"
 #include "jobs/IslemYazdirma.h"
 #include "jobs/ui/A_IslemAraU.h"
+#include "jobs/ui/DisNotuU.h"
+#include "jobs/ui/IslemDosyalariSayfasi.h"
 #include "platform/binders/Binders.h"
 #include "platform/dataset/Exceptions.h"
 #include "platform/dataset/MemTable.h"
@@ -26,6 +29,8 @@
 #include "platform/text/SayiDesen.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -145,7 +150,11 @@ TK_IslemF::TK_IslemF(TD_Genel& genel, QWidget* ebeveyn)
         auto* s = govde()->findChild<TOvDisSemasi*>(QLatin1String(t.widget));
         s->setOnek(QLatin1String(t.onek));
         new DisSemasiBaglayici(is, *s);
+        connect(s, &TOvDisSemasi::notIstendi, this, [this, s](int fdi) { DisNotu(*s, fdi); });
     }
+    // The job's files are the tab "Resimler-Dosyalar".
+    dosyalar_ = new TIslemDosyalariSayfasi(genel, ui_->Sekmeler);
+    ui_->Sekmeler->addTab(dosyalar_, QStringLiteral("Resimler-Dosyalar"));
 
     // The amount follows what is typed in "Adet" and "Fiyat", before it is written.
     connect(ui_->SatirAdet, &QLineEdit::textEdited, this,
@@ -294,6 +303,7 @@ void TK_IslemF::listeleriDoldur()
 
 void TK_IslemF::kapaniyor()
 {
+    dosyalar_->kapat();
     genel_.StokHr_Ds.close();
     genel_.IslemDetay_Ds.close();
     genel_.Islem_Ds.close();
@@ -439,6 +449,37 @@ void TK_IslemF::islemGosterildi(bool islemVar, const QMap<QString, QString>& dis
         toplamlariHesapla();
     else
         toplam_->emptyTable();
+    dosyalar_->islemGosterildi(islemVar);
+}
+
+void TK_IslemF::DisNotu(TOvDisSemasi& sema, int fdi)
+{
+    IslemYap([&] {
+        const QString kolon = sema.kolonAdi(fdi);
+        switch (DisNotuIstegi(genel_, kolon, sema.isaretli(fdi))) {
+        case DisNotuSonucu::KayitYok:
+            return;
+        case DisNotuSonucu::NotPenceresi: {
+            const auto bitir = qScopeGuard([this] { DisNotuBitti(genel_); });
+            auto* kutu = qobject_cast<QGroupBox*>(sema.parentWidget() ? sema.parentWidget()->parentWidget() : nullptr);
+            if (!kutu)
+                kutu = qobject_cast<QGroupBox*>(sema.parentWidget());
+            TDisNotuF pencere(genel_, kutu ? kutu->title() : QString(), fdi, this);
+            pencere.exec();
+            break;
+        }
+        case DisNotuSonucu::Isaretlendi:
+            break;
+        }
+        const QMap<QString, QString> notlar = IslemDisNotlari(genel_, genel_.Islem_Ds.field(Anahtar).asDouble());
+        for (const SemaTanimi& t : Semalar) {
+            TOvDisSemasi* s = this->sema(QLatin1String(t.onek));
+            s->notlariTemizle();
+            for (auto it = notlar.cbegin(); it != notlar.cend(); ++it)
+                if (const int n = TOvDisSemasi::FdiNumarasi(s->onek(), it.key()))
+                    s->setDisNotu(n, it.value());
+        }
+    });
 }
 
 // ---- lines ---------------------------------------------------------------------------------

@@ -25,6 +25,7 @@ class Query;
 class QTabWidget;
 class TD_Genel;
 class TOvDisSemasi;
+class TIslemDosyalariSayfasi;
 namespace Ui {
 class K_IslemF;
 }
@@ -49,6 +50,8 @@ public:
     void OncekiIslemleri();
     void StokEkle();
     void StokSil();
+    // Ctrl+click on a tooth: its note is written, changed or removed.
+    void DisNotu(TOvDisSemasi& sema, int fdi);
 
     // IslemKartiArayuzu
     std::optional<IslemHekimi> kartHekimi() const override;
@@ -65,6 +68,7 @@ public:
     // The chart with the column prefix ("", "CEKIM", "ISKELET", "DIS").
     TOvDisSemasi* sema(const QString& onek) const;
     TKartGezgini* satirGezgini() const { return satirGezgini_; }
+    TIslemDosyalariSayfasi* dosyalar() const { return dosyalar_; }
 
 protected:
     void ilkGosterim() override;
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<MemTable> toplam_;
     std::unique_ptr<MemTable> bakiye_;
     TKartGezgini* satirGezgini_ = nullptr;
+    TIslemDosyalariSayfasi* dosyalar_ = nullptr;
     QList<FieldBinder*> listeBaglari_;
 };
 
