@@ -3,11 +3,13 @@
 //   kavelmont-db backup DATAFOLDER TARGETFOLDER [--password P] [--server ADDRESS | --embedded] [--overwrite]
 //   kavelmont-db restore INFOFILE [--password P] [--server ADDRESS | --embedded] [--unverified] [--other-lab]
 //   kavelmont-db demo FOLDER [--doctors N] [--jobs N] [--lines-per-job N] [--seed S] [--password P]
+//   kavelmont-db --version
 // Exit status 0 on success, 1 when the operation failed, 2 for a usage error.
 // Scripts pass the password as "--password -" (one line of standard input) or
 // in KAVELMONT_DB_PASSWORD: a password on the command line is visible to every
 // user of the machine in the process list.
 
+#include "app/ProgramBilgisi.h"
 #include "data/VeritabaniOlustur.h"
 #include "data/VeritabaniSemasi.h"
 #include "jobs/DemoLaboratuvari.h"
@@ -131,7 +133,8 @@ QString yardim()
         m += QStringLiteral("  kavelmont-db %1\n    %2\n")
                  .arg(QString::fromUtf8(k.kullanim), QString::fromUtf8(k.aciklama));
     m += QStringLiteral("\nParola:\n") + QString::fromUtf8(SifreAciklamasi);
-    m += QStringLiteral("\n  kavelmont-db --help    bu yardımı gösterir");
+    m += QStringLiteral("\n  kavelmont-db --help       bu yardımı gösterir");
+    m += QStringLiteral("\n  kavelmont-db --version    sürümü gösterir");
     return m;
 }
 
@@ -456,6 +459,10 @@ int calistir(int argc, char** argv)
     const QString komut = argumanlar.takeFirst();
     if (komut == QLatin1String("--help") || komut == QLatin1String("-h") || komut == QLatin1String("help")) {
         yaz(stdout, yardim());
+        return Basarili;
+    }
+    if (komut == QLatin1String("--version")) {
+        yaz(stdout, SurumMetni("kavelmont-db"));
         return Basarili;
     }
     for (const Komut& k : Komutlar)

@@ -24,7 +24,8 @@ constexpr std::intptr_t BozukYedek[] = {336330796, 336330972, 336331094, 3363310
 // The file names in the engine's text, for a message that says which file.
 QString dosyaAdi(const QString& metin)
 {
-    static const QRegularExpression tirnakli(QStringLiteral("\"([^\"]+)\""));
+    // The engine quotes operations too ("lock", "open"): only a path counts.
+    static const QRegularExpression tirnakli(QStringLiteral("\"([^\"]*[/\\\\][^\"]*)\""));
     const QRegularExpressionMatch m = tirnakli.match(metin);
     return m.hasMatch() ? QDir::toNativeSeparators(m.captured(1)) : QString();
 }

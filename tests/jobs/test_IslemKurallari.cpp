@@ -4,6 +4,8 @@
 
 #include "platform/dataset/Exceptions.h"
 
+#include <iostream>
+
 namespace {
 
 const QString TL = QStringLiteral("TL");
@@ -382,6 +384,47 @@ TEST_F(IslemTest, IkinciIstasyonReddedilir)
     EXPECT_EQ(gozcu(QStringLiteral("SELECT ACIKLAMA FROM CARIHR WHERE ENTEGRASYON=?"), {IslemEntegrasyonu(isKodu)})
                   .toString(),
               QStringLiteral("Fatma Kaya - Zirkon Kron ( 1 Adet X 150 TL )"));
+    IslemKurallari::bul(*ikinci).kart = nullptr;
+}
+
+// DENEME: a stale second data module of the same process.
+TEST_F(IslemTest, DenemeBayatModul)
+{
+    const double isKodu = yeniIs(QStringLiteral("Ayşe"), QStringLiteral("Kaya"));
+    satirGir(QStringLiteral("Zirkon Kron"), 1, 150, TL, QDate(2024, 3, 1));
+    genel->Islem_Ds.post();
+
+    auto ikinci = yeniGenel();
+    DenemeKarti ikinciKart;
+    kartAc(*ikinci, ikinciKart, 1);
+    ASSERT_TRUE(ikinci->Islem_Ds.locate(QStringLiteral("BLKODU"), isKodu));
+    ASSERT_EQ(ikinci->IslemDetay_Ds.recordCount(), 1);
+
+    genel->Islem_Ds.edit();
+    is("HASTAADI").setValue(QStringLiteral("Fatma"));
+    genel->IslemDetay_Ds.edit();
+    satir("BIRIMFIYAT").setValue(200);
+    satir("TUTAR").setValue(200);
+    genel->Islem_Ds.post();
+    ASSERT_EQ(gozcu(QStringLiteral("SELECT HASTAADI FROM ISLEM WHERE BLKODU=?"), {isKodu}).toString(),
+              QStringLiteral("Fatma"));
+    ASSERT_EQ(gozcu(QStringLiteral("SELECT BIRIMFIYAT FROM ISLEM_DETAY WHERE BLISLEMKODU=?"), {isKodu}).toDouble(), 200);
+
+    std::cerr << "B header before edit: " << ikinci->Islem_Ds.field(QStringLiteral("HASTAADI")).asString().toStdString()
+              << " line price " << ikinci->IslemDetay_Ds.field(QStringLiteral("BIRIMFIYAT")).asDouble() << "\n";
+    try {
+        ikinci->IslemDetay_Ds.edit();
+        std::cerr << "B after line edit: header " << ikinci->Islem_Ds.field(QStringLiteral("HASTAADI")).asString().toStdString()
+                  << " line price " << ikinci->IslemDetay_Ds.field(QStringLiteral("BIRIMFIYAT")).asDouble() << "\n";
+        ikinci->IslemDetay_Ds.field(QStringLiteral("ADET")).setValue(2);
+        ikinci->Islem_Ds.field(QStringLiteral("HASTASOYADI")).setValue(QStringLiteral("Yılmaz"));
+        ikinci->Islem_Ds.post();
+        std::cerr << "B posted\n";
+    } catch (const std::exception& e) {
+        std::cerr << "B refused: " << e.what() << "\n";
+    }
+    std::cerr << "DB: " << gozcu(QStringLiteral("SELECT HASTAADI || ' ' || HASTASOYADI FROM ISLEM WHERE BLKODU=?"), {isKodu}).toString().toStdString()
+              << " price " << gozcu(QStringLiteral("SELECT BIRIMFIYAT || ' x ' || ADET FROM ISLEM_DETAY WHERE BLISLEMKODU=?"), {isKodu}).toString().toStdString() << "\n";
     IslemKurallari::bul(*ikinci).kart = nullptr;
 }
 
