@@ -917,9 +917,15 @@ private:
 // fails while the procedure still takes larger steps.
 static QString genisAdimYoklamasi()
 {
-    return QStringLiteral("SELECT 1 / 0 FROM RDB$PROCEDURES\n"
-                          "WHERE RDB$PROCEDURE_NAME = 'SIRADAKI_DEGER'\n"
-                          "AND RDB$PROCEDURE_SOURCE CONTAINING 'ADIM BETWEEN';");
+    // A block, not a select: a probe is executed, never fetched.
+    return QStringLiteral("EXECUTE BLOCK AS\n"
+                          "DECLARE X INTEGER;\n"
+                          "BEGIN\n"
+                          "  IF (EXISTS(SELECT 1 FROM RDB$PROCEDURES\n"
+                          "             WHERE RDB$PROCEDURE_NAME = 'SIRADAKI_DEGER'\n"
+                          "             AND RDB$PROCEDURE_SOURCE CONTAINING 'ADIM BETWEEN')) THEN\n"
+                          "    X = 1 / 0;\n"
+                          "END");
 }
 
 static UpdateScript scriptUpdate13()

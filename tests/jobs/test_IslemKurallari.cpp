@@ -4,7 +4,6 @@
 
 #include "platform/dataset/Exceptions.h"
 
-#include <iostream>
 
 namespace {
 
@@ -359,7 +358,9 @@ TEST_F(IslemTest, KaydirmaSonrasiKartaBildirilir)
 }
 
 // Two workstations: while one edits a job (a line change puts it into edit),
-// the other cannot edit it or add a line to it; what the first saved stays.
+// the other cannot edit it or add a line to it; the other, still showing the
+// job and its line as it read them, then edits and saves: what the first
+// saved (the patient's name, the line's price) stays.
 TEST_F(IslemTest, IkinciIstasyonReddedilir)
 {
     const double isKodu = yeniIs(QStringLiteral("Ayşe"), QStringLiteral("Kaya"));
@@ -377,54 +378,39 @@ TEST_F(IslemTest, IkinciIstasyonReddedilir)
 
     genel->Islem_Ds.post();
     EXPECT_EQ(hareketler(isKodu), QStringList{"150 TL 2024-03-01"});
-    ikinci->Islem_Ds.edit();
-    ikinci->Islem_Ds.field(QStringLiteral("HASTAADI")).setValue(QStringLiteral("Fatma"));
-    ikinci->Islem_Ds.post();
-    EXPECT_EQ(hareketler(isKodu), QStringList{"150 TL 2024-03-01"});
-    EXPECT_EQ(gozcu(QStringLiteral("SELECT ACIKLAMA FROM CARIHR WHERE ENTEGRASYON=?"), {IslemEntegrasyonu(isKodu)})
-                  .toString(),
-              QStringLiteral("Fatma Kaya - Zirkon Kron ( 1 Adet X 150 TL )"));
-    IslemKurallari::bul(*ikinci).kart = nullptr;
-}
 
-// DENEME: a stale second data module of the same process.
-TEST_F(IslemTest, DenemeBayatModul)
-{
-    const double isKodu = yeniIs(QStringLiteral("Ayşe"), QStringLiteral("Kaya"));
-    satirGir(QStringLiteral("Zirkon Kron"), 1, 150, TL, QDate(2024, 3, 1));
-    genel->Islem_Ds.post();
-
-    auto ikinci = yeniGenel();
-    DenemeKarti ikinciKart;
-    kartAc(*ikinci, ikinciKart, 1);
-    ASSERT_TRUE(ikinci->Islem_Ds.locate(QStringLiteral("BLKODU"), isKodu));
+    // The second shows the saved job with its line; the first saves again,
+    // the patient's name and the line's price.
+    IslemKaydirmaSonrasi(*ikinci);
     ASSERT_EQ(ikinci->IslemDetay_Ds.recordCount(), 1);
-
+    EXPECT_EQ(ikinci->IslemDetay_Ds.field(QStringLiteral("BIRIMFIYAT")).asDouble(), 150);
     genel->Islem_Ds.edit();
     is("HASTAADI").setValue(QStringLiteral("Fatma"));
     genel->IslemDetay_Ds.edit();
     satir("BIRIMFIYAT").setValue(200);
     satir("TUTAR").setValue(200);
     genel->Islem_Ds.post();
-    ASSERT_EQ(gozcu(QStringLiteral("SELECT HASTAADI FROM ISLEM WHERE BLKODU=?"), {isKodu}).toString(),
-              QStringLiteral("Fatma"));
     ASSERT_EQ(gozcu(QStringLiteral("SELECT BIRIMFIYAT FROM ISLEM_DETAY WHERE BLISLEMKODU=?"), {isKodu}).toDouble(), 200);
 
-    std::cerr << "B header before edit: " << ikinci->Islem_Ds.field(QStringLiteral("HASTAADI")).asString().toStdString()
-              << " line price " << ikinci->IslemDetay_Ds.field(QStringLiteral("BIRIMFIYAT")).asDouble() << "\n";
-    try {
-        ikinci->IslemDetay_Ds.edit();
-        std::cerr << "B after line edit: header " << ikinci->Islem_Ds.field(QStringLiteral("HASTAADI")).asString().toStdString()
-                  << " line price " << ikinci->IslemDetay_Ds.field(QStringLiteral("BIRIMFIYAT")).asDouble() << "\n";
-        ikinci->IslemDetay_Ds.field(QStringLiteral("ADET")).setValue(2);
-        ikinci->Islem_Ds.field(QStringLiteral("HASTASOYADI")).setValue(QStringLiteral("Yılmaz"));
-        ikinci->Islem_Ds.post();
-        std::cerr << "B posted\n";
-    } catch (const std::exception& e) {
-        std::cerr << "B refused: " << e.what() << "\n";
-    }
-    std::cerr << "DB: " << gozcu(QStringLiteral("SELECT HASTAADI || ' ' || HASTASOYADI FROM ISLEM WHERE BLKODU=?"), {isKodu}).toString().toStdString()
-              << " price " << gozcu(QStringLiteral("SELECT BIRIMFIYAT || ' x ' || ADET FROM ISLEM_DETAY WHERE BLISLEMKODU=?"), {isKodu}).toString().toStdString() << "\n";
+    // The second, stale, edits its own columns: it works on the saved job,
+    // and what the first saved stays.
+    ikinci->Islem_Ds.edit();
+    EXPECT_EQ(ikinci->Islem_Ds.field(QStringLiteral("HASTAADI")).asString(), QStringLiteral("Fatma"));
+    ikinci->Islem_Ds.field(QStringLiteral("HASTASOYADI")).setValue(QStringLiteral("Yılmaz"));
+    EXPECT_EQ(ikinci->IslemDetay_Ds.field(QStringLiteral("BIRIMFIYAT")).asDouble(), 150);  // as it read it
+    ikinci->IslemDetay_Ds.edit();
+    EXPECT_EQ(ikinci->IslemDetay_Ds.field(QStringLiteral("BIRIMFIYAT")).asDouble(), 200);
+    ikinci->IslemDetay_Ds.field(QStringLiteral("ADET")).setValue(2);
+    ikinci->IslemDetay_Ds.field(QStringLiteral("TUTAR")).setValue(400);
+    ikinci->Islem_Ds.post();
+    EXPECT_EQ(gozcu(QStringLiteral("SELECT HASTAADI || ' ' || HASTASOYADI FROM ISLEM WHERE BLKODU=?"), {isKodu}).toString(),
+              QStringLiteral("Fatma Yılmaz"));
+    EXPECT_EQ(gozcu(QStringLiteral("SELECT CAST(BIRIMFIYAT AS INTEGER) || ' x ' || ADET FROM ISLEM_DETAY "
+                                   "WHERE BLISLEMKODU=?"),
+                    {isKodu})
+                  .toString(),
+              QStringLiteral("200 x 2"));
+    EXPECT_EQ(hareketler(isKodu), QStringList{"400 TL 2024-03-01"});
     IslemKurallari::bul(*ikinci).kart = nullptr;
 }
 
