@@ -8,6 +8,7 @@
 #include "platform/desktop/DosyaAcici.h"
 #include "platform/text/Cp1254.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -290,6 +291,10 @@ TEST_F(AktarimFixture, XlsxHoldsRealNumbersDatesAndTheGridsWidths)
     EXPECT_EQ(yol, TempDizini() + QStringLiteral("Temp1.xlsx"));
     EXPECT_EQ(acici.acilanlar, QStringList{yol});
     EXPECT_TRUE(mesajlar.mesajlar().isEmpty());
+    // A copy for whoever wants to open it.
+    const QString kopya = QCoreApplication::applicationDirPath() + QStringLiteral("/grid_aktarim.xlsx");
+    QFile::remove(kopya);
+    QFile::copy(yol, kopya);
 
     const QString betik = QStringLiteral(
         "import json, sys, openpyxl\n"
