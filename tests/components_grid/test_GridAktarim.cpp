@@ -303,7 +303,8 @@ TEST_F(AktarimFixture, XlsxHoldsRealNumbersDatesAndTheGridsWidths)
         "widths = [ws.column_dimensions[k].width for k in 'ABCDEF']\n"
         "print(json.dumps({'rows': rows, 'widths': widths, 'freeze': ws.freeze_panes, 'bold': ws['A1'].font.b}))\n");
     QProcess p;
-    p.start(QStringLiteral("python3"), {QStringLiteral("-c"), betik, yol});
+    // Debian's python, where python3-openpyxl is installed (not one a user put first in PATH).
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), betik, yol});
     ASSERT_TRUE(p.waitForFinished(60000));
     const QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
     ASSERT_FALSE(o.isEmpty()) << QString::fromUtf8(p.readAllStandardError()).toStdString();
