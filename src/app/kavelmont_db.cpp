@@ -3,17 +3,20 @@
 //   kavelmont-db backup DATAFOLDER TARGETFOLDER [--password P] [--server ADDRESS | --embedded] [--overwrite]
 //   kavelmont-db restore INFOFILE [--password P] [--server ADDRESS | --embedded] [--unverified] [--other-lab]
 //   kavelmont-db demo FOLDER [--doctors N] [--jobs N] [--lines-per-job N] [--seed S] [--password P]
+//   kavelmont-db --version
 // Exit status 0 on success, 1 when the operation failed, 2 for a usage error.
 // Scripts pass the password as "--password -" (one line of standard input) or
 // in KAVELMONT_DB_PASSWORD: a password on the command line is visible to every
 // user of the machine in the process list.
 
+#include "app/ProgramBilgisi.h"
 #include "data/VeritabaniOlustur.h"
 #include "data/VeritabaniSemasi.h"
 #include "jobs/DemoLaboratuvari.h"
 #include "maintenance/GeriYuklemeGunlugu.h"
 #include "maintenance/YedekDosyalari.h"
 #include "maintenance/YedekIslemleri.h"
+#include "maintenance/YedekMotoru.h"
 #include "platform/firebird/Firebird.h"
 
 #include <QCoreApplication>
@@ -93,8 +96,11 @@ const Komut Komutlar[] = {
      "    (DENTAL.FDB -> DENTAL.IBK) ve yedeği VERİ_KLASÖRÜ/BACKUPINF içine kaydeder.\n"
      "    --password PAROLA  SYSDBA parolası (\"-\": standart girdiden); verilmezse\n"
      "                       KAVELMONT_DB_PASSWORD, o da yoksa \"masterkey\".\n"
-     "    --server ADRES     Yerel sunucunun servis adresi (\"localhost\" ya da \"localhost/PORT\");\n"
-     "                       verilmezse \"localhost\". Sunucu yanıt vermezse gömülü motor kullanılır.\n"
+     "    --server ADRES     Veritabanlarına yerel sunucu üzerinden ulaşır (\"localhost\" ya da\n"
+     "                       \"localhost/PORT\"). Verilmezse programın girişteki seçimi geçerlidir:\n"
+     "                       yalnızca laboratuvarın sunucu iş istasyonu (VERİ_KLASÖRÜ/Ini/Ayar.Ini içinde\n"
+     "                       SunucuIstasyonu=True) sunucuyu kullanır, diğerleri gömülü motoru. Sunucu yanıt\n"
+     "                       vermezse ya da parolayı kabul etmezse gömülü motor denenir.\n"
      "    --embedded         Sunucuyu denemeden gömülü motoru kullanır.\n"
      "    --overwrite        Aynı dakikanın yedek klasörü varsa üzerine yazar.",
      yedekle},
@@ -104,6 +110,7 @@ const Komut Komutlar[] = {
      "    klasöre geri yükler. Yerindeki veritabanları silinmez, tarihli adlarla kenara alınır.\n"
      "    Yedek dosyaları bilgi dosyasındaki SHA-256 özetleriyle doğrulanır; veritabanları\n"
      "    kullanımdaysa geri yükleme yapılmaz. Program açıkken kullanmayın.\n"
+     "    --password, --server, --embedded: backup'taki gibi (veri klasörü dosyanın 4. satırındaki).\n"
      "    --unverified       Özet kaydı olmayan (eski sürümle alınmış) bir yedeği de geri yükler.\n"
      "    --other-lab        Başka bir laboratuvara ait görünen bir yedeği de geri yükler.",
      geriYukle},
@@ -126,7 +133,8 @@ QString yardim()
         m += QStringLiteral("  kavelmont-db %1\n    %2\n")
                  .arg(QString::fromUtf8(k.kullanim), QString::fromUtf8(k.aciklama));
     m += QStringLiteral("\nParola:\n") + QString::fromUtf8(SifreAciklamasi);
-    m += QStringLiteral("\n  kavelmont-db --help    bu yardımı gösterir");
+    m += QStringLiteral("\n  kavelmont-db --help       bu yardımı gösterir");
+    m += QStringLiteral("\n  kavelmont-db --version    sürümü gösterir");
     return m;
 }
 
@@ -200,7 +208,8 @@ int olustur(const QStringList& argumanlar)
 // Options shared by backup and restore; the rest are the positional arguments.
 struct ServisSecenekleri {
     QString sifre = varsayilanSifre();
-    QString sunucu = QStringLiteral("localhost");
+    // --server / --embedded; unset: the installation's own choice (its login's).
+    std::optional<QString> sunucu;
     bool uzerineYaz = false;
     bool dogrulanmamis = false;  // --unverified
     bool baskaLab = false;       // --other-lab
@@ -224,7 +233,7 @@ QString secenekleriOku(const QStringList& argumanlar, bool uzerineYazOlabilir, S
         } else if (a.startsWith(QLatin1String("--server="))) {
             s.sunucu = a.mid(9);
         } else if (a == QLatin1String("--embedded")) {
-            s.sunucu.clear();
+            s.sunucu = QString();
         } else if (uzerineYazOlabilir && a == QLatin1String("--overwrite")) {
             s.uzerineYaz = true;
         } else if (!uzerineYazOlabilir && a == QLatin1String("--unverified")) {
@@ -248,12 +257,14 @@ void yarimKalaniOnar(const QString& klasor)
         yaz(stdout, QString(m).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-YedekAyarlari motorAyarlari(const ServisSecenekleri& s)
+// veriKlasoru: the data folder the operation works on; its Ini/Ayar.Ini says
+// whether this is the laboratory's server workstation.
+YedekAyarlari motorAyarlari(const ServisSecenekleri& s, const QString& veriKlasoru)
 {
     YedekAyarlari a;
     a.Params = {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + s.sifre};
     a.DBUzanti = QStringLiteral("FDB");
-    a.SunucuAdresi = s.sunucu;
+    a.SunucuAdresi = s.sunucu ? *s.sunucu : VeriKlasoruSunucuAdresi(veriKlasoru, QStringLiteral("localhost"));
     return a;
 }
 
@@ -269,7 +280,7 @@ int yedekle(const QStringList& argumanlar)
         return kullanimHatasi(hata);
     if (s.konumlar.size() != 2)
         return kullanimHatasi(QStringLiteral("Veri klasörünü ve hedef klasörü verin."));
-    YedekAyarlari a = motorAyarlari(s);
+    YedekAyarlari a = motorAyarlari(s, QDir(s.konumlar[0]).absolutePath());
     a.KaynakDizin = QDir(s.konumlar[0]).absolutePath();
     a.HedefDizin = s.konumlar[1].trimmed().isEmpty() ? QString() : QDir(s.konumlar[1]).absolutePath();
     a.YedekBilgiDizini = QDir(a.KaynakDizin).filePath(QStringLiteral("BACKUPINF"));
@@ -342,7 +353,7 @@ int geriYukle(const QStringList& argumanlar)
         return evet;
     };
     gb.bilgiDosyasi = dosya;
-    const GeriYuklemeSonucu r = GeriYukle(motorAyarlari(s), yedekKlasoru, b->kaynakDizin.trimmed(), gb);
+    const GeriYuklemeSonucu r = GeriYukle(motorAyarlari(s, b->kaynakDizin.trimmed()), yedekKlasoru, b->kaynakDizin.trimmed(), gb);
     if (r.dosyaYok) {
         yaz(stderr, YedekMetni::GeriDosyaYok);
         return Basarisiz;
@@ -448,6 +459,10 @@ int calistir(int argc, char** argv)
     const QString komut = argumanlar.takeFirst();
     if (komut == QLatin1String("--help") || komut == QLatin1String("-h") || komut == QLatin1String("help")) {
         yaz(stdout, yardim());
+        return Basarili;
+    }
+    if (komut == QLatin1String("--version")) {
+        yaz(stdout, SurumMetni("kavelmont-db"));
         return Basarili;
     }
     for (const Komut& k : Komutlar)

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 class TOVRXDBGrid;
@@ -25,8 +26,31 @@ private:
 // Both return the file written and opened; empty when the grid shows no open
 // dataset (nothing is done then). They throw GridAktarimHatasi when the file
 // cannot be written or opened, or the list goes away during the export.
+// GridExcelAktar is the tab-separated text export ("Metin Dosyasına Aktar").
 QString GridExcelAktar(TOVRXDBGrid& grid, const QString& tabanYol);
 QString GridHtmlAktar(TOVRXDBGrid& grid, const QString& tabanYol);
+
+// A real spreadsheet (.xlsx) at yol: one sheet, the visible columns' titles in
+// its first row (bold, frozen), numbers and dates as number and date cells
+// with the fields' display patterns, texts as text (Turkish letters as they
+// are), the grid's column widths. An existing file at yol is replaced only
+// once the new one is complete. Returns yol; empty when the grid shows no
+// open dataset. Throws GridAktarimHatasi.
+QString GridXlsxYaz(TOVRXDBGrid& grid, const QString& yol);
+// "Excel' e Aktar": asks where to save (kayitYeri gets the proposed path, the
+// first free "TempN.xlsx" of the program's TEMP folder, and returns the chosen
+// one, empty = cancelled), writes the spreadsheet and opens it with the
+// desktop's program for it. When no program opens it the user is told where
+// the file is. Returns the file written; empty when nothing was written.
+QString GridXlsxAktar(TOVRXDBGrid& grid, const QString& tempDizini,
+                      const std::function<QString(const QString& onerilen)>& kayitYeri);
+
+// The spreadsheet's number format for a field's number pattern (",0.00;-,0.00"
+// gives "#,##0.00;-#,##0.00"); empty pattern: "General".
+QString ExcelSayiBicimi(const QString& desen);
+// The spreadsheet's date format for a Qt date/time pattern ("dd.MM.yyyy" gives
+// "dd.mm.yyyy"); an empty pattern gives the program's date, time or date-time form.
+QString ExcelTarihBicimi(const QString& desen, bool tarih, bool saat);
 
 // A value as one cell of the text file: line breaks and tabs become a blank
 // (they would start a new row or cell), double quotes go.

@@ -13,6 +13,7 @@
 #include "platform/text/Cp1254.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLinearGradient>
@@ -72,6 +73,7 @@ TOvGridMenusu::TOvGridMenusu(QWidget* ebeveyn) : QMenu(ebeveyn)
     orjinalYerlesim = ekle(QStringLiteral("Orjinal Tablo Yerleşimini Yükle"), "OrjinalTabloYerlesiminiYukle");
     addSeparator();
     excelAktar = ekle(QStringLiteral("Excel' e Aktar"), "ExceleAktar");
+    metinAktar = ekle(QStringLiteral("Metin Dosyasına Aktar"), "MetinDosyasinaAktar");
     htmlAktar = ekle(QStringLiteral("HTML' ye Aktar"), "HTMLyeAktar");
     addSeparator();
     ozellestir = ekle(QStringLiteral("Özelleştir"), "Ozellestir");
@@ -83,7 +85,16 @@ TOvGridMenusu::TOvGridMenusu(QWidget* ebeveyn) : QMenu(ebeveyn)
     komut(kayitliYerlesim, [](TOVRXDBGrid& g) { GridYerlesimYukle(g, GridYerlesimDosyasi(g, QStringLiteral(".ini"))); });
     komut(orjinalYerlesim,
           [](TOVRXDBGrid& g) { GridYerlesimYukle(g, GridYerlesimDosyasi(g, QStringLiteral("_o.ini"))); });
-    komut(excelAktar, [](TOVRXDBGrid& g) { GridExcelAktar(g, TempDizini() + QStringLiteral("Temp")); });
+    kayitYeriSor = [this](const QString& onerilen) {
+        QFileDialog d(parentWidget(), QStringLiteral("Excel' e Aktar"), onerilen,
+                      QStringLiteral("Excel Dosyası (*.xlsx)"));
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setDefaultSuffix(QStringLiteral("xlsx"));
+        d.selectFile(onerilen);
+        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+    };
+    komut(excelAktar, [this](TOVRXDBGrid& g) { GridXlsxAktar(g, TempDizini(), kayitYeriSor); });
+    komut(metinAktar, [](TOVRXDBGrid& g) { GridExcelAktar(g, TempDizini() + QStringLiteral("Temp")); });
     komut(htmlAktar, [](TOVRXDBGrid& g) { GridHtmlAktar(g, TempDizini() + QStringLiteral("Temp")); });
     komut(ozellestir, [](TOVRXDBGrid& g) { GridOzellestir(g); });
     komut(tamEkran, [](TOVRXDBGrid& g) { GridTamEkran(g); });

@@ -1,8 +1,9 @@
 #pragma once
 // The grid pop-up menu every list grid shares (PopupGrid). Each command acts
 // on the grid the menu was opened on, and does nothing when that control is
-// not a TOVRXDBGrid. Layouts go to the layout folder under the window's name,
-// exports to "TEMP/Temp". The menu's left margin carries the program's name.
+// not a TOVRXDBGrid. Layouts go to the layout folder under the window's name;
+// the spreadsheet goes where the user chooses (TEMP/ proposed), the text and
+// HTML exports to "TEMP/Temp". The menu's left margin carries the program's name.
 
 #include <QMenu>
 #include <QPointer>
@@ -28,11 +29,16 @@ public:
     void setKontrol(QObject* kontrol);
 
     GridMetinSorucu metinSor;
+    // Where "Excel' e Aktar" saves: gets the proposed path, returns the
+    // chosen one (empty: cancelled). A save dialog that asks before
+    // replacing a file, unless a test sets another.
+    std::function<QString(const QString& onerilen)> kayitYeriSor;
 
     QAction* yerlesimKaydet = nullptr;
     QAction* kayitliYerlesim = nullptr;
     QAction* orjinalYerlesim = nullptr;
     QAction* excelAktar = nullptr;
+    QAction* metinAktar = nullptr;
     QAction* htmlAktar = nullptr;
     QAction* ozellestir = nullptr;
     QAction* tamEkran = nullptr;

@@ -179,6 +179,10 @@ qint64 SiradakiDeger(fb::Transaction& tr, const QString& uretec, qint64 adim)
 {
     // isc_dsql_procedure_err: the database has no such procedure yet.
     constexpr std::intptr_t yordamYok = 335544581;
+    // The procedure draws one value at a time; a larger step needs the
+    // generator right itself, which only the authorised user holds.
+    if (adim != 1)
+        return fb::generatorValue(tr, uretec, adim);
     QVariant deger;
     try {
         deger = fb::scalarPrepared(tr, QStringLiteral("SELECT DEGER FROM SIRADAKI_DEGER(?, ?)"), {uretec, adim});

@@ -72,7 +72,8 @@ qint64 GenDegerDB(fb::Transaction& tr, qint64 adim, const QString& uretec);
 // Staff users have no right on any generator (a step backwards would break
 // every later insert with key violations): keys and document numbers are
 // drawn through the stored procedure SIRADAKI_DEGER, which holds the
-// generators and only steps forward (adim 1 to 1000). Every key drawing of
+// generators and only draws the next value (adim 1; another step goes to the
+// generator itself, which staff may not touch). Every key drawing of
 // the program goes through SiradakiDeger, for the authorised user too. A
 // database without the procedure (one that the upgrade has not reached yet)
 // is served by GEN_ID. Throws an FbError when the value cannot be drawn.

@@ -385,7 +385,8 @@ UpdateScript script15()
     // the procedure never waits for another script.
     for (const QString& g : VeritabaniSemasi::DentalAnahtarUretecleri())
         s << uretec(g);
-    s << VeritabaniSemasi::DentalAnahtarYordami();
+    // The procedure as this step made it (steps up to 1000); Update13 narrows it.
+    s << VeritabaniSemasi::AnahtarYordami(VeritabaniSemasi::DentalAnahtarUretecleri(), 1000);
     s << personelYetkileriniDaralt(true);
     return {QStringLiteral("Update06"), s};
 }
@@ -911,12 +912,33 @@ private:
 
 }  // namespace
 
+// The key procedure draws step 1 only: a staff session could advance any
+// series by up to 1000 per call and burn job and invoice numbers. The probe
+// fails while the procedure still takes larger steps.
+static QString genisAdimYoklamasi()
+{
+    // A block, not a select: a probe is executed, never fetched.
+    return QStringLiteral("EXECUTE BLOCK AS\n"
+                          "DECLARE X INTEGER;\n"
+                          "BEGIN\n"
+                          "  IF (EXISTS(SELECT 1 FROM RDB$PROCEDURES\n"
+                          "             WHERE RDB$PROCEDURE_NAME = 'SIRADAKI_DEGER'\n"
+                          "             AND RDB$PROCEDURE_SOURCE CONTAINING 'ADIM BETWEEN')) THEN\n"
+                          "    X = 1 / 0;\n"
+                          "END");
+}
+
+static UpdateScript scriptUpdate13()
+{
+    return {QStringLiteral("Update13"), QStringList{genisAdimYoklamasi()} + VeritabaniSemasi::DentalAnahtarYordami()};
+}
+
 const QList<UpdateScript>& UpdateScriptleri()
 {
     static const QList<UpdateScript> scriptler{script1(), script2(), script3(),  script4(),  script5(),
                                                script6(), script7(), script8(),  script9(),  script10(),
                                                script11(), script12(), script13(), script14(), script15(),
-                                               script16()};
+                                               script16(), scriptUpdate13()};
     return scriptler;
 }
 
@@ -926,7 +948,9 @@ const QList<UpdateScript>& DosyaUpdateScriptleri()
         indeksScripti(QStringLiteral("Dosya01"), VeritabaniSemasi::DosyaIndeksleri()),
         {QStringLiteral("Dosya02"),
          QStringList{QStringLiteral("SELECT DEGER FROM SIRADAKI_DEGER('', 1);")}
-             + VeritabaniSemasi::DosyaAnahtarYordami() + QStringList{personelYetkileriniDaralt(false)}}};
+             + VeritabaniSemasi::AnahtarYordami({QStringLiteral("DOSYA_GEN")}, 1000)
+             + QStringList{personelYetkileriniDaralt(false)}},
+        {QStringLiteral("Dosya03"), QStringList{genisAdimYoklamasi()} + VeritabaniSemasi::DosyaAnahtarYordami()}};
     return scriptler;
 }
 

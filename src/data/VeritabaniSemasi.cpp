@@ -469,18 +469,20 @@ QStringList DosyaSemasi()
            + DosyaIndeksleri() + DosyaAnahtarYordami();
 }
 
-QStringList AnahtarYordami(const QStringList& uretecler)
+QStringList AnahtarYordami(const QStringList& uretecler, int enBuyukAdim)
 {
     // A generator name is compared, never pasted into a statement: the
     // procedure reaches only the generators listed here, and only forward.
+    const QString adim = enBuyukAdim <= 1 ? QStringLiteral("ADIM = 1")
+                                          : QStringLiteral("ADIM BETWEEN 1 AND %1").arg(enBuyukAdim);
     QString govde = QStringLiteral(
         "CREATE OR ALTER PROCEDURE SIRADAKI_DEGER (URETEC VARCHAR(63), ADIM INTEGER)\n"
         "RETURNS (DEGER BIGINT)\n"
         "AS\n"
         "BEGIN\n"
         "  DEGER = NULL;\n"
-        "  IF (ADIM BETWEEN 1 AND 1000) THEN\n"
-        "  BEGIN\n");
+        "  IF (%1) THEN\n"
+        "  BEGIN\n").arg(adim);
     for (qsizetype i = 0; i < uretecler.size(); ++i)
         govde += QStringLiteral("    %1IF (URETEC = '%2') THEN DEGER = GEN_ID(%2, ADIM);\n")
                      .arg(i == 0 ? QString() : QStringLiteral("ELSE "), uretecler[i]);

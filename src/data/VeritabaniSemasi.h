@@ -27,10 +27,13 @@ QStringList DosyaSemasi();
 QStringList YetkiliSifreSemasi();
 
 // SIRADAKI_DEGER(URETEC, ADIM) RETURNS (DEGER): the next value of one of the
-// listed generators, ADIM (1..1000) forward; DEGER is null for any other name
-// or step. The procedure is granted USAGE on the generators, so that users
-// need nothing but EXECUTE on it. One statement to make it, then its grants.
-QStringList AnahtarYordami(const QStringList& uretecler);
+// listed generators; DEGER is null for any other name or step. ADIM must be 1:
+// a session without generator rights draws one key or number at a time and
+// cannot burn a series' numbers (enBuyukAdim above 1 only rebuilds the
+// procedure of older program versions in the schema upgrade's history). The
+// procedure is granted USAGE on the generators, so that users need nothing
+// but EXECUTE on it. One statement to make it, then its grants.
+QStringList AnahtarYordami(const QStringList& uretecler, int enBuyukAdim = 1);
 // The procedure over the key and number generators of each database; part of
 // DentalSemasi() / DosyaSemasi(), exposed for the schema upgrade.
 QStringList DentalAnahtarYordami();

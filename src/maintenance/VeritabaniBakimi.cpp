@@ -1,7 +1,9 @@
 #include "maintenance/VeritabaniBakimi.h"
 
+#include "data/HataLogu.h"
 #include "maintenance/GeriYuklemeGunlugu.h"
 #include "maintenance/YedekDosyalari.h"
+#include "maintenance/YedekMotoru.h"
 #include "platform/firebird/Firebird.h"
 
 #include <QDir>
@@ -74,7 +76,9 @@ BakimSonucu VeritabaniBakimiYap(const QString& veritabani, const ServisAyari& se
         s.basarili = true;
     } catch (const std::exception& e) {
         const auto* f = dynamic_cast<const fb::FbError*>(&e);
-        s.logSatirlari << *adim + QStringLiteral(" : ") + (f ? f->text() : QString::fromUtf8(e.what()));
+        s.logSatirlari << *adim + QStringLiteral(" : ") + (f ? MotorHatasiMetni(*f) : QString::fromUtf8(e.what()));
+        if (f)
+            HataIniYaz(QStringLiteral("Veritabanı bakımı: %1: %2").arg(QDir::toNativeSeparators(veritabani), f->text()));
         QFile::remove(yedek);
         QFile::remove(ara);
     }

@@ -5,6 +5,7 @@
 #include "data/VeritabaniSemasi.h"
 #include "maintenance/GeriYuklemeGunlugu.h"
 #include "maintenance/YedekDosyalari.h"
+#include "maintenance/YedekMotoru.h"
 #include "platform/firebird/Firebird.h"
 #include "platform/text/TurkceMetin.h"
 
@@ -36,10 +37,18 @@ private:
 QString hataMetni(const std::exception& e)
 {
     if (const auto* f = dynamic_cast<const fb::FbError*>(&e))
-        return f->text();
+        return MotorHatasiMetni(*f);
     if (const auto* i = dynamic_cast<const IslemHatasi*>(&e))
         return i->metin();
     return QString::fromUtf8(e.what());
+}
+
+// The engine's own words, for the error log.
+QString motorMetni(const std::exception& e)
+{
+    if (const auto* f = dynamic_cast<const fb::FbError*>(&e))
+        return f->text();
+    return hataMetni(e);
 }
 
 void bilgiYaz(const QString& dosya, const YedekBilgisi& bilgi)
@@ -50,8 +59,10 @@ void bilgiYaz(const QString& dosya, const YedekBilgisi& bilgi)
 
 }  // namespace
 
-YedeklemeSonucu Yedekle(const YedekAyarlari& ayar, YedekTuru tur, const YedeklemeGeriBildirimi& gb,
-                        const QDateTime& zaman)
+namespace {
+
+YedeklemeSonucu yedekle(const YedekAyarlari& ayar, YedekTuru tur, const YedeklemeGeriBildirimi& gb,
+                        const QDateTime& zaman, bool& klasorYeni)
 {
     YedeklemeSonucu s;
     // The information file records the time it is written: the start of the
@@ -86,6 +97,7 @@ YedeklemeSonucu Yedekle(const YedekAyarlari& ayar, YedekTuru tur, const Yedeklem
                 return s;
             }
         }
+        klasorYeni = !tekDosya && !QFileInfo::exists(s.klasor);
         if (!KorumaliKlasorYap(s.klasor))
             throw IslemHatasi(QStringLiteral("Hedef dizin oluşturulamadı: %1").arg(QDir::toNativeSeparators(s.klasor)));
         if (!tekDosya)
@@ -114,10 +126,10 @@ YedeklemeSonucu Yedekle(const YedekAyarlari& ayar, YedekTuru tur, const Yedeklem
                 ++s.hataliDosya;
                 HataIniYaz(QStringLiteral("Yedekleme: %1 yedeklenemedi (%2): %3")
                                .arg(QDir::toNativeSeparators(dosya), QDir::toNativeSeparators(ibk), e.text()));
-                if (tur == YedekTuru::Manuel && gb.devamEdilsinMi && gb.devamEdilsinMi(e.text()))
+                if (tur == YedekTuru::Manuel && gb.devamEdilsinMi && gb.devamEdilsinMi(MotorHatasiMetni(e)))
                     continue;
                 s.durum = YedeklemeSonucu::Durum::Durduruldu;
-                durum(tur == YedekTuru::Manuel ? YedekMetni::Durduruldu : e.text());
+                durum(tur == YedekTuru::Manuel ? YedekMetni::Durduruldu : MotorHatasiMetni(e));
                 return s;
             }
         }
@@ -151,8 +163,25 @@ YedeklemeSonucu Yedekle(const YedekAyarlari& ayar, YedekTuru tur, const Yedeklem
     } catch (const std::exception& e) {
         s.durum = YedeklemeSonucu::Durum::Hata;
         durum(hataMetni(e));
-        HataIniYaz(QStringLiteral("Yedekleme başarısız: ") + hataMetni(e));
+        HataIniYaz(QStringLiteral("Yedekleme başarısız: ") + motorMetni(e));
     }
+    return s;
+}
+
+}  // namespace
+
+YedeklemeSonucu Yedekle(const YedekAyarlari& ayar, YedekTuru tur, const YedeklemeGeriBildirimi& gb,
+                        const QDateTime& zaman)
+{
+    // A dated folder this backup made goes again when the backup fails: it
+    // holds nothing that can be restored, and a retry in the same minute must
+    // find its name free. A backup the user let go on past a failed file
+    // keeps the files that were backed up.
+    bool klasorYeni = false;
+    YedeklemeSonucu s = yedekle(ayar, tur, gb, zaman, klasorYeni);
+    const bool basarisiz = !s.basarili() && s.durum != YedeklemeSonucu::Durum::EksikKaldi;
+    if (basarisiz && klasorYeni && !s.klasor.isEmpty() && QFileInfo(s.klasor).isDir())
+        QDir(s.klasor).removeRecursively();
     return s;
 }
 
@@ -371,7 +400,9 @@ Icerik turunuDogrula(YedekServisi& servis, const GeriYuklenecek& y)
     try {
         c = icerikOku(servis.veritabaniParametreleri(y.degisim.yeni));
     } catch (const fb::FbError& e) {
-        throw Ret(QStringLiteral("%1 yedeğinden geri yüklenen veritabanı açılamadı: %2").arg(yerel(y.yedek), e.text()));
+        HataIniYaz(QStringLiteral("Geri yükleme: %1 açılamadı: %2").arg(yerel(y.degisim.yeni), e.text()));
+        throw Ret(QStringLiteral("%1 yedeğinden geri yüklenen veritabanı açılamadı: %2")
+                      .arg(yerel(y.yedek), MotorHatasiMetni(e)));
     }
     QStringList eksik;
     for (const QString& t : y.veritabani->tablolar)
@@ -504,6 +535,8 @@ GeriYuklemeSonucu GeriYukle(const YedekAyarlari& ayar, const QString& yedekKlaso
         YeniDosyalariSil(yeniler);
         s.iptal = dynamic_cast<const Ret*>(&e) != nullptr;
         s.hata = hataMetni(e);
+        if (dynamic_cast<const fb::FbError*>(&e))
+            HataIniYaz(QStringLiteral("Geri yükleme başarısız: ") + motorMetni(e));
         goster(s.hata);
         return s;
     }

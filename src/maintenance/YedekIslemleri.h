@@ -20,7 +20,9 @@ struct YedekAyarlari {
     QString Caption;            // caption of the engine's windows
     QStringList Params;         // "user_name=SYSDBA", "password=..."
     QString DBUzanti = QStringLiteral("GDB");  // database file extension, without the point
-    // Services manager of the local server; empty = the embedded engine only.
+    // Services manager of the local server; empty = the embedded engine only
+    // (YedekSunucuAdresi makes the login's choice). A server that refuses
+    // the password leaves the work to the embedded engine.
     QString SunucuAdresi = QStringLiteral("localhost");
 
     ServisAyari servisAyari() const { return ServisAyariOku(Params, SunucuAdresi); }
@@ -66,7 +68,11 @@ struct YedeklemeSonucu {
 // existing folder is reused, the first failure stops). A failed ".IBK" is
 // removed and the failure written to Hata.Ini; the information file, with the
 // SHA-256 of every backup file, is written only when every database was
-// backed up. Folders and files are readable by their owner (and group) only.
+// backed up. A backup that stops or fails removes the dated folder it made
+// (not one that was there before; not one the user went on with past a
+// failed file). Engine errors reach the status line
+// in Turkish (MotorHatasiMetni), their English text goes to Hata.Ini.
+// Folders and files are readable by their owner (and group) only.
 YedeklemeSonucu Yedekle(const YedekAyarlari& ayar, YedekTuru tur, const YedeklemeGeriBildirimi& geriBildirim,
                         const QDateTime& zaman = QDateTime::currentDateTime());
 

@@ -1,5 +1,6 @@
 #include "maintenance/YedekServisi.h"
 
+#include "maintenance/YedekMotoru.h"
 #include "platform/firebird/Firebird.h"
 
 #include <QDir>
@@ -66,8 +67,11 @@ void YedekServisi::baglan(fb::Service& servis)
             return;
         } catch (const fb::FbError& e) {
             // Nothing listens: this machine's databases are served by the
-            // embedded engine. Any other error (a wrong password) stands.
-            if (!e.has(fb::gds::network_error))
+            // embedded engine. A server that refuses the password (a system
+            // server with a SYSDBA password of its own) does not leave the
+            // laboratory without a backup either: the embedded engine takes
+            // the files this user may open, and says so when it cannot.
+            if (!e.has(fb::gds::network_error) && !e.has(fb::gds::login))
                 throw;
         }
     }
@@ -164,7 +168,7 @@ YedekServisi::KullanimDurumu YedekServisi::kullanimDurumu(const QString& veritab
         // writing there, so the file must not be swapped.
         if (!e.has(GecersizVeritabani) && !e.has(fb::gds::wrong_ods)) {
             d.kullanimda = true;
-            d.neden = e.text();
+            d.neden = MotorHatasiMetni(e);
         }
         return d;
     }

@@ -20,6 +20,7 @@
 #include "jobs/ui/K_IslemSabitU.h"
 #include "jobs/ui/K_RenkU.h"
 #include "maintenance/OVIBYedek.h"
+#include "maintenance/YedekMotoru.h"
 #include "maintenance/YedekServisi.h"
 #include "reports/ui/OvRapor.h"
 #include "platform/dataset/Exceptions.h"
@@ -311,7 +312,8 @@ TAnaF::TAnaF(ProgramModulleri& moduller, bool baslangicMesaji, QWidget* ebeveyn)
     };
     odsDurumu = [](TD_Genel& g) { return OdsKontrol(g.Dental_DB.odsMajor(), g.Dental_DB.odsMinor()); };
     bakimMotoru = [this](const QString& kok, const QString& log, const QStringList& parametreler) {
-        VeritabaniBakimi(kok, log, parametreler, windowTitle(), YerelSunucuServisAdresi(), this);
+        VeritabaniBakimi(kok, log, parametreler, windowTitle(),
+                         YedekSunucuAdresi(AyarIni::oku(), YerelSunucuServisAdresi()), this);
     };
 
     pencereler_ = std::make_unique<Pencereler>(this);
@@ -689,7 +691,7 @@ void TAnaF::yedekMotoruHazirla(TOVIBYedek& yedek, const QString& sifre) const
     yedek.Caption = windowTitle();
     yedek.Params = {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + sifre};
     yedek.DBUzanti = QStringLiteral("FDB");
-    yedek.SunucuAdresi = YerelSunucuServisAdresi();
+    yedek.SunucuAdresi = YedekSunucuAdresi(AyarIni::oku(), YerelSunucuServisAdresi());
 }
 
 void TAnaF::OtoYedekKontrolu()

@@ -1,14 +1,19 @@
-// The text and HTML exports: the bytes written, the dataset left as it was
+// The text, spreadsheet and HTML exports: the bytes written, the dataset left as it was
 // found, the file name chosen, and what a spreadsheet and a browser make of them.
 #include "GridFixture.h"
 
 #include "components/GridAktarim.h"
 #include "components/OvDurumCubugu.h"
+#include "data/MesajServisi.h"
 #include "platform/desktop/DosyaAcici.h"
 #include "platform/text/Cp1254.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -268,4 +273,105 @@ TEST_F(AktarimFixture, BrowserShowsTheCellsLiterallyAndRunsNothing)
     EXPECT_EQ(hucreler[13], QStringLiteral("<script>alert('x')</script> & Ortak"));
     EXPECT_EQ(hucreler[11], QStringLiteral("ilk\tikinci üçüncü dördüncü \"tırnak\" "));
     EXPECT_EQ(hucreler[19], QStringLiteral("İĞÜŞÖÇ ığüşöç"));
+}
+
+// The spreadsheet export read back by a spreadsheet library: titles, numbers
+// and dates as number and date cells with the grid's patterns, texts as they
+// are, the grid's column widths, the title row frozen.
+TEST_F(AktarimFixture, XlsxHoldsRealNumbersDatesAndTheGridsWidths)
+{
+    KayitliMesajServisi mesajlar;
+    GeciciMesajServisi mesajKurulu(mesajlar);
+    QStringList onerilenler;
+    const QString yol = GridXlsxAktar(*grid, TempDizini(), [&](const QString& onerilen) {
+        onerilenler << onerilen;
+        return onerilen;
+    });
+    EXPECT_EQ(onerilenler, QStringList{TempDizini() + QStringLiteral("Temp1.xlsx")});
+    EXPECT_EQ(yol, TempDizini() + QStringLiteral("Temp1.xlsx"));
+    EXPECT_EQ(acici.acilanlar, QStringList{yol});
+    EXPECT_TRUE(mesajlar.mesajlar().isEmpty());
+    // A copy for whoever wants to open it.
+    const QString kopya = QCoreApplication::applicationDirPath() + QStringLiteral("/grid_aktarim.xlsx");
+    QFile::remove(kopya);
+    QFile::copy(yol, kopya);
+
+    const QString betik = QStringLiteral(
+        "import json, sys, openpyxl\n"
+        "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+        "rows = [[[type(c.value).__name__, str(c.value), c.number_format] for c in r] for r in ws.iter_rows()]\n"
+        "widths = [ws.column_dimensions[k].width for k in 'ABCDEF']\n"
+        "print(json.dumps({'rows': rows, 'widths': widths, 'freeze': ws.freeze_panes, 'bold': ws['A1'].font.b}))\n");
+    QProcess p;
+    // Debian's python, where python3-openpyxl is installed (not one a user put first in PATH).
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), betik, yol});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    ASSERT_FALSE(o.isEmpty()) << QString::fromUtf8(p.readAllStandardError()).toStdString();
+    auto hucre = [&](int satir, int kolon) {
+        const QJsonArray h = o[QStringLiteral("rows")].toArray()[satir].toArray()[kolon].toArray();
+        return QStringLiteral("%1|%2|%3").arg(h[0].toString(), h[1].toString(), h[2].toString());
+    };
+    ASSERT_EQ(o[QStringLiteral("rows")].toArray().size(), 4);
+    EXPECT_EQ(hucre(0, 0), QStringLiteral("str|No|General"));
+    EXPECT_EQ(hucre(0, 1), QStringLiteral("str|Adı|General"));
+    EXPECT_EQ(hucre(0, 3), QStringLiteral("str|Tarihi|General"));
+    const QString para = QStringLiteral("#,##0.00;-#,##0.00");
+    const struct {
+        int satir, kolon;
+        QString beklenen;
+    } hucreler[] = {
+        {1, 0, QStringLiteral("int|1|General")},
+        {1, 1, QStringLiteral("str|Şükrü Çağlayan|General")},
+        {1, 2, QStringLiteral("float|1234.5|") + para},
+        {1, 3, QStringLiteral("datetime|2026-03-01 00:00:00|dd.mm.yyyy")},
+        {1, 4, QStringLiteral("str|1|General")},
+        {2, 1, QStringLiteral("str|<script>alert('x')</script> & Ortak|General")},
+        {2, 2, QStringLiteral("int|-12|") + para},
+        {2, 3, QStringLiteral("NoneType|None|General")},
+        {3, 1, QStringLiteral("str|İĞÜŞÖÇ ığüşöç|General")},
+        {3, 2, QStringLiteral("int|0|") + para},
+        {3, 3, QStringLiteral("datetime|2026-12-31 00:00:00|dd.mm.yyyy")},
+    };
+    for (const auto& h : hucreler)
+        EXPECT_EQ(hucre(h.satir, h.kolon), h.beklenen) << h.satir << "," << h.kolon;
+    // Column widths follow the grid's pixels (40, 120, 80, 90, 50, 150).
+    const QJsonArray g = o[QStringLiteral("widths")].toArray();
+    const int piksel[] = {40, 120, 80, 90, 50, 150};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(g[i].toDouble(), piksel[i] / 7.0, 1.5) << i;
+    EXPECT_EQ(o[QStringLiteral("freeze")].toString(), QStringLiteral("A2"));
+    EXPECT_TRUE(o[QStringLiteral("bold")].toBool());
+
+    // No program for the file: the user is told where it was saved.
+    acici.sonuc = false;
+    const QString ikinci = GridXlsxAktar(*grid, TempDizini(), [](const QString& o) { return o; });
+    EXPECT_EQ(ikinci, TempDizini() + QStringLiteral("Temp2.xlsx"));
+    ASSERT_EQ(mesajlar.mesajlar().size(), 1);
+    EXPECT_TRUE(mesajlar.metinler()[0].contains(QStringLiteral("açacak bir program bulunamadı")));
+    EXPECT_TRUE(mesajlar.metinler()[0].contains(ikinci));
+    // Cancelled: nothing is written.
+    EXPECT_TRUE(GridXlsxAktar(*grid, TempDizini(), [](const QString&) { return QString(); }).isEmpty());
+    EXPECT_FALSE(QFile::exists(TempDizini() + QStringLiteral("Temp3.xlsx")));
+}
+
+TEST(ExcelBicimi, GridPatternsBecomeSpreadsheetFormats)
+{
+    const struct {
+        const char* desen;
+        const char* sayi;
+    } sayilar[] = {
+        {"", "General"},
+        {",0.00;-,0.00", "#,##0.00;-#,##0.00"},
+        {"#,##0", "#,##0"},
+        {"0.0000", "0.0000"},
+        {",0.00 'TL'", "#,##0.00 \"TL\""},
+        {"0 Adet", "0 \\A\\d\\e\\t"},
+    };
+    for (const auto& s : sayilar)
+        EXPECT_EQ(ExcelSayiBicimi(QString::fromUtf8(s.desen)), QString::fromUtf8(s.sayi)) << s.desen;
+    EXPECT_EQ(ExcelTarihBicimi(QStringLiteral("dd.MM.yyyy"), true, false), QStringLiteral("dd.mm.yyyy"));
+    EXPECT_EQ(ExcelTarihBicimi(QString(), true, true), QStringLiteral("dd.mm.yyyy hh:mm:ss"));
+    EXPECT_EQ(ExcelTarihBicimi(QString(), false, true), QStringLiteral("hh:mm:ss"));
+    EXPECT_EQ(ExcelTarihBicimi(QStringLiteral("d/M/yy HH:mm"), true, true), QStringLiteral("d\\/m\\/yy hh:mm"));
 }

@@ -114,10 +114,16 @@ TEST_F(GridFixture, MenuCommandsActOnTheGridTheyWereOpenedOn)
     for (QAction* a : menu.actions())
         ogeler << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(ogeler, (QStringList{"Tablo Yerleşimini Kaydet", "Kayıtlı Tablo Yerleşimini Yükle", "-",
-                                   "Orjinal Tablo Yerleşimini Yükle", "-", "Excel' e Aktar", "HTML' ye Aktar", "-",
+                                   "Orjinal Tablo Yerleşimini Yükle", "-", "Excel' e Aktar", "Metin Dosyasına Aktar",
+                                   "HTML' ye Aktar", "-",
                                    "Özelleştir", "Tam Ekran", "ALAN AKTAR"}));
     KayitliDosyaAcici acici;
     GeciciDosyaAcici kurulu(acici);
+    QStringList sorulanYerler;
+    menu.kayitYeriSor = [&](const QString& onerilen) {
+        sorulanYerler << onerilen;
+        return onerilen;
+    };
 
     // Another control: nothing happens.
     QLineEdit baska(&pencere);
@@ -147,9 +153,12 @@ TEST_F(GridFixture, MenuCommandsActOnTheGridTheyWereOpenedOn)
     menu.kayitliYerlesim->trigger();
     EXPECT_EQ(grid->kolonBul("NO"), 2);
     menu.excelAktar->trigger();
+    menu.metinAktar->trigger();
     menu.htmlAktar->trigger();
+    EXPECT_EQ(sorulanYerler, QStringList{TempDizini() + QStringLiteral("Temp1.xlsx")});
     EXPECT_EQ(acici.tabloIleAcilanlar, QStringList{TempDizini() + QStringLiteral("Temp1.txt")});
-    EXPECT_EQ(acici.acilanlar, QStringList{TempDizini() + QStringLiteral("Temp.html")});
+    EXPECT_EQ(acici.acilanlar,
+              (QStringList{TempDizini() + QStringLiteral("Temp1.xlsx"), TempDizini() + QStringLiteral("Temp.html")}));
 
     // A failed export goes to the error handler.
     QStringList hatalar;

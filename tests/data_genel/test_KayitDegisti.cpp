@@ -3,6 +3,8 @@
 // the first one's commit is refused with the record-changed message, keeps
 // the second user's typing, and saving again keeps both changes.
 #include "GenelFixture.h"
+#include "data/IslemKapsami.h"
+#include "platform/dataset/Exceptions.h"
 
 namespace {
 
@@ -124,4 +126,37 @@ TEST_F(GenelTest, IkinciKayitBaskasininDegisikliginiEzmez)
         a->close();
         b.close();
     }
+}
+
+// One workstation, two datasets holding the same row (a list and a card) on
+// the module's one transaction: the card's save inside a unit of work that is
+// not committed yet is a change like any other, and the list's save of the
+// row as it was read is refused instead of silently overwriting it.
+TEST_F(GenelTest, AyniIslemdekiIkinciVeriSetiEzmez)
+{
+    TabloVeriSeti& kart = genel->Renk_Ds;
+    const QVariant anahtar = satirEkle(gozcuDb, kart.tanim());
+    ac(kart, anahtar);
+    Dataset liste(genel->Dental_Tr);
+    liste.sql() = {QStringLiteral("SELECT * FROM RENK"), QStringLiteral("WHERE BLKODU = :K")};
+    liste.setParam(QStringLiteral("K"), anahtar);
+    liste.setUpdateTable(QStringLiteral("RENK"), {QStringLiteral("BLKODU")});
+    liste.open();
+
+    IslemKapsami kapsam(*genel);
+    liste.edit();
+    liste.field(QStringLiteral("RENK")).setValue(QStringLiteral("Liste"));
+    kart.edit();
+    kart.field(QStringLiteral("RENK")).setValue(QStringLiteral("Kart"));
+    kart.post();
+    EXPECT_THROW(liste.post(), KayitDegisti);
+    // The list keeps its typing and learns the card's save.
+    EXPECT_EQ(liste.state(), DatasetBase::State::Edit);
+    EXPECT_EQ(liste.field(QStringLiteral("RENK")).asString(), QStringLiteral("Liste"));
+    // Saving again, told, writes what the list's user typed.
+    liste.field(QStringLiteral("ACIKLAMA")).setValue(QStringLiteral("liste notu"));
+    liste.post();
+    kapsam.tamamla();
+    EXPECT_EQ(gozcu(QStringLiteral("SELECT RENK || '|' || ACIKLAMA FROM RENK WHERE BLKODU = ?"), {anahtar}).toString(),
+              QStringLiteral("Liste|liste notu"));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/dataset/Exceptions.h"
 
+
 namespace {
 
 const QString TL = QStringLiteral("TL");
@@ -357,7 +358,9 @@ TEST_F(IslemTest, KaydirmaSonrasiKartaBildirilir)
 }
 
 // Two workstations: while one edits a job (a line change puts it into edit),
-// the other cannot edit it or add a line to it; what the first saved stays.
+// the other cannot edit it or add a line to it; the other, still showing the
+// job and its line as it read them, then edits and saves: what the first
+// saved (the patient's name, the line's price) stays.
 TEST_F(IslemTest, IkinciIstasyonReddedilir)
 {
     const double isKodu = yeniIs(QStringLiteral("Ayşe"), QStringLiteral("Kaya"));
@@ -375,13 +378,39 @@ TEST_F(IslemTest, IkinciIstasyonReddedilir)
 
     genel->Islem_Ds.post();
     EXPECT_EQ(hareketler(isKodu), QStringList{"150 TL 2024-03-01"});
+
+    // The second shows the saved job with its line; the first saves again,
+    // the patient's name and the line's price.
+    IslemKaydirmaSonrasi(*ikinci);
+    ASSERT_EQ(ikinci->IslemDetay_Ds.recordCount(), 1);
+    EXPECT_EQ(ikinci->IslemDetay_Ds.field(QStringLiteral("BIRIMFIYAT")).asDouble(), 150);
+    genel->Islem_Ds.edit();
+    is("HASTAADI").setValue(QStringLiteral("Fatma"));
+    genel->IslemDetay_Ds.edit();
+    satir("BIRIMFIYAT").setValue(200);
+    satir("TUTAR").setValue(200);
+    genel->Islem_Ds.post();
+    ASSERT_EQ(gozcu(QStringLiteral("SELECT BIRIMFIYAT FROM ISLEM_DETAY WHERE BLISLEMKODU=?"), {isKodu}).toDouble(), 200);
+
+    // The second, stale, edits its own columns: it works on the saved job,
+    // and what the first saved stays.
     ikinci->Islem_Ds.edit();
-    ikinci->Islem_Ds.field(QStringLiteral("HASTAADI")).setValue(QStringLiteral("Fatma"));
+    EXPECT_EQ(ikinci->Islem_Ds.field(QStringLiteral("HASTAADI")).asString(), QStringLiteral("Fatma"));
+    ikinci->Islem_Ds.field(QStringLiteral("HASTASOYADI")).setValue(QStringLiteral("Yılmaz"));
+    EXPECT_EQ(ikinci->IslemDetay_Ds.field(QStringLiteral("BIRIMFIYAT")).asDouble(), 150);  // as it read it
+    ikinci->IslemDetay_Ds.edit();
+    EXPECT_EQ(ikinci->IslemDetay_Ds.field(QStringLiteral("BIRIMFIYAT")).asDouble(), 200);
+    ikinci->IslemDetay_Ds.field(QStringLiteral("ADET")).setValue(2);
+    ikinci->IslemDetay_Ds.field(QStringLiteral("TUTAR")).setValue(400);
     ikinci->Islem_Ds.post();
-    EXPECT_EQ(hareketler(isKodu), QStringList{"150 TL 2024-03-01"});
-    EXPECT_EQ(gozcu(QStringLiteral("SELECT ACIKLAMA FROM CARIHR WHERE ENTEGRASYON=?"), {IslemEntegrasyonu(isKodu)})
+    EXPECT_EQ(gozcu(QStringLiteral("SELECT HASTAADI || ' ' || HASTASOYADI FROM ISLEM WHERE BLKODU=?"), {isKodu}).toString(),
+              QStringLiteral("Fatma Yılmaz"));
+    EXPECT_EQ(gozcu(QStringLiteral("SELECT CAST(BIRIMFIYAT AS INTEGER) || ' x ' || ADET FROM ISLEM_DETAY "
+                                   "WHERE BLISLEMKODU=?"),
+                    {isKodu})
                   .toString(),
-              QStringLiteral("Fatma Kaya - Zirkon Kron ( 1 Adet X 150 TL )"));
+              QStringLiteral("200 x 2"));
+    EXPECT_EQ(hareketler(isKodu), QStringList{"400 TL 2024-03-01"});
     IslemKurallari::bul(*ikinci).kart = nullptr;
 }
 

@@ -42,6 +42,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <optional>
+
 namespace {
 
 const QStringList DortYardimDugmesi{QStringLiteral("Yardim1_SP"), QStringLiteral("Hakkinda1_SP"),
@@ -470,6 +472,55 @@ TEST_F(AnaPencereTest, GeriYuklemeOturumunKendiVeritabanlariniYeniler)
     ASSERT_FALSE(mesajlar.metinler().isEmpty());
     EXPECT_TRUE(mesajlar.metinler().last().contains(QStringLiteral("DENTAL_GERIYUKLEME_ONCESI_")))
         << mesajlar.metinler().join(QLatin1Char('\n')).toStdString();
+    fb::Database db;
+    db.attach(kvtest::embedded(DataDizini() + QStringLiteral("DENTAL.FDB")));
+    {
+        fb::Transaction tr(db);
+        tr.start();
+        EXPECT_EQ(fb::scalar(tr, QStringLiteral("select TELEFON from AYAR")).toString(), QStringLiteral("0212 555 00 00"));
+        tr.commit();
+    }
+    db.detach();
+}
+
+// A one-workstation installation on a machine whose own Firebird server (the
+// loopback test server stands in for it) has another SYSDBA password: the
+// automatic backup at the authorised login uses the embedded engine, as the
+// login did, and the backup restores.
+TEST_F(AnaPencereTest, OtomatikYedekSistemSunucusununYanindaAlinir)
+{
+    KV_REQUIRE_TEST_SERVER(srv);
+    YerelSunucuPortuAyarla(srv.host.section('/', 1).toInt());
+    AyarIni ayar;
+    ayar.OTOYEDEK = true;
+    ayar.YEDEKDIZIN = kok() + QStringLiteral("yedek");
+    ASSERT_TRUE(ayar.yaz());
+    ASSERT_EQ(GirisYap(cevre, QStringLiteral("Yetkili"), kvtest::LabVeritabani::yetkiliSifre(), false),
+              GirisSonucu::Tamam);
+
+    TAnaF& a = yeniAnaPencere();
+    std::optional<YedekAyarlari> motor;
+    YedeklemeSonucu yedek;
+    a.otoYedekMotoru = [&](TOVIBYedek& y) {
+        motor = y;
+        yedek = Yedekle(y, YedekTuru::Otomatik, {});
+        return yedek.basarili();
+    };
+    a.OtoYedekKontrolu();
+    ASSERT_TRUE(motor);
+    ASSERT_TRUE(yedek.basarili()) << yedek.mesaj.toStdString();
+    EXPECT_EQ(SonYedekTarihiOku(YedekKaydiDosyasi()), YedekKaydiTarihi(QDate::currentDate()));
+
+    {
+        fb::Transaction tr(genel->Dental_DB);
+        tr.start();
+        fb::execSql(tr, QStringLiteral("update AYAR set TELEFON = '0000'"));
+        tr.commit();
+    }
+    genel->Dental_DBKes();
+    resim->Dosya_DBKes();
+    const GeriYuklemeSonucu g = GeriYukle(*motor, yedek.klasor, motor->KaynakDizin, {});
+    ASSERT_TRUE(g.basarili) << g.hata.toStdString();
     fb::Database db;
     db.attach(kvtest::embedded(DataDizini() + QStringLiteral("DENTAL.FDB")));
     {

@@ -172,6 +172,34 @@ TEST_F(PersonelTest, SaltOkurPersonelSunucuyuBukemez)
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM DELETE_LOG WHERE KODU = 'A1'")).toInt(), 1);
 }
 
+// A staff member, even one without any right, draws only the next value of
+// the program's series through the key procedure: no call of any step burns
+// job or invoice numbers.
+TEST_F(PersonelTest, PersonelSeriNumarasiYakamaz)
+{
+    PERSONEL_SUNUCUSU();
+    const QString u = ad(QStringLiteral("SAYAC"));
+    yeniPersonel(u, QStringLiteral("sayac1"), false);
+    genel->Personel_Ds.post();
+    ASSERT_TRUE(mesajlar.metinler().isEmpty()) << mesajlar.metinler().join(QStringLiteral("|")).toStdString();
+    auto sayac = [&](const char* uretec) {
+        return deger(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(QLatin1String(uretec))).toLongLong();
+    };
+    const qint64 is = sayac("ISLEMNO_GEN");
+    const qint64 fatura = sayac("FATURAKODU_GEN");
+
+    const QString cikti = isql(u, QStringLiteral("sayac1"),
+                               QStringLiteral("SELECT 'ADIM1000:' || COALESCE(DEGER, -1) FROM SIRADAKI_DEGER('ISLEMNO_GEN', 1000);\n"
+                                              "SELECT 'ADIM2:' || COALESCE(DEGER, -1) FROM SIRADAKI_DEGER('FATURAKODU_GEN', 2);\n"
+                                              "SELECT 'ADIM1:' || DEGER FROM SIRADAKI_DEGER('ISLEMNO_GEN', 1);\n"
+                                              "COMMIT;\n"));
+    EXPECT_TRUE(cikti.contains(QStringLiteral("ADIM1000:-1"))) << cikti.toStdString();
+    EXPECT_TRUE(cikti.contains(QStringLiteral("ADIM2:-1"))) << cikti.toStdString();
+    EXPECT_TRUE(cikti.contains(QStringLiteral("ADIM1:%1").arg(is + 1))) << cikti.toStdString();
+    EXPECT_EQ(sayac("ISLEMNO_GEN"), is + 1);
+    EXPECT_EQ(sayac("FATURAKODU_GEN"), fatura);
+}
+
 // What a staff session reads through the program: its own name at login, the
 // colleagues' user names for the "who" lists, and the deletion log list with
 // a colleague's deletion; the purge of the list and the staff table stay closed.

@@ -284,13 +284,17 @@ void Dataset::writeUpdate(const QVariantList& old, int r)
         if (sets.isEmpty())
             return;  // nothing of the table changed
         const QString where = keyCondition(params, old);
-        // Unchanged since read, or changed only by this transaction's own
-        // statements (rules that update the row before it is saved).
+        // Exactly the version the edit began from. A version this very
+        // transaction wrote meanwhile is no exception: another dataset over
+        // the same rows (a list and a card, another data module's dataset on
+        // the same transaction) may have saved a change there. Whoever wrote
+        // it, sameStoredRow compares the stored values: the same values (a
+        // dummy update) let the save go on, others are a conflict.
         for (int attempt = 0;; ++attempt) {
             QVariantList all = params;
             QString condition = where;
             if (editVersion_.isValid()) {
-                condition += QStringLiteral("\nAND (RDB$RECORD_VERSION = ? OR RDB$RECORD_VERSION = CURRENT_TRANSACTION)");
+                condition += QStringLiteral("\nAND RDB$RECORD_VERSION = ?");
                 all.append(editVersion_);
             }
             const std::shared_ptr<fb::Statement> st = requireTransaction().prepared(

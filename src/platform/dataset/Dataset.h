@@ -5,8 +5,9 @@
 //   stored columns the dataset has, UPDATE of the changed columns and DELETE,
 //   both WHERE key = the key the row had, every value a bound parameter. The
 //   UPDATE also requires the row's record version to be the one read when the
-//   edit began, so no workstation silently overwrites another's committed
-//   change (KayitDegisti); or
+//   edit began, so no workstation, and no other dataset holding the same row
+//   (on this transaction or another), silently overwrites a change saved
+//   since (KayitDegisti); or
 // - given explicitly (insertSql ... refreshSql) with :NAME for a field's value
 //   and :OLD_NAME for its value before the edit.
 // The transaction is not committed here: the program's after-post and
