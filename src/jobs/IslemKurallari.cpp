@@ -1,4 +1,5 @@
 #include "jobs/IslemKurallari.h"
+#include "jobs/IslemStokKurallari.h"
 
 #include "data/DmGenelU.h"
 #include "data/D_GenelU.h"
@@ -371,6 +372,7 @@ void IslemKurallariKur(TD_Genel& g)
     satir.kurallar.afterScroll.ekle([k](TabloVeriSeti&) { satirKaydirmaSonrasi(*k); });
 
     sabitKurallari(g);
+    IslemStokKurallariKur(*k);
 }
 
 void IslemKurallariniEkle()
