@@ -5,4 +5,5 @@
 // The job card (PencereAdi::IslemKarti): OpenKey chooses the doctor and
 // LocateKey the job when the caller set them; without a doctor the card asks
 // for one.
+// The stock use of the job card's current line (PencereAdi::IslemStok).
 void IslemPencereleriniKaydet();
