@@ -25,6 +25,13 @@
 #include "shell/K_YardimU.h"
 #include "staff/K_PersonelU.h"
 #include "staff/PersonelKurallari.h"
+#include "jobs/ui/K_IslemStokU.h"
+#include "stock/ui/A_StokAraU.h"
+#include "stock/ui/F_StokU.h"
+#include "stock/ui/K_StokAltGrupU.h"
+#include "stock/ui/K_StokGrupU.h"
+#include "stock/ui/K_StokHrU.h"
+#include "stock/ui/K_StokU.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -58,6 +65,7 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
 {
     yaz(QStringLiteral("INSERT INTO CARIGRUP (BLCGKODU, GRUP_ADI) VALUES (1, 'EGE')"), {});
     genel->CariGrup_Ds.open();
+    genel->StokGrup_Ds.open();
     TOvFiltreEdit filtre;
     const YedekAyarlari yedek;
     GirisCevresi giris;
@@ -75,6 +83,13 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"K_IBAyarF", [&] { return new TK_IBAyarF; }},
         {"K_PasswordF", [&] { return new TK_PasswordF(giris); }},
         {"K_YardimF", [&] { return new TK_YardimF; }},
+        {"K_StokF", [&] { return new TK_StokF(*genel, &dosyaDb); }},
+        {"K_StokGrupF", [&] { return new TK_StokGrupF(*genel); }},
+        {"K_StokAltGrupF", [&] { return new TK_StokAltGrupF(*genel); }},
+        {"A_StokAraF", [&] { return new TA_StokAraF(*genel); }},
+        {"K_StokHrF", [&] { return new TK_StokHrF(*genel); }},
+        {"F_StokF", [&] { return new TF_StokF(*genel); }},
+        {"K_IslemStokF", [&] { return new TK_IslemStokF(*genel); }},
         {"K_FiltreCutomizeF", [&] { return new TK_FiltreCutomizeF(&filtre); }},
         {"YedeklemeF", [&] { return new TYedeklemeF(yedek); }},
         {"OtoYedeklemeF", [&] { return new TOtoYedeklemeF(yedek); }},
