@@ -44,8 +44,8 @@ inline const QString StokCikan = QStringLiteral("2");
 // Puts MIKTAR into GIREN ("1") or CIKAN (otherwise), the other column 0.
 void StokMiktarDagit(TabloVeriSeti& hareket);
 
-// The document kind a purchase invoice's stock row carries in EVRAKTURU.
-inline const QString AlisFaturasiEvrakTuru = QStringLiteral("Alış Faturası");
+// The document kind a purchase invoice's stock row carries in EVRAKTURU (12 characters).
+inline const QString AlisFaturasiEvrakTuru = QStringLiteral("Alış Fatura");
 
 // One stock row of a purchase invoice line, as the invoice writes it.
 struct FaturaStokSatiri {
