@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -46,6 +47,7 @@ void resimSakla(QWidget& w, const char* ad)
 TEST(StokDemosu, PencerelerDoluAcilirVeListeYazdirilir)
 {
     (void)StokKurallariHazir;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     QTemporaryDir program;
     ProgramDiziniAyarla(program.path());
     QDir().mkpath(DizaynDizini());
