@@ -205,8 +205,19 @@ TEST_F(StokPencereTest, HareketListesiToplamlarVeKart)
         w->close();
     });
     liste.KartiniAc();
-    EXPECT_EQ(acilanlar, (QStringList{QStringLiteral("fatura 1 1"), QStringLiteral("hareket 1")}));
-    EXPECT_DOUBLE_EQ(liste.liste().field(QStringLiteral("BLSHKODU")).asDouble(), 1) << "back on the row";
+    // A job line's row: the job card on the line's job, for the row's doctor.
+    yaz(QStringLiteral("INSERT INTO ISLEM (BLKODU, BLCRKODU, HASTAADI, KAYITTARIHI) VALUES (10, 2, 'Can', '2024-03-01')"));
+    yaz(QStringLiteral("INSERT INTO ISLEM_DETAY (BLKODU, BLISLEMKODU, ISLEMTANIMI, ADET) VALUES (101, 10, 'Kron', 1)"));
+    yaz(QStringLiteral("UPDATE STOK_HR SET BLMASKODU = 101 WHERE BLSHKODU = 3"));
+    GeciciAcici isKarti(PencereAdi::IslemKarti, [&](TD_Genel&, const QVariantMap&) {
+        acilanlar << QStringLiteral("is %1 hekim %2").arg(LocateKey).arg(OpenKey);
+    });
+    liste.Filtrele();
+    SessizKonumla(liste.liste(), QStringLiteral("BLSHKODU"), 3.0);
+    liste.KartiniAc();
+    EXPECT_EQ(acilanlar, (QStringList{QStringLiteral("fatura 1 1"), QStringLiteral("hareket 1"),
+                                      QStringLiteral("is 10 hekim 2")}));
+    EXPECT_DOUBLE_EQ(liste.liste().field(QStringLiteral("BLSHKODU")).asDouble(), 3) << "back on the row";
     EXPECT_EQ(OpenKey, -1);
 }
 
