@@ -43,6 +43,17 @@ inline const QString IslemListesi = QStringLiteral("TF_IslemF");
 inline const QString AltIslemListesi = QStringLiteral("TF_AltIslemF");
 // The stock use of the current job line (IslemDetay_Ds).
 inline const QString IslemStok = QStringLiteral("TK_IslemStokF");
+// The stock windows. The stock card; LocateKey set by the caller chooses the card.
+inline const QString StokKarti = QStringLiteral("TK_StokF");
+// The movement card of hand-entered movements; while open its checks apply to
+// every movement saved. OpenKey (the stock card) and LocateKey (the movement)
+// set by the caller open it on a movement.
+inline const QString StokHareketKarti = QStringLiteral("TK_StokHrF");
+inline const QString StokHareketListesi = QStringLiteral("TF_StokF");
+inline const QString StokGrup = QStringLiteral("TK_StokGrupF");
+// The stock search, a chooser: when it answers yes the chosen card is the
+// current row of StokArama_Q (StokAramaSorgusu; the caller closes the query).
+inline const QString StokArama = QStringLiteral("TA_StokAraF");
 // The account search, a chooser: when it answers yes the chosen doctor is the
 // current row of CariAra_Q (the caller closes the query).
 inline const QString CariArama = QStringLiteral("TA_CariAraF");

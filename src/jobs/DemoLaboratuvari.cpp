@@ -1,4 +1,5 @@
 #include "jobs/DemoLaboratuvari.h"
+#include "jobs/DemoStoklari.h"
 
 #include "jobs/DemoResimleri.h"
 
@@ -809,6 +810,21 @@ void ayarYaz(const fb::ConnectParams& baglanti)
 
 }  // namespace
 
+namespace {
+
+void stoklariYaz(fb::Transaction& tr, const QString& dosyaYolu, const DemoSecenekleri& secenekler,
+                 const std::function<void(const QString&)>& ilerleme)
+{
+    if (ilerleme)
+        ilerleme(QStringLiteral("Stoklar yazılıyor..."));
+    fb::Database dosya;
+    dosya.attach(gomulu(dosyaYolu, secenekler.sifre));
+    DemoStoklariYaz(tr, dosya, secenekler.tohum, secenekler.bugun);
+    dosya.detach();
+}
+
+}  // namespace
+
 DemoSonucu DemoLaboratuvarOlustur(const QString& klasor, const DemoSecenekleri& secenekler,
                                   const std::function<void(const QString&)>& ilerleme)
 {
@@ -833,6 +849,7 @@ DemoSonucu DemoLaboratuvarOlustur(const QString& klasor, const DemoSecenekleri& 
             tr.start();
             Olusturucu olusturucu(secenekler, tr, ilerleme);
             sonuc = olusturucu.calistir();
+            stoklariYaz(tr, d.absoluteFilePath(VeritabaniSemasi::DosyaDosyaAdi), secenekler, ilerleme);
             tr.commit();
         }
         if (ilerleme)

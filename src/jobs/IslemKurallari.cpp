@@ -1,4 +1,5 @@
 #include "jobs/IslemKurallari.h"
+#include "jobs/IslemStokKurallari.h"
 
 #include "jobs/DisNotlari.h"
 
@@ -374,6 +375,7 @@ void IslemKurallariKur(TD_Genel& g)
     satir.kurallar.afterScroll.ekle([k](TabloVeriSeti&) { satirKaydirmaSonrasi(*k); });
 
     sabitKurallari(g);
+    IslemStokKurallariKur(*k);
 }
 
 void IslemKurallariniEkle()

@@ -429,6 +429,12 @@ void TAnaF::eylemleriBagla()
         });
     bagla(A::CariGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Cari); });
     bagla(A::KasaGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Kasa); });
+    for (const auto& [oge, pencere] : {std::pair{A::StokKayit, PencereAdi::StokKarti},
+                                       std::pair{A::StokHareketGirisi, PencereAdi::StokHareketKarti},
+                                       std::pair{A::StokGrupKaydi, PencereAdi::StokGrup},
+                                       std::pair{A::StokHareketleri, PencereAdi::StokHareketListesi}})
+        if (::Pencereler().varMi(pencere))
+            bagla(oge, [this, pencere] { ::Pencereler().ac(pencere, *moduller_.genel); });
     bagla(A::RenkKayit, [this] { RenkPenceresiAc(*moduller_.genel, this); });
     bagla(A::IslemSabitleri, [this] { IslemSabitPenceresiAc(*moduller_.genel, this); });
     bagla(A::SifreDegistirme, [this] { sifreDegistir(); });

@@ -20,6 +20,8 @@
 #include "jobs/ui/IslemPencereleri.h"
 #include "maintenance/GeriYuklemeGunlugu.h"
 #include "staff/PersonelKurallari.h"
+#include "stock/StokKurallari.h"
+#include "stock/ui/StokPencereleri.h"
 
 #include <QApplication>
 
@@ -46,6 +48,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     AyarVeNumaralamaKurallariniEkle();
     CariKurallariniEkle();
     IslemKurallariniEkle();
+    StokKurallariniEkle();
     PersonelKurallariniEkle();
     // The windows subsystems open in each other, by name.
     CariPencereleriniKaydet();
@@ -54,6 +57,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     TD_Resim resim;
     moduller.genel = &genel;
     moduller.resim = &resim;
+    StokPencereleriniKaydet(&resim.Dosya_DB);
     if (auto* kavelmont = dynamic_cast<KavelmontUygulamasi*>(&uygulama))
         kavelmont->hataYakalayici().genelAta(&genel);
     // A desktop logout or `kill` ends the program in order, whatever window is open.

@@ -30,6 +30,13 @@
 #include "shell/K_YardimU.h"
 #include "staff/K_PersonelU.h"
 #include "staff/PersonelKurallari.h"
+#include "jobs/ui/K_IslemStokU.h"
+#include "stock/ui/A_StokAraU.h"
+#include "stock/ui/F_StokU.h"
+#include "stock/ui/K_StokAltGrupU.h"
+#include "stock/ui/K_StokGrupU.h"
+#include "stock/ui/K_StokHrU.h"
+#include "stock/ui/K_StokU.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -63,6 +70,7 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
 {
     yaz(QStringLiteral("INSERT INTO CARIGRUP (BLCGKODU, GRUP_ADI) VALUES (1, 'EGE')"), {});
     genel->CariGrup_Ds.open();
+    genel->StokGrup_Ds.open();
     TOvFiltreEdit filtre;
     const YedekAyarlari yedek;
     GirisCevresi giris;
@@ -84,6 +92,13 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"F_IslemF toplu", [&] { return new TF_IslemF(*genel, TF_IslemF::Mod::TopluFatura); }},
         {"F_AltIslemF", [&] { return new TF_AltIslemF(*genel, TF_AltIslemF::Mod::Liste); }},
         {"F_AltIslemF stok", [&] { return new TF_AltIslemF(*genel, TF_AltIslemF::Mod::StokRaporu); }},
+        {"K_StokF", [&] { return new TK_StokF(*genel, &dosyaDb); }},
+        {"K_StokGrupF", [&] { return new TK_StokGrupF(*genel); }},
+        {"K_StokAltGrupF", [&] { return new TK_StokAltGrupF(*genel); }},
+        {"A_StokAraF", [&] { return new TA_StokAraF(*genel); }},
+        {"K_StokHrF", [&] { return new TK_StokHrF(*genel); }},
+        {"F_StokF", [&] { return new TF_StokF(*genel); }},
+        {"K_IslemStokF", [&] { return new TK_IslemStokF(*genel); }},
         {"K_FiltreCutomizeF", [&] { return new TK_FiltreCutomizeF(&filtre); }},
         {"YedeklemeF", [&] { return new TYedeklemeF(yedek); }},
         {"OtoYedeklemeF", [&] { return new TOtoYedeklemeF(yedek); }},

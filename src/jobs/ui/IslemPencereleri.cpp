@@ -5,6 +5,7 @@
 #include "jobs/ui/F_IslemU.h"
 #include "jobs/ui/F_ProvaRaporU.h"
 #include "jobs/ui/FotoCekU.h"
+#include "jobs/ui/K_IslemStokU.h"
 #include "jobs/ui/K_IslemU.h"
 
 void IslemPencereleriniKaydet()
@@ -26,4 +27,5 @@ void IslemPencereleriniKaydet()
     Pencereler().seciciKaydet(PencereAdi::FotoCek, [](TD_Genel&, const QVariantMap& devir) {
         return FotoCek(devir.value(QStringLiteral("mod")).toString());
     });
+    Pencereler().kaydet(PencereAdi::IslemStok, [](TD_Genel& genel, const QVariantMap&) { IslemStokPenceresiAc(genel); });
 }

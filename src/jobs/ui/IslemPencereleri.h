@@ -6,4 +6,5 @@
 // LocateKey the job when the caller set them; without a doctor the card asks
 // for one. The job list (PencereAdi::IslemListesi) in both modes and the
 // procedure-line list (PencereAdi::AltIslemListesi) in both modes.
+// The stock use of the job card's current line (PencereAdi::IslemStok).
 void IslemPencereleriniKaydet();

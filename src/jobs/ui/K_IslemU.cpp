@@ -177,11 +177,11 @@ TK_IslemF::TK_IslemF(TD_Genel& genel, QWidget* ebeveyn)
     gridKur(ui_->StokGrid, &genel.StokHr_Ds,
             {TOvGridKolon(QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), 100),
              TOvGridKolon(QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), 240),
-             TOvGridKolon(QStringLiteral("MIKTAR"), QStringLiteral("Miktar"), 70),
+             TOvGridKolon(QStringLiteral("CIKAN"), QStringLiteral("Kullanılan miktar"), 90),
+             TOvGridKolon(QStringLiteral("FIYAT"), QStringLiteral("Birim Fiyatı"), 90),
              TOvGridKolon(QStringLiteral("BIRIMI"), QStringLiteral("Birimi"), 60),
-             TOvGridKolon(QStringLiteral("FIYAT"), QStringLiteral("Fiyat"), 90),
-             TOvGridKolon(QStringLiteral("TOPLAM_TUTAR"), QStringLiteral("Toplam Tutar"), 100),
-             TOvGridKolon(QStringLiteral("PARABIRIMI"), QStringLiteral("Para Birimi"), 70)});
+             TOvGridKolon(QStringLiteral("TOPLAMTUTAR"), QStringLiteral("Toplam Tutar"), 100),
+             TOvGridKolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 260)});
     ui_->SatirBolucu->setStretchFactor(0, 3);
     ui_->SatirBolucu->setStretchFactor(1, 1);
 
