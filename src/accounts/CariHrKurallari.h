@@ -16,6 +16,7 @@
 // The cash mirror (KasaAynasi) and the deletion log belong to the data module.
 
 #include <QString>
+#include <QStringList>
 
 class TD_Genel;
 class TabloVeriSeti;

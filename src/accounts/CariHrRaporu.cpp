@@ -210,7 +210,7 @@ ParaBakiyesi CevrilmisToplam(const QList<CariHrToplami>& genel, const Kurlar& ku
             continue;
         // Each row's balance as shown (rounded), then converted.
         const ParaBakiyesi b = BakiyeHesapla(s.borc, s.alacak);
-        if (b.tur == QLatin1String("Borç"))
+        if (b.tur == QStringLiteral("Borç"))
             toplam += b.tutar * kur;
         else if (b.tur == QLatin1String("Alacak"))
             toplam -= b.tutar * kur;
@@ -238,7 +238,7 @@ CariHrToplamlari CariHrToplamlariHesapla(fb::Transaction& tr, const CariHrFiltre
                 it = t.genel.end() - 1;
             }
             const ParaBakiyesi b = BakiyeHesapla(a.borc, a.alacak);
-            if (b.tur == QLatin1String("Borç"))
+            if (b.tur == QStringLiteral("Borç"))
                 it->borc += b.tutar;
             else if (b.tur == QLatin1String("Alacak"))
                 it->alacak += b.tutar;

@@ -145,7 +145,7 @@ TF_CariHrkF::TF_CariHrkF(TD_Genel& genel, bool eski, QWidget* ebeveyn)
     if (!eski_)
         yazdirmaYuvasiAc();
 
-    grid()->OnGetCellParams = [this](const TOVRXDBGrid& g, TOvHucreParametreleri& p) {
+    grid()->OnGetCellParams = [](const TOVRXDBGrid& g, TOvHucreParametreleri& p) {
         const DatasetBase* ds = g.dataSet();
         if (!ds || p.secili || p.satir < 0)
             return;

@@ -215,7 +215,7 @@ void TK_CariHrkF::TutarTuruSecildi(int sira)
         const bool alacak = sira == 1;
         hr.field(Taraf).setValue(alacak ? QStringLiteral("2") : QStringLiteral("1"));
         const QString tur = hr.field(Tur).asString();
-        if (alacak && tur == QLatin1String("Kredi Kartı"))
+        if (alacak && tur == QStringLiteral("Kredi Kartı"))
             hr.field(Tur).setValue(QStringLiteral("Slip"));
         else if (!alacak && tur == QLatin1String("Slip"))
             hr.field(Tur).setValue(QStringLiteral("Kredi Kartı"));
