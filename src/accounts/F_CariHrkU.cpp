@@ -83,11 +83,12 @@ TOVRXDBGrid* toplamGrid(QWidget* ebeveyn, const QString& ad, MemTable& tablo)
     auto* g = new TOVRXDBGrid(ebeveyn);
     g->setObjectName(ad);
     g->setReadOnly(true);
-    g->setColumns({TOvGridKolon(QStringLiteral("HESAP"), QStringLiteral("Hesap"), 90),
-                   TOvGridKolon(QStringLiteral("TUTAR_BORC"), QStringLiteral("Toplam Borç"), 100),
-                   TOvGridKolon(QStringLiteral("TUTAR_ALC"), QStringLiteral("Toplam Alacak"), 100),
-                   TOvGridKolon(QStringLiteral("BAKIYE"), QStringLiteral("Toplam Bakiye"), 100),
-                   TOvGridKolon(QStringLiteral("BTR"), QStringLiteral("B/A/S"), 50)});
+    // Three grids side by side on a 1366 pixel screen: each fits a third.
+    g->setColumns({TOvGridKolon(QStringLiteral("HESAP"), QStringLiteral("Hesap"), 72),
+                   TOvGridKolon(QStringLiteral("TUTAR_BORC"), QStringLiteral("Toplam Borç"), 82),
+                   TOvGridKolon(QStringLiteral("TUTAR_ALC"), QStringLiteral("Toplam Alacak"), 82),
+                   TOvGridKolon(QStringLiteral("BAKIYE"), QStringLiteral("Toplam Bakiye"), 82),
+                   TOvGridKolon(QStringLiteral("BTR"), QStringLiteral("B/A/S"), 44)});
     g->setDataSet(&tablo);
     g->setMinimumHeight(90);
     g->setMaximumHeight(110);
