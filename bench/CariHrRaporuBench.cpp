@@ -38,8 +38,8 @@ DemoSecenekleri lab()
 const QString HamSorgu = QStringLiteral(
     "SELECT CARIHR.*,CARI.*,IIF(CARIHR.TUTAR_TURU='1','Borç','Alacak') AS BA FROM CARIHR\n"
     "LEFT JOIN CARI ON(CARI.BLCRKODU=CARIHR.BLCRKODU) WHERE CARIHR.BLCHKODU > -1\n"
-    " AND CARI.BLCRKODU>=?\n"
-    " AND CARI.BLCRKODU<=?\n"
+    " AND CARIHR.BLCRKODU>=?\n"
+    " AND CARIHR.BLCRKODU<=?\n"
     "ORDER BY CARIHR.BLCHKODU");
 
 struct BoyamaBekcisi : QObject {

@@ -112,8 +112,11 @@ CariHrKosulu CariHrKosullari(const CariHrFiltresi& f, bool islemTarihi)
 {
     CariHrKosulu k;
     KosulYazici y(k);
-    y.sayi(QStringLiteral("CARI.BLCRKODU"), ">=", QStringLiteral("BLCR_ILK"), f.bilCrIlk, QStringLiteral("Bil Cr.Kodu"));
-    y.sayi(QStringLiteral("CARI.BLCRKODU"), "<=", QStringLiteral("BLCR_SON"), f.bilCrSon, QStringLiteral("Bil Cr.Kodu"));
+    // The movement's own account key: the same rows as the account's (the
+    // join is on it), but the movements' index serves it, so one doctor's
+    // report reads that doctor's rows only.
+    y.sayi(QStringLiteral("CARIHR.BLCRKODU"), ">=", QStringLiteral("BLCR_ILK"), f.bilCrIlk, QStringLiteral("Bil Cr.Kodu"));
+    y.sayi(QStringLiteral("CARIHR.BLCRKODU"), "<=", QStringLiteral("BLCR_SON"), f.bilCrSon, QStringLiteral("Bil Cr.Kodu"));
     if (!f.cariKodu.isEmpty())
         y.ekle(QStringLiteral(" AND %1=:CARIKODU").arg(TurkceUpper(QStringLiteral("CARI.CARIKODU"))),
                QStringLiteral("CARIKODU"), TurkceBuyuk(f.cariKodu));
