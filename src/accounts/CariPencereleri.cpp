@@ -1,6 +1,9 @@
 #include "accounts/CariPencereleri.h"
 
 #include "accounts/A_CariAraU.h"
+#include "accounts/F_CariHrkU.h"
+#include "accounts/K_CariHrkU.h"
+#include "accounts/K_DevirU.h"
 #include "accounts/K_GrupU.h"
 #include "data/PencereKaydi.h"
 
@@ -11,6 +14,13 @@ void CariPencereleriniKaydet()
                                       ? GrupTablosu::Kasa
                                       : GrupTablosu::Cari;
         GrupPenceresiAc(genel, tablo, devir.value(QStringLiteral("yeniGrup")).toString());
+    });
+    Pencereler().kaydet(PencereAdi::Devir, [](TD_Genel& genel, const QVariantMap&) { DevirPenceresiAc(genel); });
+    Pencereler().kaydet(PencereAdi::CariHareket, [](TD_Genel& genel, const QVariantMap& devir) {
+        CariHareketKartiAc(genel, devir.value(QStringLiteral("tahsilat")).toBool());
+    });
+    Pencereler().kaydet(PencereAdi::CariHareketRaporu, [](TD_Genel& genel, const QVariantMap& devir) {
+        CariHareketRaporuAc(genel, devir.value(QStringLiteral("eski")).toBool());
     });
     Pencereler().seciciKaydet(PencereAdi::CariArama,
                               [](TD_Genel& genel, const QVariantMap&) { return CariAra(genel); });

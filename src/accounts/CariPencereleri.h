@@ -4,6 +4,9 @@
 
 // The group window (PencereAdi::Grup): hand-over "tablo" ("CARIGRUP", or
 // "KASAGRUP" for the cash groups) and "yeniGrup", a name to add as a new group.
+// The carry-over (PencereAdi::Devir), the movement card
+// (PencereAdi::CariHareket, hand-over "tahsilat") and the movement report
+// (PencereAdi::CariHareketRaporu, hand-over "eski").
 // The account search (PencereAdi::CariArama), a chooser: the chosen doctor is
 // the current row of CariAra_Q.
 void CariPencereleriniKaydet();

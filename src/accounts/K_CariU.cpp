@@ -151,6 +151,10 @@ TK_CariF::TK_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
     dugmeEkle(QStringLiteral("IslemKayitlari"), QStringLiteral("İşlem Kayıtları"), QKeySequence(Qt::Key_F6),
               [this] { IslemKayitlari(); })
         ->setEnabled(Pencereler().varMi(PencereAdi::IslemKarti));
+    // A payment in two keys: F7 opens a new credit movement of this account
+    // with the cursor in the amount; Alt+F2 saves it.
+    dugmeEkle(QStringLiteral("Tahsilat"), QStringLiteral("Tahsilat"), QKeySequence(Qt::Key_F7), [this] { Tahsilat(); })
+        ->setEnabled(Pencereler().varMi(PencereAdi::CariHareket));
 
     connect(&ds, &DatasetBase::stateChanged, this, [this] {
         if (genel_.Cari_Ds.state() == DatasetBase::State::Insert)
@@ -269,6 +273,14 @@ void TK_CariF::DevirHareketGirisi()
     if (!cariVar(true, QStringLiteral("Öncelike kaydı tamamlayınız...")) || !Pencereler().varMi(PencereAdi::Devir))
         return;
     IslemYap([this] { Pencereler().ac(PencereAdi::Devir, genel_); });
+}
+
+void TK_CariF::Tahsilat()
+{
+    if (!cariVar(true, QStringLiteral("Öncelike kaydı tamamlayınız...")) || !Pencereler().varMi(PencereAdi::CariHareket))
+        return;
+    IslemYap([this] { Pencereler().ac(PencereAdi::CariHareket, genel_, {{QStringLiteral("tahsilat"), true}}); });
+    kaydirmaSonrasi();
 }
 
 void TK_CariF::IslemKayitlari()

@@ -43,6 +43,8 @@ public:
     void BakiyeGoster();
     void DevirHareketGirisi();
     void IslemKayitlari();
+    // "Tahsilat" (F7): the movement card on a new payment of this account.
+    void Tahsilat();
     void CariBul();
     void FotografEkle(const QString& yol);
     void FotografKaldir();

@@ -24,3 +24,26 @@ QList<ParaBirimiToplami> ParaBirimineGoreTopla(fb::Transaction& tr, const QStrin
     st.close();
     return satirlar;
 }
+
+QList<ParaBirimiToplami> ParaBirimineGoreTopla(fb::Transaction& tr, const QString& sql,
+                                               const QVariantList& parametreler, const QString& yerelPara)
+{
+    if (!tr.isActive())
+        tr.start();
+    fb::Statement st(tr, sql);
+    st.setParams(parametreler);
+    st.execute();
+    QList<ParaBirimiToplami> satirlar;
+    while (st.fetch()) {
+        const int paraSutunu = st.columnCount() - 1;
+        ParaBirimiToplami s{st.value(paraSutunu).toString(), {}};
+        for (int i = 0; i < paraSutunu; ++i)
+            s.tutarlar << st.value(i).toDouble();
+        if (s.para == yerelPara)
+            satirlar.prepend(s);
+        else
+            satirlar.append(s);
+    }
+    st.close();
+    return satirlar;
+}

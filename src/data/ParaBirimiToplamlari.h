@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 namespace fb {
 class Transaction;
@@ -19,3 +20,7 @@ struct ParaBirimiToplami {
 // (an empty sum reads as 0).
 QList<ParaBirimiToplami> ParaBirimineGoreTopla(fb::Transaction& tr, const QString& sql, double anahtar,
                                                const QString& yerelPara);
+
+// The same with any number of positional parameters ("?", in order).
+QList<ParaBirimiToplami> ParaBirimineGoreTopla(fb::Transaction& tr, const QString& sql,
+                                               const QVariantList& parametreler, const QString& yerelPara);

@@ -32,6 +32,12 @@ inline const QString Grup = QStringLiteral("TK_GrupF");
 inline const QString PersonelKarti = QStringLiteral("TK_PersonelF");
 // The carry-over of the account current in Cari_Ds.
 inline const QString Devir = QStringLiteral("TK_DevirF");
+// The movement card on the movements of the account current in Cari_Ds;
+// LocateKey / OpenKey set by the caller choose the movement and its account.
+// Hand-over "tahsilat" = true starts a new credit movement (a payment).
+inline const QString CariHareket = QStringLiteral("TK_CariHrkF");
+// The movement report; hand-over "eski" = true opens the plain list mode.
+inline const QString CariHareketRaporu = QStringLiteral("TF_CariHrkF");
 // The job card; OpenKey set by the caller chooses the doctor.
 inline const QString IslemKarti = QStringLiteral("TK_IslemF");
 // The invoice window; while open it answers "ALIS" (true for a purchase invoice).

@@ -654,7 +654,8 @@ private:
                                h.bilgi.blcrkodu, h.bilgi.grubu, h.bilgi.ozelKodu1, h.bilgi.cariKodu, h.bilgi.unvani,
                                (h.bilgi.adi + QLatin1Char(' ') + h.bilgi.soyadi).left(51), evrakNo, tur,
                                borc ? QStringLiteral("1") : QStringLiteral("2"), para, tutar, tarih, aciklama,
-                               borc ? tutar : 0.0, borc ? 0.0 : tutar});
+                               // The other side stays empty, as the movement rules write it.
+                               borc ? QVariant(tutar) : QVariant(), borc ? QVariant() : QVariant(tutar)});
             hareket.execute();
             if (tur == QLatin1String("Nakit")) {
                 // The cash book's mirror of a cash payment.
@@ -676,7 +677,8 @@ private:
                 devirTarihi, QStringLiteral("Önceki dönemden devir"));
             ++sonuc_.devir;
         }
-        static const char* const Turler[] = {"Havale", "EFT", "Nakit", "Çek", "Kredi Kartı", "Havale", "Nakit"};
+        // The kinds of a hand-entered payment (a credit: "Slip", not "Kredi Kartı").
+        static const char* const Turler[] = {"Havale", "EFT", "Nakit", "Çek", "Slip", "Havale", "Nakit", "Senet", "Dekont"};
         for (const auto& [anahtarAy, paralar] : birikim_) {
             const Hekim& h = hekimler_[size_t(anahtarAy.first - 1)];
             const int ay = anahtarAy.second;

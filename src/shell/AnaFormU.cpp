@@ -412,6 +412,11 @@ void TAnaF::eylemleriBagla()
     bagla(A::PersonelKayit, [this] { PersonelKartiAc(*moduller_.genel, moduller_.resim->Dosya_DB, this); });
     bagla(A::CariKartKaydi, [this] { CariKartiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
     bagla(A::CariKartArama, [this] { CariListesiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
+    bagla(A::CariHareketGirisi, [this] { ::Pencereler().ac(PencereAdi::CariHareket, *moduller_.genel); });
+    bagla(A::CariHareketRaporu, [this] { ::Pencereler().ac(PencereAdi::CariHareketRaporu, *moduller_.genel); });
+    bagla(A::EskiCariHareketler, [this] {
+        ::Pencereler().ac(PencereAdi::CariHareketRaporu, *moduller_.genel, {{QStringLiteral("eski"), true}});
+    });
     bagla(A::IslemKayit, [this] { ::Pencereler().ac(PencereAdi::IslemKarti, *moduller_.genel); });
     bagla(A::IslemArama, [this] { ::Pencereler().ac(PencereAdi::IslemListesi, *moduller_.genel); });
     bagla(A::TopluIslemFaturalandirma, [this] {

@@ -4,6 +4,7 @@
 #include "KavelmontUygulamasi.h"
 #include "SplashU.h"
 #include "SinyalKapanisi.h"
+#include "accounts/CariHrKurallari.h"
 #include "accounts/CariKurallari.h"
 #include "accounts/CariPencereleri.h"
 #include "data/Sabitler.h"
@@ -47,6 +48,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     // The subsystems' table rules must be in place before the data module is made.
     AyarVeNumaralamaKurallariniEkle();
     CariKurallariniEkle();
+    CariHrKurallariniEkle();
     IslemKurallariniEkle();
     StokKurallariniEkle();
     PersonelKurallariniEkle();

@@ -4,7 +4,10 @@
 #include "CariFixture.h"
 
 #include "accounts/A_CariAraU.h"
+#include "accounts/F_CariHrkU.h"
 #include "accounts/F_CariU.h"
+#include "accounts/K_CariHrkU.h"
+#include "accounts/K_DevirU.h"
 #include "accounts/K_AltGrupU.h"
 #include "accounts/K_CariU.h"
 #include "accounts/K_GrupU.h"
@@ -81,6 +84,10 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"K_AltGrupF", [&] { return new TK_AltGrupF(*genel); }},
         {"A_CariAraF", [&] { return new TA_CariAraF(*genel); }},
         {"F_CariF", [&] { return new TF_CariF(*genel, &dosyaDb); }},
+        {"K_CariHrkF", [&] { return new TK_CariHrkF(*genel); }},
+        {"K_DevirF", [&] { return new TK_DevirF(*genel); }},
+        {"F_CariHrkF rapor", [&] { return new TF_CariHrkF(*genel); }},
+        {"F_CariHrkF eski", [&] { return new TF_CariHrkF(*genel, true); }},
         {"K_PersonelF", [&] { return new TK_PersonelF(*genel); }},
         {"K_PrgAyarF", [&] { return new TK_PrgAyarF(*genel); }},
         {"K_OtoNoF", [&] { return new TK_OtoNoF; }},

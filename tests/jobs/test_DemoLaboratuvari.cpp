@@ -57,7 +57,7 @@ TEST_F(IslemTest, DemoLaboratuvariKurallarlaTutarli)
                       .toInt(),
                   0);
         // Payments are credits; every cash one has its cash-book mirror.
-        EXPECT_GT(deger("SELECT COUNT(*) FROM CARIHR WHERE TUTAR_TURU = '2' AND TUTAR_ALC > 0 AND TUTAR_BRC = 0").toInt(), 0);
+        EXPECT_GT(deger("SELECT COUNT(*) FROM CARIHR WHERE TUTAR_TURU = '2' AND TUTAR_ALC > 0 AND TUTAR_BRC IS NULL").toInt(), 0);
         EXPECT_EQ(deger("SELECT COUNT(*) FROM CARIHR WHERE ISLEM_TURU = 'Nakit'").toInt(),
                   deger("SELECT COUNT(*) FROM KASAHR K JOIN CARIHR C ON C.BLCHKODU = K.BLCHKODU").toInt());
         EXPECT_GT(deger("SELECT COUNT(*) FROM CARIHR WHERE DEVIR = '1' AND ISLEM_TURU = 'Devir'").toInt(), 0);
@@ -70,6 +70,9 @@ TEST_F(IslemTest, DemoLaboratuvariKurallarlaTutarli)
                           .toInt(),
                       0)
                 << onek;
+        // Hand-entered payments of several kinds, none of them "Kredi Kartı" on the credit side.
+        EXPECT_GE(deger("SELECT COUNT(DISTINCT ISLEM_TURU) FROM CARIHR WHERE ENTEGRASYON IS NULL AND DEVIR = '0'").toInt(), 6);
+        EXPECT_EQ(deger("SELECT COUNT(*) FROM CARIHR WHERE TUTAR_TURU = '2' AND ISLEM_TURU = 'Kredi Kartı'").toInt(), 0);
         tr.commit();
     }
 
