@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -114,7 +115,7 @@ struct Konum {
 
 class Yerlesim {
 public:
-    Yerlesim(const RaporSayfasi& s, const RaporSorulari& q) : s_(s), q_(q)
+    Yerlesim(const RaporSayfasi& s, const RaporSorulari& q) : s_(s), q_(q), js_(q.ifadeSuresiMs)
     {
         zaman_ = q.zaman.isValid() ? q.zaman : QDateTime::currentDateTime();
         fatura_ = s.faturaFormu();
@@ -126,9 +127,13 @@ public:
             satirYuksekligi_ = hareketAlan_ / hareketSayisi_;
         }
         for (const auto& b : s.bantlar)
-            for (const auto& k : b.kalemler)
+            for (const auto& k : b.kalemler) {
                 if (k.tur == KalemTuru::Ifade)
                     ifadeler_.emplace(&k, std::make_unique<RaporIfadesi>(k.ifade));
+                // A design's pictures are decoded once for the whole report.
+                if (k.tur == KalemTuru::Resim)
+                    resimler_.insert(&k, QImage::fromData(k.resim));
+            }
     }
 
     std::vector<CiktiSayfasi> calistir()
@@ -147,6 +152,9 @@ public:
         altligiBas();
         secenekleriUygula();
         geriAl();
+        if (q_.uyari)
+            for (const QString& ifade : js_.kesilenler())
+                q_.uyari(IfadeKesildiMesaji(ifade));
         return std::move(sayfalar_);
     }
 
@@ -187,9 +195,21 @@ private:
         }
         for (auto it = veriler_.cbegin(); it != veriler_.cend(); ++it)
             js_.veriSetiAyarla(it.key(), it.value());
+        js_.paraBirimiAyarla(paraBirimi());
         // Headers above the first row see its fields too.
         if (ana_)
             js_.satirAyarla(ana_);
+    }
+
+    // The laboratory's currency for PARA(): given, else the settings' symbol.
+    QString paraBirimi()
+    {
+        if (!q_.paraBirimi.isEmpty())
+            return q_.paraBirimi;
+        if (DatasetBase* ayar = veriSeti(QStringLiteral("AYAR")); ayar && ayar->isOpen())
+            if (const Field* f = ayar->findField(QStringLiteral("PARASIMGE")); f && !f->asString().trimmed().isEmpty())
+                return f->asString().trimmed();
+        return QStringLiteral("TL");
     }
 
     void geriAl()
@@ -255,27 +275,74 @@ private:
     // the band and its child bands.
     void bantBas(const BantTanimi& b, DatasetBase* satir, double yukseklik = -1)
     {
-        const double h = yukseklik >= 0 ? yukseklik : std::max(0.0, b.yukseklik);
+        // Stretching texts are measured first: the band's full height
+        // decides whether it still fits on the page.
+        const double ek = uzamaHesapla(b);
+        const double h = (yukseklik >= 0 ? yukseklik : std::max(0.0, b.yukseklik)) + ek;
         if (b.yeniSayfa && y_ > govdeBasi_ + Pay)
             yeniSayfa();
         if (y_ + h > altSinir() + Pay && y_ > govdeBasi_ + Pay)
             yeniSayfa();
-        bantCiz(b, satir, s_.solBosluk, genislik(), h);
-        for (const auto& c : s_.bantlar)
-            if (c.tur == BantTuru::Cocuk && !b.ad.isEmpty() && c.ustBant.compare(b.ad, Qt::CaseInsensitive) == 0)
-                bantBas(c, satir);
+        bantCiz(b, satir, s_.solBosluk, genislik(), h, true, ek);
+        // Child bands that lead back to their parent are refused before the
+        // report runs (TasarimHatalari); the depth stops them here as well.
+        if (++cocukDerinligi_ <= int(s_.bantlar.size()))
+            for (const auto& c : s_.bantlar)
+                if (c.tur == BantTuru::Cocuk && !b.ad.isEmpty() && c.ustBant.compare(b.ad, Qt::CaseInsensitive) == 0)
+                    bantBas(c, satir);
+        --cocukDerinligi_;
     }
 
-    // Draws the band at the current height and moves below it.
-    void bantCiz(const BantTanimi& b, DatasetBase* satir, double x, double w, double h, bool ilerle = true)
+    const YaziTanimi& bantYazisi(const BantTanimi& b) const
     {
+        return satirYazisi_ && b.tur == BantTuru::Detay ? *satirYazisi_ : b.yazi;
+    }
+
+    static bool uzayan(const KalemTanimi& k)
+    {
+        return k.uzat && kalemYazidir(k.tur) && k.tur != KalemTuru::DikeyMetin && k.tur != KalemTuru::VeriDikeyMetin;
+    }
+
+    // How much taller than designed the band must be for its stretching
+    // texts; their texts are kept for drawing, so each is worked out once.
+    double uzamaHesapla(const BantTanimi& b)
+    {
+        double ek = 0;
+        for (const auto& k : b.kalemler) {
+            if (!uzayan(k))
+                continue;
+            const QString m = yazilacakMetin(k);
+            hazirMetin_.insert(&k, m);
+            if (!m.isEmpty())
+                ek = std::max(ek, SarilmisYukseklik(k.yazi ? *k.yazi : bantYazisi(b), m, k.genislik) - k.yukseklik);
+        }
+        return ek;
+    }
+
+    // Draws the band at the current height and moves below it. `ek`: how much
+    // its stretching texts grew (worked out here when not given).
+    void bantCiz(const BantTanimi& b, DatasetBase* satir, double x, double w, double h, bool ilerle = true, double ek = -1)
+    {
+        if (ek < 0) {
+            ek = uzamaHesapla(b);
+            h += ek;
+        }
         const QColor renk = satirRengi_.isValid() && b.tur == BantTuru::Detay ? satirRengi_ : b.renk;
         auto& ogeler = sayfalar_.back().ogeler;
         if (renk.isValid() && h > 0)
             ogeler.push_back(CizilenKutu{QRectF(x, y_, w, h), renk});
-        const YaziTanimi yazi = satirYazisi_ && b.tur == BantTuru::Detay ? *satirYazisi_ : b.yazi;
-        for (const auto& k : b.kalemler)
-            kalemCiz(k, yazi, QPointF(x, y_));
+        const YaziTanimi yazi = bantYazisi(b);
+        // Items below the stretching ones move down with them.
+        double uzayanAlt = std::numeric_limits<double>::max();
+        if (ek > 0)
+            for (const auto& k : b.kalemler)
+                if (uzayan(k))
+                    uzayanAlt = std::min(uzayanAlt, k.ust + k.yukseklik);
+        for (const auto& k : b.kalemler) {
+            const double asagi = ek > 0 && !uzayan(k) && k.ust >= uzayanAlt - Pay ? ek : 0;
+            kalemCiz(k, yazi, QPointF(x, y_ + asagi), ek > 0 && uzayan(k) ? ek : 0);
+        }
+        (void)satir;
         if (ilerle)
             y_ += h;
     }
@@ -358,24 +425,38 @@ private:
         }
     }
 
-    void kalemCiz(const KalemTanimi& k, const YaziTanimi& bantYazisi, QPointF koken)
+    // The text an item prints: its value, what OnLabelPrint makes of it, and
+    // for forms with a box per character one character of it.
+    QString yazilacakMetin(const KalemTanimi& k)
+    {
+        QString metin = kalemMetni(k);
+        if (q_.etiketYazilirken)
+            q_.etiketYazilirken(k, metin);
+        if (k.etiket > 0 && (k.tur == KalemTuru::VeriMetni || k.tur == KalemTuru::VeriDikeyMetin))
+            metin = metin.mid(k.etiket - 1, 1);
+        return metin;
+    }
+
+    void kalemCiz(const KalemTanimi& k, const YaziTanimi& bantYazisi, QPointF koken, double uzama = 0)
     {
         auto& ogeler = sayfalar_.back().ogeler;
-        const QRectF kutu(koken.x() + k.sol, koken.y() + k.ust, k.genislik, k.yukseklik);
+        const QRectF kutu(koken.x() + k.sol, koken.y() + k.ust, k.genislik, k.yukseklik + uzama);
         if (kalemYazidir(k.tur)) {
-            QString metin = kalemMetni(k);
-            if (q_.etiketYazilirken)
-                q_.etiketYazilirken(k, metin);
-            // One character of the value, for forms with a box per character.
-            if (k.etiket > 0 && (k.tur == KalemTuru::VeriMetni || k.tur == KalemTuru::VeriDikeyMetin))
-                metin = metin.mid(k.etiket - 1, 1);
+            const auto hazir = hazirMetin_.constFind(&k);
+            QString metin;
+            if (hazir != hazirMetin_.constEnd()) {
+                metin = *hazir;
+                hazirMetin_.erase(hazir);
+            } else {
+                metin = yazilacakMetin(k);
+            }
             CizilenMetin m;
             m.kutu = kutu;
             m.metin = metin;
             m.yazi = k.yazi ? *k.yazi : bantYazisi;
             m.zemin = k.renk;
             m.hizalama = k.hizalama;
-            m.kaydirma = k.kaydirma || k.tur == KalemTuru::CokSatirliMetin;
+            m.kaydirma = k.kaydirma || k.uzat || k.tur == KalemTuru::CokSatirliMetin;
             m.kirp = !k.otomatikBoyut;
             m.cerceve = k.cerceve;
             if (k.tur == KalemTuru::DikeyMetin || k.tur == KalemTuru::VeriDikeyMetin)
@@ -394,12 +475,12 @@ private:
             ogeler.push_back(CizilenSekil{kutu, k.sekil, k.dolguRengi, k.cizgiRengi, k.cizgiKalinligi});
             break;
         case KalemTuru::Resim:
-            ogeler.push_back(CizilenResim{kutu, QImage::fromData(k.resim), k.ortala, k.sigdir});
+            ogeler.push_back(CizilenResim{kutu, resimler_.value(&k), k.ortala, k.sigdir});
             break;
         case KalemTuru::VeriResmi: {
             DatasetBase* ds = nullptr;
             if (const Field* f = alan(k, &ds); f && !f->isNull())
-                ogeler.push_back(CizilenResim{kutu, QImage::fromData(f->value().toByteArray()), k.ortala, k.sigdir});
+                ogeler.push_back(CizilenResim{kutu, veriResmi(f->value().toByteArray()), k.ortala, k.sigdir});
             break;
         }
         case KalemTuru::Barkod:
@@ -424,6 +505,18 @@ private:
         default:
             break;
         }
+    }
+
+    // Rows that carry the same picture (a logo on every row) decode it once.
+    QImage veriResmi(const QByteArray& bayt)
+    {
+        auto it = veriResimleri_.find(bayt);
+        if (it == veriResimleri_.end()) {
+            if (veriResimleri_.size() > 64)
+                veriResimleri_.clear();
+            it = veriResimleri_.insert(bayt, QImage::fromData(bayt));
+        }
+        return it.value();
     }
 
     // ---- rows ---------------------------------------------------------------------
@@ -686,6 +779,10 @@ private:
     int sayac_ = 0, bolunen_ = -1;
     std::optional<YaziTanimi> satirYazisi_;
     QColor satirRengi_;
+    QHash<const KalemTanimi*, QImage> resimler_;
+    QHash<const KalemTanimi*, QString> hazirMetin_;
+    QHash<QByteArray, QImage> veriResimleri_;
+    int cocukDerinligi_ = 0;
 };
 
 }  // namespace
@@ -695,14 +792,37 @@ std::vector<CiktiSayfasi> BantSayfasiHazirla(const RaporSayfasi& sayfa, const Ra
     return Yerlesim(sayfa, sorular).calistir();
 }
 
+QString IfadeKesildiMesaji(const QString& ifade)
+{
+    return QStringLiteral("Rapordaki bir ifade çok uzun sürdüğü için durduruldu; yerine \"ERROR\" yazıldı:\r\n") + ifade;
+}
+
 std::vector<CiktiSayfasi> BantRaporuHazirla(const RaporTanimi& rapor, const RaporSorulari& sorular)
 {
     std::vector<CiktiSayfasi> hepsi;
+    const RaporSayfasi* son = nullptr;
+    // One warning per text for the whole report, however many pages it has.
+    QStringList uyarilar;
+    RaporSorulari q = sorular;
+    if (sorular.uyari)
+        q.uyari = [&uyarilar](const QString& m) {
+            if (!uyarilar.contains(m))
+                uyarilar << m;
+        };
     for (const auto& s : rapor.sayfalar) {
         if (s.metin)
             continue;
-        auto sayfalar = BantSayfasiHazirla(s, sorular);
+        auto sayfalar = BantSayfasiHazirla(s, q);
         std::move(sayfalar.begin(), sayfalar.end(), std::back_inserter(hepsi));
+        son = &s;
     }
+    // Several band pages print as one report on the paper of the last one.
+    if (son)
+        for (auto& p : hepsi) {
+            p.genislik = son->genislik;
+            p.yukseklik = son->yukseklik;
+        }
+    for (const QString& m : std::as_const(uyarilar))
+        sorular.uyari(m);
     return hepsi;
 }

@@ -236,6 +236,7 @@ struct Okuyucu {
         k.hizalama = enumOku(hizaAdlari, o.value(QLatin1String("hizalama")), k.hizalama);
         k.kaydirma = o.value(QLatin1String("kaydirma")).toBool();
         k.otomatikBoyut = o.value(QLatin1String("otomatikBoyut")).toBool();
+        k.uzat = o.value(QLatin1String("uzat")).toBool();
         const QJsonObject c = o.value(QLatin1String("cerceve")).toObject();
         k.cerceve.ust = c.value(QLatin1String("ust")).toBool();
         k.cerceve.alt = c.value(QLatin1String("alt")).toBool();
@@ -393,6 +394,7 @@ QJsonObject kalemYaz(const KalemTanimi& k)
         o["hizalama"] = hizaAdlari.ad(k.hizalama);
     bayrak("kaydirma", k.kaydirma);
     bayrak("otomatikBoyut", k.otomatikBoyut);
+    bayrak("uzat", k.uzat);
     if (k.cerceve.herhangi()) {
         QJsonObject c;
         c["ust"] = k.cerceve.ust;

@@ -97,6 +97,9 @@ struct KalemTanimi {
     QColor renk;              // background; invalid = transparent
     Hizalama hizalama = Hizalama::Sol;
     bool kaydirma = false, otomatikBoyut = false;
+    // The text wraps and its band grows so that all of it prints; items
+    // below it in the band move down with it.
+    bool uzat = false;
     CerceveTanimi cerceve;
     BaglamaMetni ipucu;
     int etiket = 0;           // "Karakter": n-th character, -k: k-th row

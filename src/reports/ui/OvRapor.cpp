@@ -103,6 +103,13 @@ void TOvRapor::mesaj(const QString& metin) const
     MesajServisi::aktif().goster(AnaPencereBasligi(), metin, MesajTuru::Bilgi);
 }
 
+void TOvRapor::uyarilariGoster()
+{
+    const QStringList u = std::exchange(uyarilar_, {});
+    for (const QString& m : u)
+        mesaj(m);
+}
+
 void TOvRapor::yaziciSonucu(bool tamam, const QString& hata, const QString& bilgi) const
 {
     if (!tamam)
@@ -118,6 +125,12 @@ RaporSorulari TOvRapor::sorular() const
     q.parametre = OnGetParam;
     q.etiketYazilirken = OnLabelPrint;
     q.hassasiyet = Hassasiyet;
+    // What the engine has to say about a report that printed anyway is
+    // shown once the pages are laid out.
+    q.uyari = [this](const QString& metin) {
+        if (!uyarilar_.contains(metin))
+            uyarilar_ << metin;
+    };
     return q;
 }
 
@@ -196,9 +209,13 @@ void TOvRapor::RaporCikti(const QString& dosya, Mod mod, const SlotAyarlari* aya
     }
     const BaglamaSonucu baglama = RaporuBagla(rapor, sorular());
     if (!baglama.tamam()) {
-        mesaj(baglama.mesaj());
+        if (!baglama.tasarimHatalari.isEmpty())
+            mesaj(QFileInfo(dosya).fileName() + QStringLiteral(" raporu yazdırılamıyor:\r\n") + baglama.mesaj());
+        else
+            mesaj(baglama.mesaj());
         return;
     }
+    uyarilar_.clear();
     if (OnBeforeReportPrint)
         OnBeforeReportPrint(dosya);
     const SlotAyarlari bos;
@@ -211,6 +228,7 @@ void TOvRapor::RaporCikti(const QString& dosya, Mod mod, const SlotAyarlari* aya
 void TOvRapor::bantCikti(const RaporTanimi& rapor, const QString& dosya, Mod mod, const SlotAyarlari& ayar)
 {
     std::vector<CiktiSayfasi> sayfalar = BantRaporuHazirla(rapor, sorular());
+    uyarilariGoster();
     const YaziciIstegi istek{ayar.yazici, ayar.kopya, QFileInfo(dosya).completeBaseName()};
     auto yazdir = [this, istek](const std::vector<CiktiSayfasi>& s) {
         QString hata, bilgi;

@@ -82,6 +82,7 @@ private:
     RaporSorulari sorular() const;
     void mesaj(const QString& metin) const;
     void yaziciSonucu(bool tamam, const QString& hata, const QString& bilgi) const;
+    void uyarilariGoster();
     void bantCikti(const RaporTanimi& rapor, const QString& dosya, Mod mod, const SlotAyarlari& ayar);
     void metinCikti(const RaporTanimi& rapor, const QString& dosya, Mod mod, const SlotAyarlari& ayar);
 
@@ -89,4 +90,5 @@ private:
     QMenu* menu_;
     QString menuAnahtari_;
     QAction* tasarlaEylemi_;
+    mutable QStringList uyarilar_;
 };
