@@ -456,7 +456,11 @@ private:
             m.yazi = k.yazi ? *k.yazi : bantYazisi;
             m.zemin = k.renk;
             m.hizalama = k.hizalama;
-            m.kaydirma = k.kaydirma || k.uzat || k.tur == KalemTuru::CokSatirliMetin;
+            m.kaydirma = k.kaydirma || k.tur == KalemTuru::CokSatirliMetin;
+            // A stretching text wraps only when one line cannot hold it, so
+            // that a short one sits in its row like the texts beside it.
+            if (k.uzat && !m.kaydirma && !metin.isEmpty())
+                m.kaydirma = MetinGenisligi(m.yazi, metin) > k.genislik;
             m.kirp = !k.otomatikBoyut;
             m.cerceve = k.cerceve;
             if (k.tur == KalemTuru::DikeyMetin || k.tur == KalemTuru::VeriDikeyMetin)
