@@ -138,20 +138,31 @@ public:
 
     std::vector<CiktiSayfasi> calistir()
     {
+        akis_ = bool(q_.sayfaBitti) && !sayfayaBagli();
         ana_ = veriSeti(s_.veriSeti());
         hazirla();
-        yeniSayfa();
-        const BantTanimi* detay = s_.bant(BantTuru::Detay);
-        if (detay)
-            detaylar(*detay);
-        if (const BantTanimi* ozet = s_.bant(BantTuru::Ozet)) {
-            if (fatura_)
-                y_ = std::max(y_, hareketBas_ + hareketAlan_);
-            bantBas(*ozet, nullptr);
+        try {
+            yeniSayfa();
+            const BantTanimi* detay = s_.bant(BantTuru::Detay);
+            if (detay)
+                detaylar(*detay);
+            if (const BantTanimi* ozet = s_.bant(BantTuru::Ozet)) {
+                if (fatura_)
+                    y_ = std::max(y_, hareketBas_ + hareketAlan_);
+                bantBas(*ozet, nullptr);
+            }
+            altligiBas();
+        } catch (...) {
+            // Stopped by the user or by an error: the datasets are given back as they were.
+            geriAl();
+            throw;
         }
-        altligiBas();
         secenekleriUygula();
         geriAl();
+        if (akis_ && !sayfalar_.empty()) {
+            q_.sayfaBitti(std::move(sayfalar_.back()));
+            sayfalar_.clear();
+        }
         if (q_.uyari)
             for (const QString& ifade : js_.kesilenler())
                 q_.uyari(IfadeKesildiMesaji(ifade));
@@ -240,15 +251,39 @@ private:
     // drawn 10 mm high rather than upwards over the lines.
     static double altlikYuksekligi(const BantTanimi& b) { return b.yukseklik > 0 ? b.yukseklik : 10; }
 
+    // Whether anything on the pages depends on how many pages there are.
+    bool sayfayaBagli() const
+    {
+        for (const auto& b : s_.bantlar)
+            for (const auto& k : b.kalemler) {
+                if (k.tur == KalemTuru::SistemBilgisi && k.sistem == SistemBilgisiTuru::SayfaNoToplam)
+                    return true;
+                bool ok = false;
+                const int secenek = k.ipucu.deger(QStringLiteral("PRINTOPTION")).toInt(&ok);
+                if (kalemYazidir(k.tur) && ok && secenek >= 0 && secenek <= 3)
+                    return true;
+            }
+        return false;
+    }
+
     void yeniSayfa()
     {
-        if (!sayfalar_.empty())
+        if (!sayfalar_.empty()) {
             altligiBas();
+            // A finished page leaves at once when the pages stream.
+            if (akis_) {
+                q_.sayfaBitti(std::move(sayfalar_.back()));
+                sayfalar_.clear();
+            }
+        }
+        ++sayfaNo_;
+        if (q_.sayfaBasladi && !q_.sayfaBasladi(sayfaNo_))
+            throw RaporIptal{};
         sayfalar_.push_back(CiktiSayfasi{s_.genislik, s_.yukseklik, {}});
         y_ = s_.ustBosluk;
         if (const BantTanimi* b = s_.bant(BantTuru::SayfaBasligi))
             bantCiz(*b, nullptr, s_.solBosluk, genislik(), b->yukseklik);
-        if (sayfalar_.size() == 1)
+        if (sayfaNo_ == 1)
             if (const BantTanimi* b = s_.bant(BantTuru::Baslik))
                 bantCiz(*b, nullptr, s_.solBosluk, genislik(), b->yukseklik);
         if (const BantTanimi* b = s_.bant(BantTuru::KolonBasligi))
@@ -380,7 +415,8 @@ private:
         case SistemBilgisiTuru::RaporSaati: return zaman_.toString(QStringLiteral("hh:mm:ss"));
         case SistemBilgisiTuru::RaporTarihi: return zaman_.toString(QStringLiteral("dd.MM.yyyy"));
         case SistemBilgisiTuru::TarihSaat: return zaman_.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-        case SistemBilgisiTuru::SayfaNo: return QString::number(sayfalar_.size());
+        case SistemBilgisiTuru::SayfaNo: return QString::number(sayfaNo_);
+        case SistemBilgisiTuru::SayfaNoToplam: return QStringLiteral("Sayfa %1 / %2").arg(sayfaNo_).arg(QStringLiteral("%1"));
         case SistemBilgisiTuru::RaporBasligi: return s_.baslik;
         case SistemBilgisiTuru::SatirSayisi: return QString::number(ana_ ? ana_->recordCount() : 0);
         case SistemBilgisiTuru::SatirNo: return QString::number(satirNo_);
@@ -469,6 +505,9 @@ private:
             const int secenek = k.ipucu.deger(QStringLiteral("PRINTOPTION")).toInt(&ok);
             if (ok && secenek >= 0 && secenek <= 3)
                 secenekli_.push_back({sayfalar_.size() - 1, ogeler.size(), secenek});
+            // The page count is known once the last page is laid out.
+            if (k.tur == KalemTuru::SistemBilgisi && k.sistem == SistemBilgisiTuru::SayfaNoToplam)
+                toplamli_.push_back({sayfalar_.size() - 1, ogeler.size()});
             ogeler.push_back(m);
             if (k.tur == KalemTuru::Ifade && k.yazResetle)
                 ifadeler_.at(&k)->sifirla();
@@ -754,6 +793,10 @@ private:
     // ---- page-dependent items ----------------------------------------------------
     void secenekleriUygula()
     {
+        for (const auto& [sayfa, oge] : toplamli_) {
+            QString& m = std::get<CizilenMetin>(sayfalar_[sayfa].ogeler[oge]).metin;
+            m = m.arg(sayfalar_.size());
+        }
         const size_t son = sayfalar_.size() - 1;
         for (const auto& [sayfa, oge, secenek] : secenekli_) {
             const bool bas = (secenek == 0 && sayfa == 0) || (secenek == 1 && sayfa == son)
@@ -773,6 +816,9 @@ private:
     std::vector<CiktiSayfasi> sayfalar_;
     std::map<const KalemTanimi*, std::unique_ptr<RaporIfadesi>> ifadeler_;
     std::vector<std::tuple<size_t, size_t, int>> secenekli_;
+    std::vector<std::pair<size_t, size_t>> toplamli_;
+    bool akis_ = false;
+    int sayfaNo_ = 0;
     double y_ = 0, govdeBasi_ = 0;
     int satirNo_ = 0;
     int onceki_ = -1;
@@ -813,12 +859,38 @@ std::vector<CiktiSayfasi> BantRaporuHazirla(const RaporTanimi& rapor, const Rapo
             if (!uyarilar.contains(m))
                 uyarilar << m;
         };
+    for (const auto& s : rapor.sayfalar)
+        if (!s.metin)
+            son = &s;
+    if (sorular.sayfaBitti && son)
+        q.sayfaBitti = [&sorular, son](CiktiSayfasi&& p) {
+            p.genislik = son->genislik;
+            p.yukseklik = son->yukseklik;
+            sorular.sayfaBitti(std::move(p));
+        };
+    // Page numbers run on across the pages of a composite report.
+    int onceki = 0;
+    if (sorular.sayfaBasladi)
+        q.sayfaBasladi = [&sorular, &onceki](int n) { return sorular.sayfaBasladi(onceki + n); };
     for (const auto& s : rapor.sayfalar) {
         if (s.metin)
             continue;
-        auto sayfalar = BantSayfasiHazirla(s, q);
+        int sayfaSayisi = 0;
+        RaporSorulari qs = q;
+        if (q.sayfaBasladi)
+            qs.sayfaBasladi = [&](int n) {
+                sayfaSayisi = n;
+                return q.sayfaBasladi(n);
+            };
+        auto sayfalar = BantSayfasiHazirla(s, qs);
+        onceki += sayfaSayisi;
+        // Pages kept whole (their design counts pages) still stream in order.
+        if (sorular.sayfaBitti) {
+            for (auto& p : sayfalar)
+                q.sayfaBitti(std::move(p));
+            continue;
+        }
         std::move(sayfalar.begin(), sayfalar.end(), std::back_inserter(hepsi));
-        son = &s;
     }
     // Several band pages print as one report on the paper of the last one.
     if (son)

@@ -4,6 +4,7 @@
 // check that every dataset and field a design names is there before anything
 // is produced.
 
+#include "reports/RaporSayfalari.h"
 #include "reports/RaporTanimi.h"
 
 #include <QDateTime>
@@ -37,7 +38,17 @@ struct RaporSorulari {
     // The currency PARA() writes when given none; empty: AYAR.PARASIMGE of
     // the report's data, else "TL".
     QString paraBirimi;
+    // Told when page n (from 1) begins; false stops the report (RaporIptal).
+    std::function<bool(int sayfa)> sayfaBasladi;
+    // When given, band pages are handed over in order as they are finished
+    // and not kept, so a long report need not hold all its pages (nothing is
+    // returned then); a design whose pages depend on the page count
+    // (PRINTOPTION, "Sayfa N / M") is laid out whole first, then handed over.
+    std::function<void(CiktiSayfasi&& sayfa)> sayfaBitti;
 };
+
+// The user stopped a report while it was laid out (sayfaBasladi answered false).
+struct RaporIptal {};
 
 struct BaglamaSonucu {
     QStringList eksikVeriSetleri;  // names no open window gives

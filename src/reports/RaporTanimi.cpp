@@ -139,7 +139,8 @@ const Adlar<BantTuru, 10> bantAdlari{{{
     {BantTuru::Cocuk, "Cocuk"},
 }}};
 
-const Adlar<SistemBilgisiTuru, 7> sistemAdlari{{{
+const Adlar<SistemBilgisiTuru, 8> sistemAdlari{{{
+    {SistemBilgisiTuru::SayfaNoToplam, "SayfaNoToplam"},
     {SistemBilgisiTuru::RaporSaati, "RaporSaati"},
     {SistemBilgisiTuru::RaporTarihi, "RaporTarihi"},
     {SistemBilgisiTuru::TarihSaat, "TarihSaat"},

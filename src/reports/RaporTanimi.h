@@ -75,7 +75,8 @@ enum class KalemTuru {
     ToplamAlani,      // running total of a data field
 };
 
-enum class SistemBilgisiTuru { RaporSaati, RaporTarihi, TarihSaat, SayfaNo, RaporBasligi, SatirSayisi, SatirNo };
+// SayfaNoToplam: "Sayfa N / M", the page number and the report's page count.
+enum class SistemBilgisiTuru { RaporSaati, RaporTarihi, TarihSaat, SayfaNo, RaporBasligi, SatirSayisi, SatirNo, SayfaNoToplam };
 enum class SekilTuru { Dikdortgen, Cember, DikeyCizgi, YatayCizgi, AltUstCizgi, SagSolCizgi };
 enum class Hizalama { Sol, Sag, Orta };
 

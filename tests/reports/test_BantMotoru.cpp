@@ -685,3 +685,46 @@ TEST(BantMotoru, StretchingTextsGrowTheirBandAndNoDefaultCut)
     const auto kesik = BantRaporuHazirla(Rapor(Sayfa(QStringLiteral("LISTE"), {Bant(BantTuru::Detay, 6, {unvan})})), v.sorular());
     EXPECT_EQ(KesilenMetinler(kesik[0]), QStringList{uzun});
 }
+
+TEST(BantMotoru, PagesStreamAsTheyAreDoneAndTheUserCanStop)
+{
+    auto t = Satirlar(6);
+    Veriler v;
+    v.tablolar[QStringLiteral("LISTE")] = t.get();
+    t->moveTo(3);
+    KalemTanimi sayfaNo = Yazi(100, 1, {}, 40);
+    sayfaNo.tur = KalemTuru::SistemBilgisi;
+    sayfaNo.sistem = SistemBilgisiTuru::SayfaNoToplam;
+    auto tasarim = [&](bool toplamli) {
+        std::vector<BantTanimi> bantlar{Bant(BantTuru::Detay, 120, {Veri(0, QStringLiteral("LISTE"), QStringLiteral("ACIKLAMA"))})};
+        if (toplamli)
+            bantlar.push_back(Bant(BantTuru::SayfaAltligi, 8, {sayfaNo}));
+        return Rapor(Sayfa(QStringLiteral("LISTE"), bantlar));
+    };
+    for (bool toplamli : {false, true}) {
+        RaporSorulari q = v.sorular();
+        std::vector<CiktiSayfasi> gelen;
+        QList<int> baslayan;
+        q.sayfaBitti = [&](CiktiSayfasi&& s) { gelen.push_back(std::move(s)); };
+        q.sayfaBasladi = [&](int n) {
+            baslayan << n;
+            // Streaming pages have left before the next one begins.
+            EXPECT_TRUE(toplamli || int(gelen.size()) == n - 1) << n;
+            return true;
+        };
+        EXPECT_TRUE(BantRaporuHazirla(tasarim(toplamli), q).empty());
+        ASSERT_EQ(gelen.size(), 3u) << toplamli;
+        EXPECT_EQ(baslayan, (QList<int>{1, 2, 3}));
+        EXPECT_TRUE(SayfaMetinleri(gelen[2]).contains(QStringLiteral("Satir06")));
+        if (toplamli)
+            for (int i = 0; i < 3; ++i)
+                EXPECT_TRUE(SayfaMetinleri(gelen[size_t(i)]).contains(QStringLiteral("Sayfa %1 / 3").arg(i + 1)))
+                    << SayfaMetinleri(gelen[size_t(i)]).join('|').toStdString();
+    }
+    // Stopped on the second page: nothing more is laid out, the list stands where it stood.
+    RaporSorulari q = v.sorular();
+    q.sayfaBasladi = [](int n) { return n < 2; };
+    EXPECT_THROW(BantRaporuHazirla(tasarim(false), q), RaporIptal);
+    EXPECT_EQ(t->recNo(), 3);
+    EXPECT_FALSE(t->controlsDisabled());
+}

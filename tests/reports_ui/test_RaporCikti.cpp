@@ -18,6 +18,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -334,4 +335,41 @@ TEST_F(RaporCiktiTest, LabelSheetDialogShowsAndWritesThePagesGeometry)
     ASSERT_NE(bos.bant(BantTuru::Detay), nullptr);
     EXPECT_EQ(bos.bant(BantTuru::Detay)->yukseklik, 20);
     EXPECT_EQ(bos.kagitBoyutu, QStringLiteral("A4"));  // the paper untouched stays A4
+}
+
+TEST_F(RaporCiktiTest, LongReportShowsItsPagesAndStopsWithoutAHalfWrittenPdf)
+{
+    QList<QVariantList> satirlar;
+    for (int i = 1; i <= 40; ++i)
+        satirlar << QVariantList{QStringLiteral("Satır %1").arg(i)};
+    auto uzun = Tablo({{"ADI", FieldType::String}}, satirlar);
+    veriler.tablolar[QStringLiteral("LISTE")] = uzun.get();
+    const QString dosya = bantRaporu(60);  // four rows a page, ten pages
+    const QString hedef = program.filePath(QStringLiteral("liste.pdf"));
+    {
+        QFile eski(hedef);
+        ASSERT_TRUE(eski.open(QIODevice::WriteOnly));
+        eski.write("eski rapor");
+    }
+    rapor.pdfDosyasiSor = [hedef] { return hedef; };
+    rapor.IlerlemeGecikmesiMs = 0;
+    QString gorulen;
+    pencereGelince<QProgressDialog>([&](QProgressDialog* p) {
+        gorulen = p->labelText();
+        EXPECT_EQ(p->objectName(), QStringLiteral("RaporIlerlemeF"));
+        p->findChild<QPushButton*>()->click();  // "Vazgeç"
+    });
+    rapor.RaporCikti(dosya, TOvRapor::Mod::PDF);
+    EXPECT_EQ(gorulen, QStringLiteral("1. sayfa"));
+    QFile eski(hedef);
+    ASSERT_TRUE(eski.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eski.readAll(), QByteArray("eski rapor"));  // the earlier file untouched, nothing half-written
+    eski.close();
+    EXPECT_EQ(QDir(program.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files), QStringList{QStringLiteral("liste.pdf")});
+    EXPECT_TRUE(mesajlar.metinler().isEmpty()) << mesajlar.metinler().join('\n').toStdString();
+
+    // Left to run, every page goes into the file.
+    rapor.IlerlemeGecikmesiMs = 60000;
+    rapor.RaporCikti(dosya, TOvRapor::Mod::PDF);
+    EXPECT_EQ(PdfMetni::sayfaSayisiOku(hedef), 10);
 }
