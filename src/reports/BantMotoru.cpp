@@ -126,7 +126,8 @@ public:
             hareketBas_ = s.ipucu.deger(QStringLiteral("HAREKETBASLANGIC")).toDouble();
             satirYuksekligi_ = hareketAlan_ / hareketSayisi_;
         }
-        for (const auto& b : s.bantlar)
+        for (const auto& b : s.bantlar) {
+            jsGerekli_ = jsGerekli_ || b.tur == BantTuru::GrupBasligi;
             for (const auto& k : b.kalemler) {
                 if (k.tur == KalemTuru::Ifade)
                     ifadeler_.emplace(&k, std::make_unique<RaporIfadesi>(k.ifade));
@@ -134,6 +135,8 @@ public:
                 if (k.tur == KalemTuru::Resim)
                     resimler_.insert(&k, QImage::fromData(k.resim));
             }
+        }
+        jsGerekli_ = jsGerekli_ || !ifadeler_.empty();
     }
 
     std::vector<CiktiSayfasi> calistir()
@@ -204,6 +207,8 @@ private:
             for (const auto& k : b.kalemler)
                 ekle(k.veriSeti());
         }
+        if (!jsGerekli_)
+            return;
         for (auto it = veriler_.cbegin(); it != veriler_.cend(); ++it)
             js_.veriSetiAyarla(it.key(), it.value());
         js_.paraBirimiAyarla(paraBirimi());
@@ -234,6 +239,10 @@ private:
 
     void satirDegisti(DatasetBase* ds)
     {
+        // A design without expressions or groups never reads the variables:
+        // long lists do not pay for handing every row to the script engine.
+        if (!jsGerekli_)
+            return;
         js_.satirAyarla(ds);
         for (auto it = veriler_.cbegin(); it != veriler_.cend(); ++it)
             if (it.value() == ds)
@@ -401,12 +410,25 @@ private:
         return f.displayText();
     }
 
+    // An item's dataset and field, looked up by name once per report (a
+    // dataset opened again for each master row is checked by the field's name).
     const Field* alan(const KalemTanimi& k, DatasetBase** ds)
     {
-        *ds = veriSeti(k.veriSeti());
-        if (!*ds || !(*ds)->isOpen())
+        auto it = alanlar_.find(&k);
+        if (it == alanlar_.end())
+            it = alanlar_.insert(&k, {veriSeti(k.veriSeti()), -1});
+        *ds = it->first;
+        DatasetBase* d = it->first;
+        if (!d || !d->isOpen())
             return nullptr;
-        return (*ds)->findField(k.veriAlani());
+        int& sira = it->second;
+        if (sira < 0 || sira >= d->fieldCount() || d->fieldAt(sira).name().compare(k.veriAlani(), Qt::CaseInsensitive) != 0) {
+            const Field* f = d->findField(k.veriAlani());
+            if (!f)
+                return nullptr;
+            sira = f->index();
+        }
+        return &d->fieldAt(sira);
     }
 
     QString sistemMetni(SistemBilgisiTuru t) const
@@ -461,6 +483,18 @@ private:
         }
     }
 
+    // "PRINTOPTION" 0 to 3, -1 for every page; read once per item.
+    int yazdirmaSecenegi(const KalemTanimi& k)
+    {
+        auto it = secenekler_.constFind(&k);
+        if (it == secenekler_.constEnd()) {
+            bool ok = false;
+            const int secenek = k.ipucu.deger(QStringLiteral("PRINTOPTION")).toInt(&ok);
+            it = secenekler_.insert(&k, ok && secenek >= 0 && secenek <= 3 ? secenek : -1);
+        }
+        return *it;
+    }
+
     // The text an item prints: its value, what OnLabelPrint makes of it, and
     // for forms with a box per character one character of it.
     QString yazilacakMetin(const KalemTanimi& k)
@@ -501,9 +535,7 @@ private:
             m.cerceve = k.cerceve;
             if (k.tur == KalemTuru::DikeyMetin || k.tur == KalemTuru::VeriDikeyMetin)
                 m.derece = k.derece;
-            bool ok = false;
-            const int secenek = k.ipucu.deger(QStringLiteral("PRINTOPTION")).toInt(&ok);
-            if (ok && secenek >= 0 && secenek <= 3)
+            if (const int secenek = yazdirmaSecenegi(k); secenek >= 0)
                 secenekli_.push_back({sayfalar_.size() - 1, ogeler.size(), secenek});
             // The page count is known once the last page is laid out.
             if (k.tur == KalemTuru::SistemBilgisi && k.sistem == SistemBilgisiTuru::SayfaNoToplam)
@@ -818,6 +850,9 @@ private:
     std::vector<std::tuple<size_t, size_t, int>> secenekli_;
     std::vector<std::pair<size_t, size_t>> toplamli_;
     bool akis_ = false;
+    bool jsGerekli_ = false;
+    QHash<const KalemTanimi*, std::pair<DatasetBase*, int>> alanlar_;
+    QHash<const KalemTanimi*, int> secenekler_;
     int sayfaNo_ = 0;
     double y_ = 0, govdeBasi_ = 0;
     int satirNo_ = 0;
