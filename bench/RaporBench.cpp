@@ -102,8 +102,10 @@ RaporTanimi liste()
     return r;
 }
 
+// st.range(0): 1 writes the PDF, 0 only lays the pages out (what the PDF costs is the difference).
 void BM_ListeRaporuPdf(benchmark::State& st)
 {
+    const bool pdfYaz = st.range(0) != 0;
     const QString klasor = BenchLaboratuvari(lab());
     fb::Database db;
     db.attach(BenchBaglantisi(klasor + VeritabaniSemasi::DentalDosyaAdi));
@@ -142,12 +144,14 @@ void BM_ListeRaporuPdf(benchmark::State& st)
         PdfAkisi pdf(cikti.filePath(QStringLiteral("liste.pdf")), QStringLiteral("liste"));
         int n = 0;
         sor.sayfaBitti = [&](CiktiSayfasi&& s) {
-            pdf.sayfaEkle(s);
+            if (pdfYaz)
+                pdf.sayfaEkle(s);
             ++n;
             enCok = std::max(enCok, yigin() - taban);
         };
         BantRaporuHazirla(rapor, sor);
-        pdf.bitir();
+        if (pdfYaz)
+            pdf.bitir();
         const double sure = double(t.nsecsElapsed());
         raporSure += sure;
         bellek = std::max(bellek, enCok);
@@ -163,7 +167,7 @@ void BM_ListeRaporuPdf(benchmark::State& st)
     st.counters["ek_bellek_MB"] = bellek / 1048576.0;
 }
 
-BENCHMARK(BM_ListeRaporuPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ListeRaporuPdf)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
