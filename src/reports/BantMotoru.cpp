@@ -131,6 +131,10 @@ public:
             for (const auto& k : b.kalemler) {
                 if (k.tur == KalemTuru::Ifade)
                     ifadeler_.emplace(&k, std::make_unique<RaporIfadesi>(k.ifade));
+                if (!k.kosul.ifade.isEmpty() && kalemYazidir(k.tur)) {
+                    kosullar_.emplace(&k, std::make_unique<RaporIfadesi>(k.kosul.ifade));
+                    jsGerekli_ = true;
+                }
                 // A design's pictures are decoded once for the whole report.
                 if (k.tur == KalemTuru::Resim)
                     resimler_.insert(&k, QImage::fromData(k.resim));
@@ -289,6 +293,7 @@ private:
         if (q_.sayfaBasladi && !q_.sayfaBasladi(sayfaNo_))
             throw RaporIptal{};
         sayfalar_.push_back(CiktiSayfasi{s_.genislik, s_.yukseklik, {}});
+        filigranCiz();
         y_ = s_.ustBosluk;
         if (const BantTanimi* b = s_.bant(BantTuru::SayfaBasligi))
             bantCiz(*b, nullptr, s_.solBosluk, genislik(), b->yukseklik);
@@ -300,6 +305,24 @@ private:
         if (fatura_)
             y_ = std::max(y_, hareketBas_);
         govdeBasi_ = y_;
+    }
+
+    // The watermark goes first, so that everything else prints over it.
+    void filigranCiz()
+    {
+        const FiligranTanimi& f = s_.filigran;
+        if (f.metin.isEmpty())
+            return;
+        CizilenMetin m;
+        m.kutu = QRectF(0, 0, s_.genislik, s_.yukseklik);
+        m.metin = f.metin;
+        m.yazi.boyut = f.boyut;
+        m.yazi.kalin = true;
+        m.yazi.renk = f.renk;
+        m.hizalama = Hizalama::Orta;
+        m.derece = f.derece;
+        m.kirp = false;
+        sayfalar_.back().ogeler.push_back(m);
     }
 
     void altligiBas()
@@ -483,6 +506,21 @@ private:
         }
     }
 
+    // Whether a conditional style's expression holds on this row (a failing
+    // expression does not).
+    bool kosulDogru(const RaporIfadesi& ifade)
+    {
+        QString hata;
+        const QVariant v = js_.hesapla(ifade, &hata);
+        if (!hata.isEmpty() || !v.isValid())
+            return false;
+        if (v.typeId() == QMetaType::Bool)
+            return v.toBool();
+        if (v.typeId() == QMetaType::Double)
+            return v.toDouble() != 0;
+        return !v.toString().isEmpty();
+    }
+
     // "PRINTOPTION" 0 to 3, -1 for every page; read once per item.
     int yazdirmaSecenegi(const KalemTanimi& k)
     {
@@ -533,6 +571,13 @@ private:
                 m.kaydirma = MetinGenisligi(m.yazi, metin) > k.genislik;
             m.kirp = !k.otomatikBoyut;
             m.cerceve = k.cerceve;
+            if (const auto kosul = kosullar_.find(&k); kosul != kosullar_.end() && kosulDogru(*kosul->second)) {
+                if (k.kosul.renk.isValid())
+                    m.yazi.renk = k.kosul.renk;
+                if (k.kosul.zemin.isValid())
+                    m.zemin = k.kosul.zemin;
+                m.yazi.kalin = m.yazi.kalin || k.kosul.kalin;
+            }
             if (k.tur == KalemTuru::DikeyMetin || k.tur == KalemTuru::VeriDikeyMetin)
                 m.derece = k.derece;
             if (const int secenek = yazdirmaSecenegi(k); secenek >= 0)
@@ -847,6 +892,7 @@ private:
     DatasetBase* ana_ = nullptr;
     std::vector<CiktiSayfasi> sayfalar_;
     std::map<const KalemTanimi*, std::unique_ptr<RaporIfadesi>> ifadeler_;
+    std::map<const KalemTanimi*, std::unique_ptr<RaporIfadesi>> kosullar_;
     std::vector<std::tuple<size_t, size_t, int>> secenekli_;
     std::vector<std::pair<size_t, size_t>> toplamli_;
     bool akis_ = false;

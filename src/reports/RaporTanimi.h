@@ -88,6 +88,22 @@ struct BarkodTanimi {
     bool kodGoster = true;
 };
 
+// A style an item takes on the rows where its expression is true (an overdue
+// amount in red and bold).
+struct KosulluStil {
+    QString ifade;       // empty: no conditional style
+    QColor renk, zemin;  // text and background colour; invalid: unchanged
+    bool kalin = false;
+};
+
+// A text printed large and light across every page, under the report.
+struct FiligranTanimi {
+    QString metin;  // empty: none
+    QColor renk = QColor(210, 210, 210);
+    double boyut = 60;  // points
+    int derece = 45;    // counter-clockwise
+};
+
 struct KalemTanimi {
     KalemTuru tur = KalemTuru::Metin;
     QString ad;
@@ -101,6 +117,7 @@ struct KalemTanimi {
     // The text wraps and its band grows so that all of it prints; items
     // below it in the band move down with it.
     bool uzat = false;
+    KosulluStil kosul;
     CerceveTanimi cerceve;
     BaglamaMetni ipucu;
     int etiket = 0;           // "Karakter": n-th character, -k: k-th row
@@ -149,6 +166,7 @@ struct RaporSayfasi {
     int sutunSayisi = 1;
     double sutunAraligi = 0;
     BaglamaMetni ipucu;   // DATASET of the page, invoice form values
+    FiligranTanimi filigran;
     std::vector<BantTanimi> bantlar;
 
     QString veriSeti() const { return ipucu.deger(QStringLiteral("DATASET")); }

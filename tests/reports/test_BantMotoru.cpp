@@ -728,3 +728,56 @@ TEST(BantMotoru, PagesStreamAsTheyAreDoneAndTheUserCanStop)
     EXPECT_EQ(t->recNo(), 3);
     EXPECT_FALSE(t->controlsDisabled());
 }
+
+TEST(BantMotoru, ConditionalStyleAndWatermarkPrintAndReadBack)
+{
+    auto t = Satirlar(3);  // TUTAR 10, 20, 30
+    Veriler v;
+    v.tablolar[QStringLiteral("LISTE")] = t.get();
+    KalemTanimi tutar = Veri(0, QStringLiteral("LISTE"), QStringLiteral("TUTAR"));
+    tutar.kosul.ifade = QStringLiteral("TUTAR > 15");
+    tutar.kosul.renk = QColor(Qt::red);
+    tutar.kosul.zemin = QColor(Qt::yellow);
+    tutar.kosul.kalin = true;
+    RaporSayfasi s = Sayfa(QStringLiteral("LISTE"), {Bant(BantTuru::Detay, 120, {tutar})});
+    s.filigran.metin = QStringLiteral("TASLAK");
+    s.filigran.derece = 30;
+    // The file keeps both.
+    const RaporTanimi okunan = RaporOku(RaporYaz(Rapor(s)), QStringLiteral("t.orp"));
+    const KalemTanimi& k = okunan.sayfalar[0].bantlar[0].kalemler[0];
+    EXPECT_EQ(k.kosul.ifade, tutar.kosul.ifade);
+    EXPECT_EQ(k.kosul.renk, QColor(Qt::red));
+    EXPECT_EQ(k.kosul.zemin, QColor(Qt::yellow));
+    EXPECT_TRUE(k.kosul.kalin);
+    EXPECT_EQ(okunan.sayfalar[0].filigran.metin, QStringLiteral("TASLAK"));
+    EXPECT_EQ(okunan.sayfalar[0].filigran.derece, 30);
+
+    const auto sayfalar = BantRaporuHazirla(okunan, v.sorular());
+    ASSERT_EQ(sayfalar.size(), 2u);  // two rows a page
+    std::vector<CizilenMetin> tutarlar;
+    for (const auto& p : sayfalar) {
+        const auto& ilk = std::get<CizilenMetin>(p.ogeler.front());  // under everything else
+        EXPECT_EQ(ilk.metin, QStringLiteral("TASLAK"));
+        EXPECT_EQ(ilk.derece, 30);
+        for (const auto& o : p.ogeler)
+            if (const auto* m = std::get_if<CizilenMetin>(&o); m && m->metin != QStringLiteral("TASLAK"))
+                tutarlar.push_back(*m);
+    }
+    ASSERT_EQ(tutarlar.size(), 3u);
+    EXPECT_EQ(tutarlar[0].yazi.renk, QColor(Qt::black));
+    EXPECT_FALSE(tutarlar[0].yazi.kalin);
+    EXPECT_FALSE(tutarlar[0].zemin.isValid());
+    for (int i : {1, 2}) {
+        EXPECT_EQ(tutarlar[size_t(i)].yazi.renk, QColor(Qt::red)) << i;
+        EXPECT_TRUE(tutarlar[size_t(i)].yazi.kalin) << i;
+        EXPECT_EQ(tutarlar[size_t(i)].zemin, QColor(Qt::yellow)) << i;
+    }
+    // Painted light across the middle of the page.
+    const QImage resim = SayfaResmi(sayfalar[1], 40);
+    const QRgb orta = resim.pixel(resim.width() / 2, resim.height() / 2);
+    int acikGri = 0;
+    for (int x = 0; x < resim.width(); ++x)
+        for (int y = resim.height() / 3; y < 2 * resim.height() / 3; ++y)
+            acikGri += qGray(resim.pixel(x, y)) > 150 && qGray(resim.pixel(x, y)) < 240;
+    EXPECT_GT(acikGri, 100) << qGray(orta);
+}
