@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -114,7 +115,7 @@ struct Konum {
 
 class Yerlesim {
 public:
-    Yerlesim(const RaporSayfasi& s, const RaporSorulari& q) : s_(s), q_(q)
+    Yerlesim(const RaporSayfasi& s, const RaporSorulari& q) : s_(s), q_(q), js_(q.ifadeSuresiMs)
     {
         zaman_ = q.zaman.isValid() ? q.zaman : QDateTime::currentDateTime();
         fatura_ = s.faturaFormu();
@@ -125,28 +126,53 @@ public:
             hareketBas_ = s.ipucu.deger(QStringLiteral("HAREKETBASLANGIC")).toDouble();
             satirYuksekligi_ = hareketAlan_ / hareketSayisi_;
         }
-        for (const auto& b : s.bantlar)
-            for (const auto& k : b.kalemler)
+        for (const auto& b : s.bantlar) {
+            jsGerekli_ = jsGerekli_ || b.tur == BantTuru::GrupBasligi;
+            for (const auto& k : b.kalemler) {
                 if (k.tur == KalemTuru::Ifade)
                     ifadeler_.emplace(&k, std::make_unique<RaporIfadesi>(k.ifade));
+                if (!k.kosul.ifade.isEmpty() && kalemYazidir(k.tur)) {
+                    kosullar_.emplace(&k, std::make_unique<RaporIfadesi>(k.kosul.ifade));
+                    jsGerekli_ = true;
+                }
+                // A design's pictures are decoded once for the whole report.
+                if (k.tur == KalemTuru::Resim)
+                    resimler_.insert(&k, QImage::fromData(k.resim));
+            }
+        }
+        jsGerekli_ = jsGerekli_ || !ifadeler_.empty();
     }
 
     std::vector<CiktiSayfasi> calistir()
     {
+        akis_ = bool(q_.sayfaBitti) && !sayfayaBagli();
         ana_ = veriSeti(s_.veriSeti());
         hazirla();
-        yeniSayfa();
-        const BantTanimi* detay = s_.bant(BantTuru::Detay);
-        if (detay)
-            detaylar(*detay);
-        if (const BantTanimi* ozet = s_.bant(BantTuru::Ozet)) {
-            if (fatura_)
-                y_ = std::max(y_, hareketBas_ + hareketAlan_);
-            bantBas(*ozet, nullptr);
+        try {
+            yeniSayfa();
+            const BantTanimi* detay = s_.bant(BantTuru::Detay);
+            if (detay)
+                detaylar(*detay);
+            if (const BantTanimi* ozet = s_.bant(BantTuru::Ozet)) {
+                if (fatura_)
+                    y_ = std::max(y_, hareketBas_ + hareketAlan_);
+                bantBas(*ozet, nullptr);
+            }
+            altligiBas();
+        } catch (...) {
+            // Stopped by the user or by an error: the datasets are given back as they were.
+            geriAl();
+            throw;
         }
-        altligiBas();
         secenekleriUygula();
         geriAl();
+        if (akis_ && !sayfalar_.empty()) {
+            q_.sayfaBitti(std::move(sayfalar_.back()));
+            sayfalar_.clear();
+        }
+        if (q_.uyari)
+            for (const QString& ifade : js_.kesilenler())
+                q_.uyari(IfadeKesildiMesaji(ifade));
         return std::move(sayfalar_);
     }
 
@@ -185,11 +211,25 @@ private:
             for (const auto& k : b.kalemler)
                 ekle(k.veriSeti());
         }
+        if (!jsGerekli_)
+            return;
         for (auto it = veriler_.cbegin(); it != veriler_.cend(); ++it)
             js_.veriSetiAyarla(it.key(), it.value());
+        js_.paraBirimiAyarla(paraBirimi());
         // Headers above the first row see its fields too.
         if (ana_)
             js_.satirAyarla(ana_);
+    }
+
+    // The laboratory's currency for PARA(): given, else the settings' symbol.
+    QString paraBirimi()
+    {
+        if (!q_.paraBirimi.isEmpty())
+            return q_.paraBirimi;
+        if (DatasetBase* ayar = veriSeti(QStringLiteral("AYAR")); ayar && ayar->isOpen())
+            if (const Field* f = ayar->findField(QStringLiteral("PARASIMGE")); f && !f->asString().trimmed().isEmpty())
+                return f->asString().trimmed();
+        return QStringLiteral("TL");
     }
 
     void geriAl()
@@ -203,6 +243,10 @@ private:
 
     void satirDegisti(DatasetBase* ds)
     {
+        // A design without expressions or groups never reads the variables:
+        // long lists do not pay for handing every row to the script engine.
+        if (!jsGerekli_)
+            return;
         js_.satirAyarla(ds);
         for (auto it = veriler_.cbegin(); it != veriler_.cend(); ++it)
             if (it.value() == ds)
@@ -220,15 +264,40 @@ private:
     // drawn 10 mm high rather than upwards over the lines.
     static double altlikYuksekligi(const BantTanimi& b) { return b.yukseklik > 0 ? b.yukseklik : 10; }
 
+    // Whether anything on the pages depends on how many pages there are.
+    bool sayfayaBagli() const
+    {
+        for (const auto& b : s_.bantlar)
+            for (const auto& k : b.kalemler) {
+                if (k.tur == KalemTuru::SistemBilgisi && k.sistem == SistemBilgisiTuru::SayfaNoToplam)
+                    return true;
+                bool ok = false;
+                const int secenek = k.ipucu.deger(QStringLiteral("PRINTOPTION")).toInt(&ok);
+                if (kalemYazidir(k.tur) && ok && secenek >= 0 && secenek <= 3)
+                    return true;
+            }
+        return false;
+    }
+
     void yeniSayfa()
     {
-        if (!sayfalar_.empty())
+        if (!sayfalar_.empty()) {
             altligiBas();
+            // A finished page leaves at once when the pages stream.
+            if (akis_) {
+                q_.sayfaBitti(std::move(sayfalar_.back()));
+                sayfalar_.clear();
+            }
+        }
+        ++sayfaNo_;
+        if (q_.sayfaBasladi && !q_.sayfaBasladi(sayfaNo_))
+            throw RaporIptal{};
         sayfalar_.push_back(CiktiSayfasi{s_.genislik, s_.yukseklik, {}});
+        filigranCiz();
         y_ = s_.ustBosluk;
         if (const BantTanimi* b = s_.bant(BantTuru::SayfaBasligi))
             bantCiz(*b, nullptr, s_.solBosluk, genislik(), b->yukseklik);
-        if (sayfalar_.size() == 1)
+        if (sayfaNo_ == 1)
             if (const BantTanimi* b = s_.bant(BantTuru::Baslik))
                 bantCiz(*b, nullptr, s_.solBosluk, genislik(), b->yukseklik);
         if (const BantTanimi* b = s_.bant(BantTuru::KolonBasligi))
@@ -236,6 +305,24 @@ private:
         if (fatura_)
             y_ = std::max(y_, hareketBas_);
         govdeBasi_ = y_;
+    }
+
+    // The watermark goes first, so that everything else prints over it.
+    void filigranCiz()
+    {
+        const FiligranTanimi& f = s_.filigran;
+        if (f.metin.isEmpty())
+            return;
+        CizilenMetin m;
+        m.kutu = QRectF(0, 0, s_.genislik, s_.yukseklik);
+        m.metin = f.metin;
+        m.yazi.boyut = f.boyut;
+        m.yazi.kalin = true;
+        m.yazi.renk = f.renk;
+        m.hizalama = Hizalama::Orta;
+        m.derece = f.derece;
+        m.kirp = false;
+        sayfalar_.back().ogeler.push_back(m);
     }
 
     void altligiBas()
@@ -255,27 +342,74 @@ private:
     // the band and its child bands.
     void bantBas(const BantTanimi& b, DatasetBase* satir, double yukseklik = -1)
     {
-        const double h = yukseklik >= 0 ? yukseklik : std::max(0.0, b.yukseklik);
+        // Stretching texts are measured first: the band's full height
+        // decides whether it still fits on the page.
+        const double ek = uzamaHesapla(b);
+        const double h = (yukseklik >= 0 ? yukseklik : std::max(0.0, b.yukseklik)) + ek;
         if (b.yeniSayfa && y_ > govdeBasi_ + Pay)
             yeniSayfa();
         if (y_ + h > altSinir() + Pay && y_ > govdeBasi_ + Pay)
             yeniSayfa();
-        bantCiz(b, satir, s_.solBosluk, genislik(), h);
-        for (const auto& c : s_.bantlar)
-            if (c.tur == BantTuru::Cocuk && !b.ad.isEmpty() && c.ustBant.compare(b.ad, Qt::CaseInsensitive) == 0)
-                bantBas(c, satir);
+        bantCiz(b, satir, s_.solBosluk, genislik(), h, true, ek);
+        // Child bands that lead back to their parent are refused before the
+        // report runs (TasarimHatalari); the depth stops them here as well.
+        if (++cocukDerinligi_ <= int(s_.bantlar.size()))
+            for (const auto& c : s_.bantlar)
+                if (c.tur == BantTuru::Cocuk && !b.ad.isEmpty() && c.ustBant.compare(b.ad, Qt::CaseInsensitive) == 0)
+                    bantBas(c, satir);
+        --cocukDerinligi_;
     }
 
-    // Draws the band at the current height and moves below it.
-    void bantCiz(const BantTanimi& b, DatasetBase* satir, double x, double w, double h, bool ilerle = true)
+    const YaziTanimi& bantYazisi(const BantTanimi& b) const
     {
+        return satirYazisi_ && b.tur == BantTuru::Detay ? *satirYazisi_ : b.yazi;
+    }
+
+    static bool uzayan(const KalemTanimi& k)
+    {
+        return k.uzat && kalemYazidir(k.tur) && k.tur != KalemTuru::DikeyMetin && k.tur != KalemTuru::VeriDikeyMetin;
+    }
+
+    // How much taller than designed the band must be for its stretching
+    // texts; their texts are kept for drawing, so each is worked out once.
+    double uzamaHesapla(const BantTanimi& b)
+    {
+        double ek = 0;
+        for (const auto& k : b.kalemler) {
+            if (!uzayan(k))
+                continue;
+            const QString m = yazilacakMetin(k);
+            hazirMetin_.insert(&k, m);
+            if (!m.isEmpty())
+                ek = std::max(ek, SarilmisYukseklik(k.yazi ? *k.yazi : bantYazisi(b), m, k.genislik) - k.yukseklik);
+        }
+        return ek;
+    }
+
+    // Draws the band at the current height and moves below it. `ek`: how much
+    // its stretching texts grew (worked out here when not given).
+    void bantCiz(const BantTanimi& b, DatasetBase* satir, double x, double w, double h, bool ilerle = true, double ek = -1)
+    {
+        if (ek < 0) {
+            ek = uzamaHesapla(b);
+            h += ek;
+        }
         const QColor renk = satirRengi_.isValid() && b.tur == BantTuru::Detay ? satirRengi_ : b.renk;
         auto& ogeler = sayfalar_.back().ogeler;
         if (renk.isValid() && h > 0)
             ogeler.push_back(CizilenKutu{QRectF(x, y_, w, h), renk});
-        const YaziTanimi yazi = satirYazisi_ && b.tur == BantTuru::Detay ? *satirYazisi_ : b.yazi;
-        for (const auto& k : b.kalemler)
-            kalemCiz(k, yazi, QPointF(x, y_));
+        const YaziTanimi yazi = bantYazisi(b);
+        // Items below the stretching ones move down with them.
+        double uzayanAlt = std::numeric_limits<double>::max();
+        if (ek > 0)
+            for (const auto& k : b.kalemler)
+                if (uzayan(k))
+                    uzayanAlt = std::min(uzayanAlt, k.ust + k.yukseklik);
+        for (const auto& k : b.kalemler) {
+            const double asagi = ek > 0 && !uzayan(k) && k.ust >= uzayanAlt - Pay ? ek : 0;
+            kalemCiz(k, yazi, QPointF(x, y_ + asagi), ek > 0 && uzayan(k) ? ek : 0);
+        }
+        (void)satir;
         if (ilerle)
             y_ += h;
     }
@@ -299,12 +433,25 @@ private:
         return f.displayText();
     }
 
+    // An item's dataset and field, looked up by name once per report (a
+    // dataset opened again for each master row is checked by the field's name).
     const Field* alan(const KalemTanimi& k, DatasetBase** ds)
     {
-        *ds = veriSeti(k.veriSeti());
-        if (!*ds || !(*ds)->isOpen())
+        auto it = alanlar_.find(&k);
+        if (it == alanlar_.end())
+            it = alanlar_.insert(&k, {veriSeti(k.veriSeti()), -1});
+        *ds = it->first;
+        DatasetBase* d = it->first;
+        if (!d || !d->isOpen())
             return nullptr;
-        return (*ds)->findField(k.veriAlani());
+        int& sira = it->second;
+        if (sira < 0 || sira >= d->fieldCount() || d->fieldAt(sira).name().compare(k.veriAlani(), Qt::CaseInsensitive) != 0) {
+            const Field* f = d->findField(k.veriAlani());
+            if (!f)
+                return nullptr;
+            sira = f->index();
+        }
+        return &d->fieldAt(sira);
     }
 
     QString sistemMetni(SistemBilgisiTuru t) const
@@ -313,7 +460,8 @@ private:
         case SistemBilgisiTuru::RaporSaati: return zaman_.toString(QStringLiteral("hh:mm:ss"));
         case SistemBilgisiTuru::RaporTarihi: return zaman_.toString(QStringLiteral("dd.MM.yyyy"));
         case SistemBilgisiTuru::TarihSaat: return zaman_.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-        case SistemBilgisiTuru::SayfaNo: return QString::number(sayfalar_.size());
+        case SistemBilgisiTuru::SayfaNo: return QString::number(sayfaNo_);
+        case SistemBilgisiTuru::SayfaNoToplam: return QStringLiteral("Sayfa %1 / %2").arg(sayfaNo_).arg(QStringLiteral("%1"));
         case SistemBilgisiTuru::RaporBasligi: return s_.baslik;
         case SistemBilgisiTuru::SatirSayisi: return QString::number(ana_ ? ana_->recordCount() : 0);
         case SistemBilgisiTuru::SatirNo: return QString::number(satirNo_);
@@ -358,17 +506,58 @@ private:
         }
     }
 
-    void kalemCiz(const KalemTanimi& k, const YaziTanimi& bantYazisi, QPointF koken)
+    // Whether a conditional style's expression holds on this row (a failing
+    // expression does not).
+    bool kosulDogru(const RaporIfadesi& ifade)
+    {
+        QString hata;
+        const QVariant v = js_.hesapla(ifade, &hata);
+        if (!hata.isEmpty() || !v.isValid())
+            return false;
+        if (v.typeId() == QMetaType::Bool)
+            return v.toBool();
+        if (v.typeId() == QMetaType::Double)
+            return v.toDouble() != 0;
+        return !v.toString().isEmpty();
+    }
+
+    // "PRINTOPTION" 0 to 3, -1 for every page; read once per item.
+    int yazdirmaSecenegi(const KalemTanimi& k)
+    {
+        auto it = secenekler_.constFind(&k);
+        if (it == secenekler_.constEnd()) {
+            bool ok = false;
+            const int secenek = k.ipucu.deger(QStringLiteral("PRINTOPTION")).toInt(&ok);
+            it = secenekler_.insert(&k, ok && secenek >= 0 && secenek <= 3 ? secenek : -1);
+        }
+        return *it;
+    }
+
+    // The text an item prints: its value, what OnLabelPrint makes of it, and
+    // for forms with a box per character one character of it.
+    QString yazilacakMetin(const KalemTanimi& k)
+    {
+        QString metin = kalemMetni(k);
+        if (q_.etiketYazilirken)
+            q_.etiketYazilirken(k, metin);
+        if (k.etiket > 0 && (k.tur == KalemTuru::VeriMetni || k.tur == KalemTuru::VeriDikeyMetin))
+            metin = metin.mid(k.etiket - 1, 1);
+        return metin;
+    }
+
+    void kalemCiz(const KalemTanimi& k, const YaziTanimi& bantYazisi, QPointF koken, double uzama = 0)
     {
         auto& ogeler = sayfalar_.back().ogeler;
-        const QRectF kutu(koken.x() + k.sol, koken.y() + k.ust, k.genislik, k.yukseklik);
+        const QRectF kutu(koken.x() + k.sol, koken.y() + k.ust, k.genislik, k.yukseklik + uzama);
         if (kalemYazidir(k.tur)) {
-            QString metin = kalemMetni(k);
-            if (q_.etiketYazilirken)
-                q_.etiketYazilirken(k, metin);
-            // One character of the value, for forms with a box per character.
-            if (k.etiket > 0 && (k.tur == KalemTuru::VeriMetni || k.tur == KalemTuru::VeriDikeyMetin))
-                metin = metin.mid(k.etiket - 1, 1);
+            const auto hazir = hazirMetin_.constFind(&k);
+            QString metin;
+            if (hazir != hazirMetin_.constEnd()) {
+                metin = *hazir;
+                hazirMetin_.erase(hazir);
+            } else {
+                metin = yazilacakMetin(k);
+            }
             CizilenMetin m;
             m.kutu = kutu;
             m.metin = metin;
@@ -376,14 +565,26 @@ private:
             m.zemin = k.renk;
             m.hizalama = k.hizalama;
             m.kaydirma = k.kaydirma || k.tur == KalemTuru::CokSatirliMetin;
+            // A stretching text wraps only when one line cannot hold it, so
+            // that a short one sits in its row like the texts beside it.
+            if (k.uzat && !m.kaydirma && !metin.isEmpty())
+                m.kaydirma = MetinGenisligi(m.yazi, metin) > k.genislik;
             m.kirp = !k.otomatikBoyut;
             m.cerceve = k.cerceve;
+            if (const auto kosul = kosullar_.find(&k); kosul != kosullar_.end() && kosulDogru(*kosul->second)) {
+                if (k.kosul.renk.isValid())
+                    m.yazi.renk = k.kosul.renk;
+                if (k.kosul.zemin.isValid())
+                    m.zemin = k.kosul.zemin;
+                m.yazi.kalin = m.yazi.kalin || k.kosul.kalin;
+            }
             if (k.tur == KalemTuru::DikeyMetin || k.tur == KalemTuru::VeriDikeyMetin)
                 m.derece = k.derece;
-            bool ok = false;
-            const int secenek = k.ipucu.deger(QStringLiteral("PRINTOPTION")).toInt(&ok);
-            if (ok && secenek >= 0 && secenek <= 3)
+            if (const int secenek = yazdirmaSecenegi(k); secenek >= 0)
                 secenekli_.push_back({sayfalar_.size() - 1, ogeler.size(), secenek});
+            // The page count is known once the last page is laid out.
+            if (k.tur == KalemTuru::SistemBilgisi && k.sistem == SistemBilgisiTuru::SayfaNoToplam)
+                toplamli_.push_back({sayfalar_.size() - 1, ogeler.size()});
             ogeler.push_back(m);
             if (k.tur == KalemTuru::Ifade && k.yazResetle)
                 ifadeler_.at(&k)->sifirla();
@@ -394,12 +595,12 @@ private:
             ogeler.push_back(CizilenSekil{kutu, k.sekil, k.dolguRengi, k.cizgiRengi, k.cizgiKalinligi});
             break;
         case KalemTuru::Resim:
-            ogeler.push_back(CizilenResim{kutu, QImage::fromData(k.resim), k.ortala, k.sigdir});
+            ogeler.push_back(CizilenResim{kutu, resimler_.value(&k), k.ortala, k.sigdir});
             break;
         case KalemTuru::VeriResmi: {
             DatasetBase* ds = nullptr;
             if (const Field* f = alan(k, &ds); f && !f->isNull())
-                ogeler.push_back(CizilenResim{kutu, QImage::fromData(f->value().toByteArray()), k.ortala, k.sigdir});
+                ogeler.push_back(CizilenResim{kutu, veriResmi(f->value().toByteArray()), k.ortala, k.sigdir});
             break;
         }
         case KalemTuru::Barkod:
@@ -424,6 +625,18 @@ private:
         default:
             break;
         }
+    }
+
+    // Rows that carry the same picture (a logo on every row) decode it once.
+    QImage veriResmi(const QByteArray& bayt)
+    {
+        auto it = veriResimleri_.find(bayt);
+        if (it == veriResimleri_.end()) {
+            if (veriResimleri_.size() > 64)
+                veriResimleri_.clear();
+            it = veriResimleri_.insert(bayt, QImage::fromData(bayt));
+        }
+        return it.value();
     }
 
     // ---- rows ---------------------------------------------------------------------
@@ -657,6 +870,10 @@ private:
     // ---- page-dependent items ----------------------------------------------------
     void secenekleriUygula()
     {
+        for (const auto& [sayfa, oge] : toplamli_) {
+            QString& m = std::get<CizilenMetin>(sayfalar_[sayfa].ogeler[oge]).metin;
+            m = m.arg(sayfalar_.size());
+        }
         const size_t son = sayfalar_.size() - 1;
         for (const auto& [sayfa, oge, secenek] : secenekli_) {
             const bool bas = (secenek == 0 && sayfa == 0) || (secenek == 1 && sayfa == son)
@@ -675,7 +892,14 @@ private:
     DatasetBase* ana_ = nullptr;
     std::vector<CiktiSayfasi> sayfalar_;
     std::map<const KalemTanimi*, std::unique_ptr<RaporIfadesi>> ifadeler_;
+    std::map<const KalemTanimi*, std::unique_ptr<RaporIfadesi>> kosullar_;
     std::vector<std::tuple<size_t, size_t, int>> secenekli_;
+    std::vector<std::pair<size_t, size_t>> toplamli_;
+    bool akis_ = false;
+    bool jsGerekli_ = false;
+    QHash<const KalemTanimi*, std::pair<DatasetBase*, int>> alanlar_;
+    QHash<const KalemTanimi*, int> secenekler_;
+    int sayfaNo_ = 0;
     double y_ = 0, govdeBasi_ = 0;
     int satirNo_ = 0;
     int onceki_ = -1;
@@ -686,6 +910,10 @@ private:
     int sayac_ = 0, bolunen_ = -1;
     std::optional<YaziTanimi> satirYazisi_;
     QColor satirRengi_;
+    QHash<const KalemTanimi*, QImage> resimler_;
+    QHash<const KalemTanimi*, QString> hazirMetin_;
+    QHash<QByteArray, QImage> veriResimleri_;
+    int cocukDerinligi_ = 0;
 };
 
 }  // namespace
@@ -695,14 +923,63 @@ std::vector<CiktiSayfasi> BantSayfasiHazirla(const RaporSayfasi& sayfa, const Ra
     return Yerlesim(sayfa, sorular).calistir();
 }
 
+QString IfadeKesildiMesaji(const QString& ifade)
+{
+    return QStringLiteral("Rapordaki bir ifade çok uzun sürdüğü için durduruldu; yerine \"ERROR\" yazıldı:\r\n") + ifade;
+}
+
 std::vector<CiktiSayfasi> BantRaporuHazirla(const RaporTanimi& rapor, const RaporSorulari& sorular)
 {
     std::vector<CiktiSayfasi> hepsi;
+    const RaporSayfasi* son = nullptr;
+    // One warning per text for the whole report, however many pages it has.
+    QStringList uyarilar;
+    RaporSorulari q = sorular;
+    if (sorular.uyari)
+        q.uyari = [&uyarilar](const QString& m) {
+            if (!uyarilar.contains(m))
+                uyarilar << m;
+        };
+    for (const auto& s : rapor.sayfalar)
+        if (!s.metin)
+            son = &s;
+    if (sorular.sayfaBitti && son)
+        q.sayfaBitti = [&sorular, son](CiktiSayfasi&& p) {
+            p.genislik = son->genislik;
+            p.yukseklik = son->yukseklik;
+            sorular.sayfaBitti(std::move(p));
+        };
+    // Page numbers run on across the pages of a composite report.
+    int onceki = 0;
+    if (sorular.sayfaBasladi)
+        q.sayfaBasladi = [&sorular, &onceki](int n) { return sorular.sayfaBasladi(onceki + n); };
     for (const auto& s : rapor.sayfalar) {
         if (s.metin)
             continue;
-        auto sayfalar = BantSayfasiHazirla(s, sorular);
+        int sayfaSayisi = 0;
+        RaporSorulari qs = q;
+        if (q.sayfaBasladi)
+            qs.sayfaBasladi = [&](int n) {
+                sayfaSayisi = n;
+                return q.sayfaBasladi(n);
+            };
+        auto sayfalar = BantSayfasiHazirla(s, qs);
+        onceki += sayfaSayisi;
+        // Pages kept whole (their design counts pages) still stream in order.
+        if (sorular.sayfaBitti) {
+            for (auto& p : sayfalar)
+                q.sayfaBitti(std::move(p));
+            continue;
+        }
         std::move(sayfalar.begin(), sayfalar.end(), std::back_inserter(hepsi));
     }
+    // Several band pages print as one report on the paper of the last one.
+    if (son)
+        for (auto& p : hepsi) {
+            p.genislik = son->genislik;
+            p.yukseklik = son->yukseklik;
+        }
+    for (const QString& m : std::as_const(uyarilar))
+        sorular.uyari(m);
     return hepsi;
 }

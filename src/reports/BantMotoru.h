@@ -27,6 +27,9 @@ int FaturaSatirSayisi(const RaporSayfasi& sayfa);
 // Height of its line area: "HAREKETALANIYUKSEKLIK", 100 when unreadable.
 double FaturaAlanYuksekligi(const RaporSayfasi& sayfa);
 
+// What the user is told once when the watchdog interrupted an expression.
+QString IfadeKesildiMesaji(const QString& ifade);
+
 // Lays out every band page of the design in file order (several pages make
 // one composite report). The design must have been bound (RaporuBagla).
 std::vector<CiktiSayfasi> BantRaporuHazirla(const RaporTanimi& rapor, const RaporSorulari& sorular);

@@ -5,7 +5,11 @@
 #include "platform/text/SayiDesen.h"
 #include "reports/BantMotoru.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
+#include <QTime>
 
 QString TurkceHarfleriDegistir(const QString& metin)
 {
@@ -17,6 +21,46 @@ QString TurkceHarfleriDegistir(const QString& metin)
         const qsizetype i = turkce.indexOf(c);
         if (i >= 0)
             c = i < 6 ? duzBuyuk[i] : duz[i - 6];
+    }
+    return s;
+}
+
+QString NoktaVurusluMetin(const QString& metin)
+{
+    QString s = TurkceHarfleriDegistir(metin);
+    for (auto& c : s) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            continue;
+        // One character for one, so the columns of the page stay where they were laid out.
+        switch (u) {
+        case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015: case 0x2212: case 0x00AD:
+            c = QLatin1Char('-');
+            continue;
+        case 0x2018: case 0x2019: case 0x201A: case 0x201B: case 0x2032: case 0x00B4: case 0x0060:
+            c = QLatin1Char('\'');
+            continue;
+        case 0x201C: case 0x201D: case 0x201E: case 0x201F: case 0x2033: case 0x00AB: case 0x00BB:
+            c = QLatin1Char('"');
+            continue;
+        case 0x00A0: case 0x2002: case 0x2003: case 0x2009: case 0x202F:
+            c = QLatin1Char(' ');
+            continue;
+        case 0x2022: case 0x25CF: case 0x00D7:
+            c = QLatin1Char(u == 0x00D7 ? 'x' : '*');
+            continue;
+        case 0x2026: case 0x00B7:
+            c = QLatin1Char('.');
+            continue;
+        case 0x20AC:
+            c = QLatin1Char('E');
+            continue;
+        default:
+            break;
+        }
+        // A letter with marks prints as its bare letter (é as e, â as a).
+        const QString ayrik = QString(c).normalized(QString::NormalizationForm_KD);
+        c = !ayrik.isEmpty() && ayrik[0].unicode() < 0x80 && ayrik[0].unicode() >= 0x20 ? ayrik[0] : QLatin1Char('?');
     }
     return s;
 }
@@ -36,7 +80,8 @@ QByteArray MetinCiktisi::bayt() const
         QStringList satirlar = sayfalar[i];
         while (!satirlar.isEmpty() && satirlar.last().isEmpty())
             satirlar.removeLast();
-        b += Cp1254::fromUnicode(satirlar.join(QStringLiteral("\r\n")));
+        // Only plain characters reach the printer, whatever its character table.
+        b += Cp1254::fromUnicode(NoktaVurusluMetin(satirlar.join(QStringLiteral("\r\n"))));
     }
     if (dar)
         b += '\x12';
@@ -158,8 +203,7 @@ private:
     void bantCiz(const BantTanimi& b, int h)
     {
         for (const auto& k : b.kalemler) {
-            QString metin = kalemMetni(k);
-            metin = TurkceHarfleriDegistir(metin);
+            const QString metin = NoktaVurusluMetin(kalemMetni(k));
             bool ok = false;
             const int secenek = k.ipucu.deger(QStringLiteral("PRINTOPTION")).toInt(&ok);
             yazilar_.push_back({sayfa_, y_ + int(k.ust), int(s_.solBosluk + k.sol), std::max(1, int(k.genislik)),
@@ -168,10 +212,39 @@ private:
         y_ += h;
     }
 
-    const Field* alan(const KalemTanimi& k) const
+    const Field* alan(const KalemTanimi& k, DatasetBase** dsCikti = nullptr) const
     {
         DatasetBase* ds = k.veriSeti().isEmpty() ? nullptr : q_.veriSeti(k.veriSeti());
+        if (dsCikti)
+            *dsCikti = ds;
         return ds && ds->isOpen() ? ds->findField(k.veriAlani()) : nullptr;
+    }
+
+    // A field's value as the line shows it: numbers through the item's mask,
+    // times of fields named ...SAAT... or ...ZAMAN... as hh:mm:ss whatever
+    // the window's own format, anything else as the field displays it.
+    QString degerMetni(const KalemTanimi& k, const Field& f, const QVariant& v) const
+    {
+        if (v.isNull() || !v.isValid())
+            return {};
+        if (f.isNumeric() && !k.maske.isEmpty())
+            return sayi(k, f, v.toDouble());
+        const QString ad = f.name().toUpper();
+        if (ad.contains(QLatin1String("SAAT")) || ad.contains(QLatin1String("ZAMAN"))) {
+            const QString ham = v.typeId() == QMetaType::QTime       ? v.toTime().toString(QStringLiteral("HH:mm:ss"))
+                                 : v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+                                 : v.typeId() == QMetaType::QDate     ? v.toDate().toString(QStringLiteral("dd.MM.yyyy"))
+                                                                      : v.toString();
+            if (ham.contains(QLatin1Char(':')) && !ham.contains(QLatin1Char('.'))) {
+                QTime t = v.typeId() == QMetaType::QTime ? v.toTime() : QTime();
+                for (const char* bicim : {"H:m:s", "H:m"})
+                    if (!t.isValid())
+                        t = QTime::fromString(ham.trimmed(), QLatin1String(bicim));
+                if (t.isValid())
+                    return t.toString(QStringLiteral("HH:mm:ss"));
+            }
+        }
+        return f.format(v, false);
     }
 
     QString sayi(const KalemTanimi& k, const Field& f, double deger) const
@@ -201,10 +274,19 @@ private:
             }
             if (k.veriSeti().isEmpty())
                 return k.metin;
-            const Field* f = alan(k);
+            DatasetBase* ds = nullptr;
+            const Field* f = alan(k, &ds);
             if (!f)
                 return {};
-            QString m = f->isNumeric() && !f->isNull() && !k.maske.isEmpty() ? sayi(k, *f, f->asDouble()) : f->displayText();
+            // Tags as on band pages: -k the k-th row's value, n > 0 its n-th character.
+            QVariant v = f->value();
+            if (k.etiket < 0) {
+                const int satir = -k.etiket - 1;
+                if (satir >= ds->recordCount())
+                    return {};
+                v = ds->rowValue(satir, f->index());
+            }
+            QString m = degerMetni(k, *f, v);
             if (k.etiket > 0)
                 m = m.mid(k.etiket - 1, 1);
             return m;
@@ -291,10 +373,29 @@ MetinCiktisi MetinRaporuHazirla(const RaporTanimi& rapor, const RaporSorulari& s
     return c;
 }
 
+namespace {
+
+// The advance of one character of the preview's fixed-pitch font, in ems,
+// measured (DejaVu Sans Mono is a little over 0.6), so that a line of n
+// characters is exactly n columns wide.
+double karakterGenisligi(const QString& aile)
+{
+    if (!qGuiApp)
+        return 0.6;
+    QFont f(aile);
+    f.setPixelSize(1000);
+    const double a = QFontMetricsF(f).horizontalAdvance(QLatin1Char('M')) / 1000.0;
+    return a > 0.3 && a < 1.0 ? a : 0.6;
+}
+
+}  // namespace
+
 std::vector<CiktiSayfasi> MetinSayfalari(const MetinCiktisi& cikti)
 {
     const bool dar = cikti.genislik > 150;
     const double karakter = 25.4 / (dar ? 17 : 10), satir = 25.4 / 6;
+    const QString aile = QStringLiteral("DejaVu Sans Mono");
+    const double em = karakterGenisligi(aile);
     std::vector<CiktiSayfasi> sayfalar;
     for (const auto& s : cikti.sayfalar) {
         CiktiSayfasi p{cikti.genislik * karakter + 10, cikti.yukseklik * satir + 10, {}};
@@ -304,8 +405,8 @@ std::vector<CiktiSayfasi> MetinSayfalari(const MetinCiktisi& cikti)
             CizilenMetin m;
             m.kutu = QRectF(5, 5 + i * satir, s[i].size() * karakter, satir);
             m.metin = s[i];
-            m.yazi.aile = QStringLiteral("DejaVu Sans Mono");
-            m.yazi.boyut = karakter / 0.6 * 72 / 25.4;  // the font's advance is 0.6 em
+            m.yazi.aile = aile;
+            m.yazi.boyut = karakter / em * 72 / 25.4;
             m.kirp = false;
             p.ogeler.push_back(m);
         }

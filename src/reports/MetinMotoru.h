@@ -23,6 +23,11 @@ struct MetinCiktisi {
 
 // Ç→C, Ğ→G, Ö→O, Ü→U, İ→I, Ş→S and their small letters.
 QString TurkceHarfleriDegistir(const QString& metin);
+// What a dot-matrix printer gets: the Turkish letters as above and every
+// other character outside plain ASCII as its nearest plain character (an em
+// dash as "-", curly quotes as straight ones, é as e), one for one; "?" for
+// what has none.
+QString NoktaVurusluMetin(const QString& metin);
 
 // Lays out every text page of the design in file order (several pages make
 // one composite report with the width and height of the last page).

@@ -7,46 +7,103 @@
 #include <QSaveFile>
 
 namespace {
-constexpr double Twip = 1.0 / 1440.0;  // inches
 constexpr int PdfCozunurlugu = 1200;
+
+// The page's own paper: its size, and landscape when it is wider than long.
+QPageLayout sayfaDuzeni(const CiktiSayfasi& s)
+{
+    const bool yatay = s.genislik > s.yukseklik;
+    const QSizeF dikey = yatay ? QSizeF(s.yukseklik, s.genislik) : QSizeF(s.genislik, s.yukseklik);
+    return QPageLayout(QPageSize(dikey, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
+                       yatay ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+QRectF tamSayfa(const CiktiSayfasi& s)
+{
+    const double mm = PdfCozunurlugu / 25.4;
+    return QRectF(0, 0, s.genislik * mm, s.yukseklik * mm);
+}
 }  // namespace
 
-bool PdfYaz(const std::vector<CiktiSayfasi>& sayfalar, const QString& dosya, const QString& baslik, QString* hata)
+PdfAkisi::PdfAkisi(const QString& dosya, const QString& baslik) : dosya_(dosya), baslik_(baslik) {}
+
+PdfAkisi::~PdfAkisi()
 {
-    QSaveFile f(dosya);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (hata)
-            *hata = f.errorString();
-        return false;
-    }
-    {
-        QPdfWriter pdf(&f);
-        pdf.setResolution(PdfCozunurlugu);
-        pdf.setTitle(baslik);
-        pdf.setCreator(QStringLiteral("Kavelmont"));
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        QPainter p;
-        if (!p.begin(&pdf)) {
+    if (!bitti_)
+        vazgec();
+}
+
+bool PdfAkisi::sayfaEkle(const CiktiSayfasi& sayfa, QString* hata)
+{
+    if (!dosyaAcik_) {
+        dosya_.setDirectWriteFallback(false);
+        if (!dosya_.open(QIODevice::WriteOnly)) {
             if (hata)
-                *hata = QStringLiteral("PDF dosyası hazırlanamadı.");
-            f.cancelWriting();
+                *hata = dosya_.errorString();
             return false;
         }
-        const double d = PdfCozunurlugu * Twip;
-        const QRectF yer(QPointF(100 * d, 100 * d), QPointF(11905 * d, 16837 * d));
-        for (size_t i = 0; i < sayfalar.size(); ++i) {
-            if (i > 0)
-                pdf.newPage();
-            SayfaCiz(p, sayfalar[i], yer);
+        dosyaAcik_ = true;
+        pdf_ = std::make_unique<QPdfWriter>(&dosya_);
+        pdf_->setResolution(PdfCozunurlugu);
+        pdf_->setTitle(baslik_);
+        pdf_->setCreator(QStringLiteral("Kavelmont"));
+        pdf_->setPageLayout(sayfaDuzeni(sayfa));
+        if (!p_.begin(pdf_.get())) {
+            if (hata)
+                *hata = QStringLiteral("PDF dosyası hazırlanamadı.");
+            vazgec();
+            return false;
         }
-        p.end();
+    } else {
+        // A page of another paper gets that paper; the next page starts on it.
+        pdf_->setPageLayout(sayfaDuzeni(sayfa));
+        pdf_->newPage();
     }
-    if (!f.commit()) {
+    SayfaCiz(p_, sayfa, tamSayfa(sayfa));
+    ++sayfaSayisi_;
+    return true;
+}
+
+bool PdfAkisi::bitir(QString* hata)
+{
+    if (!dosyaAcik_) {
         if (hata)
-            *hata = f.errorString();
+            *hata = QStringLiteral("Raporda yazılacak sayfa yok.");
+        return false;
+    }
+    p_.end();
+    pdf_.reset();
+    bitti_ = true;
+    if (!dosya_.commit()) {
+        if (hata)
+            *hata = dosya_.errorString();
         return false;
     }
     return true;
+}
+
+void PdfAkisi::vazgec()
+{
+    if (p_.isActive())
+        p_.end();
+    pdf_.reset();
+    if (dosyaAcik_)
+        dosya_.cancelWriting();
+    bitti_ = true;
+}
+
+bool PdfYaz(const std::vector<CiktiSayfasi>& sayfalar, const QString& dosya, const QString& baslik, QString* hata)
+{
+    PdfAkisi akis(dosya, baslik);
+    if (sayfalar.empty()) {
+        // An empty report still writes a (blank) page, as before.
+        if (!akis.sayfaEkle(CiktiSayfasi{}, hata))
+            return false;
+    }
+    for (const auto& s : sayfalar)
+        if (!akis.sayfaEkle(s, hata))
+            return false;
+    return akis.bitir(hata);
 }
 
 QStringList ResimleriYaz(const std::vector<CiktiSayfasi>& sayfalar, const QString& klasor, const QString& onEk,

@@ -4,12 +4,42 @@
 
 #include "reports/RaporSayfalari.h"
 
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
-// Every page on its own A4 page, inside the rectangle from (100, 100) to
-// (11905, 16837) twips, whatever the report's paper. The file is replaced
-// only when it was written completely; false with `hata` otherwise.
+#include <memory>
+
+// A PDF written a page at a time, so a long report need not hold all its
+// pages. Each page keeps its paper's size and orientation. The file appears
+// only when bitir() succeeds; vazgec() (or destruction before bitir) leaves
+// whatever was there before untouched.
+class PdfAkisi {
+public:
+    PdfAkisi(const QString& dosya, const QString& baslik);
+    ~PdfAkisi();
+    PdfAkisi(const PdfAkisi&) = delete;
+    PdfAkisi& operator=(const PdfAkisi&) = delete;
+
+    bool sayfaEkle(const CiktiSayfasi& sayfa, QString* hata = nullptr);
+    bool bitir(QString* hata = nullptr);
+    void vazgec();
+    int sayfaSayisi() const { return sayfaSayisi_; }
+
+private:
+    QSaveFile dosya_;
+    QString baslik_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPainter p_;
+    bool dosyaAcik_ = false, bitti_ = false;
+    int sayfaSayisi_ = 0;
+};
+
+// Every page on its own PDF page of the page's paper size and orientation.
+// The file is replaced only when it was written completely; false with
+// `hata` otherwise.
 bool PdfYaz(const std::vector<CiktiSayfasi>& sayfalar, const QString& dosya, const QString& baslik, QString* hata = nullptr);
 
 // Page n as klasor + onEk + n + "." + uzanti (png, jpg ...), numbered from 1,

@@ -1,6 +1,7 @@
 #include "reports/RaporSayfalari.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -54,9 +55,13 @@ struct Cizici {
             const QSizeF boyut = dik ? QSizeF(kutu.height(), kutu.width()) : kutu.size();
             p.drawText(QRectF(QPointF(-boyut.width() / 2, -boyut.height() / 2), boyut), int(hiza(m.hizalama)), m.metin);
         } else {
+            // drawText clips to its rectangle unless told otherwise; items
+            // that are not clipped (auto-sized, dot-matrix lines) must not be.
+            int bayrak = int(hiza(m.hizalama));
             if (m.kirp)
                 p.setClipRect(kutu, Qt::IntersectClip);
-            int bayrak = int(hiza(m.hizalama));
+            else
+                bayrak |= Qt::TextDontClip;
             if (m.kaydirma)
                 bayrak = (bayrak & ~Qt::AlignVCenter) | Qt::AlignTop | Qt::TextWordWrap;
             p.drawText(kutu, bayrak, m.metin);
@@ -153,6 +158,59 @@ QImage SayfaResmi(const CiktiSayfasi& sayfa, double dpi)
     QPainter p(&resim);
     SayfaCiz(p, sayfa, QRectF(0, 0, resim.width(), resim.height()));
     return resim;
+}
+
+namespace {
+
+// Texts are measured at the PDF's resolution, where they are laid out finest.
+constexpr double OlcuDpi = 1200;
+
+const QImage& olcuYuzeyi()
+{
+    static const QImage yuzey = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(qRound(OlcuDpi / 0.0254));
+        i.setDotsPerMeterY(qRound(OlcuDpi / 0.0254));
+        return i;
+    }();
+    return yuzey;
+}
+
+}  // namespace
+
+double MetinGenisligi(const YaziTanimi& yazi, const QString& metin)
+{
+    const QFontMetricsF fm(yaziYap(yazi), &olcuYuzeyi());
+    double en = 0;
+    for (const QString& satir : metin.split(QLatin1Char('\n')))
+        en = std::max(en, fm.horizontalAdvance(satir));
+    return en * 25.4 / OlcuDpi;
+}
+
+double SarilmisYukseklik(const YaziTanimi& yazi, const QString& metin, double genislik)
+{
+    const QFontMetricsF fm(yaziYap(yazi), &olcuYuzeyi());
+    const double px = genislik * OlcuDpi / 25.4;
+    const QRectF r = fm.boundingRect(QRectF(0, 0, px, 1e9), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), metin);
+    return r.height() * 25.4 / OlcuDpi;
+}
+
+QStringList KesilenMetinler(const CiktiSayfasi& sayfa)
+{
+    constexpr double Pay = 0.05;  // mm: anti-aliasing, not a cut character
+    QStringList kesilen;
+    for (const auto& oge : sayfa.ogeler) {
+        const auto* m = std::get_if<CizilenMetin>(&oge);
+        if (!m || !m->kirp || m->derece % 360 != 0 || m->metin.isEmpty())
+            continue;
+        const bool sigmaz = m->kaydirma
+                                ? SarilmisYukseklik(m->yazi, m->metin, m->kutu.width()) > m->kutu.height() + Pay
+                                      || MetinGenisligi(m->yazi, m->metin.split(QLatin1Char(' ')).first()) > m->kutu.width() + Pay
+                                : MetinGenisligi(m->yazi, m->metin) > m->kutu.width() + Pay;
+        if (sigmaz)
+            kesilen << m->metin;
+    }
+    return kesilen;
 }
 
 QStringList SayfaMetinleri(const CiktiSayfasi& sayfa)

@@ -58,3 +58,12 @@ void SayfaCiz(QPainter& p, const CiktiSayfasi& sayfa, const QRectF& hedef);
 QImage SayfaResmi(const CiktiSayfasi& sayfa, double dpi);
 // Every text on the page in drawing order (tests and the preview's search).
 QStringList SayfaMetinleri(const CiktiSayfasi& sayfa);
+
+// Millimetres a text needs in a font: its width on one line, and its height
+// when wrapped into `genislik` millimetres. Needs a QGuiApplication (fonts).
+double MetinGenisligi(const YaziTanimi& yazi, const QString& metin);
+double SarilmisYukseklik(const YaziTanimi& yazi, const QString& metin, double genislik);
+// The texts on the page that do not fit their box (cut at its edge when
+// painted): single lines wider than the box, wrapped texts taller than it.
+// Rotated texts and texts that are not clipped are left out.
+QStringList KesilenMetinler(const CiktiSayfasi& sayfa);

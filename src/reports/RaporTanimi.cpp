@@ -139,7 +139,8 @@ const Adlar<BantTuru, 10> bantAdlari{{{
     {BantTuru::Cocuk, "Cocuk"},
 }}};
 
-const Adlar<SistemBilgisiTuru, 7> sistemAdlari{{{
+const Adlar<SistemBilgisiTuru, 8> sistemAdlari{{{
+    {SistemBilgisiTuru::SayfaNoToplam, "SayfaNoToplam"},
     {SistemBilgisiTuru::RaporSaati, "RaporSaati"},
     {SistemBilgisiTuru::RaporTarihi, "RaporTarihi"},
     {SistemBilgisiTuru::TarihSaat, "TarihSaat"},
@@ -236,6 +237,12 @@ struct Okuyucu {
         k.hizalama = enumOku(hizaAdlari, o.value(QLatin1String("hizalama")), k.hizalama);
         k.kaydirma = o.value(QLatin1String("kaydirma")).toBool();
         k.otomatikBoyut = o.value(QLatin1String("otomatikBoyut")).toBool();
+        k.uzat = o.value(QLatin1String("uzat")).toBool();
+        const QJsonObject ks = o.value(QLatin1String("kosul")).toObject();
+        k.kosul.ifade = ks.value(QLatin1String("ifade")).toString();
+        k.kosul.renk = renk(ks.value(QLatin1String("renk")));
+        k.kosul.zemin = renk(ks.value(QLatin1String("zemin")));
+        k.kosul.kalin = ks.value(QLatin1String("kalin")).toBool();
         const QJsonObject c = o.value(QLatin1String("cerceve")).toObject();
         k.cerceve.ust = c.value(QLatin1String("ust")).toBool();
         k.cerceve.alt = c.value(QLatin1String("alt")).toBool();
@@ -331,6 +338,11 @@ struct Okuyucu {
         if (s.genislik <= 0 || s.yukseklik <= 0 || s.sutunSayisi < 1)
             hata();
         s.ipucu = BaglamaMetni(satirlar(o.value(QLatin1String("ipucu"))));
+        const QJsonObject f = o.value(QLatin1String("filigran")).toObject();
+        s.filigran.metin = f.value(QLatin1String("metin")).toString();
+        s.filigran.renk = renk(f.value(QLatin1String("renk")), s.filigran.renk);
+        s.filigran.boyut = sayi(f, "boyut", s.filigran.boyut);
+        s.filigran.derece = int(sayi(f, "derece", s.filigran.derece));
         for (const auto& x : o.value(QLatin1String("bantlar")).toArray()) {
             if (!x.isObject())
                 hata();
@@ -393,6 +405,17 @@ QJsonObject kalemYaz(const KalemTanimi& k)
         o["hizalama"] = hizaAdlari.ad(k.hizalama);
     bayrak("kaydirma", k.kaydirma);
     bayrak("otomatikBoyut", k.otomatikBoyut);
+    bayrak("uzat", k.uzat);
+    if (!k.kosul.ifade.isEmpty()) {
+        QJsonObject ks{{"ifade", k.kosul.ifade}};
+        if (k.kosul.renk.isValid())
+            ks["renk"] = renkYaz(k.kosul.renk);
+        if (k.kosul.zemin.isValid())
+            ks["zemin"] = renkYaz(k.kosul.zemin);
+        if (k.kosul.kalin)
+            ks["kalin"] = true;
+        o["kosul"] = ks;
+    }
     if (k.cerceve.herhangi()) {
         QJsonObject c;
         c["ust"] = k.cerceve.ust;
@@ -472,6 +495,9 @@ QJsonObject sayfaYaz(const RaporSayfasi& s)
     }
     if (!s.ipucu.bos())
         o["ipucu"] = satirlarYaz(s.ipucu.satirlar());
+    if (!s.filigran.metin.isEmpty())
+        o["filigran"] = QJsonObject{{"metin", s.filigran.metin}, {"renk", renkYaz(s.filigran.renk)},
+                                    {"boyut", s.filigran.boyut}, {"derece", s.filigran.derece}};
     QJsonArray bantlar;
     for (const auto& b : s.bantlar)
         bantlar.append(bantYaz(b));

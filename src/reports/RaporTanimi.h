@@ -75,7 +75,8 @@ enum class KalemTuru {
     ToplamAlani,      // running total of a data field
 };
 
-enum class SistemBilgisiTuru { RaporSaati, RaporTarihi, TarihSaat, SayfaNo, RaporBasligi, SatirSayisi, SatirNo };
+// SayfaNoToplam: "Sayfa N / M", the page number and the report's page count.
+enum class SistemBilgisiTuru { RaporSaati, RaporTarihi, TarihSaat, SayfaNo, RaporBasligi, SatirSayisi, SatirNo, SayfaNoToplam };
 enum class SekilTuru { Dikdortgen, Cember, DikeyCizgi, YatayCizgi, AltUstCizgi, SagSolCizgi };
 enum class Hizalama { Sol, Sag, Orta };
 
@@ -85,6 +86,22 @@ struct BarkodTanimi {
     QString tip = QStringLiteral("Code128");
     QString kod;
     bool kodGoster = true;
+};
+
+// A style an item takes on the rows where its expression is true (an overdue
+// amount in red and bold).
+struct KosulluStil {
+    QString ifade;       // empty: no conditional style
+    QColor renk, zemin;  // text and background colour; invalid: unchanged
+    bool kalin = false;
+};
+
+// A text printed large and light across every page, under the report.
+struct FiligranTanimi {
+    QString metin;  // empty: none
+    QColor renk = QColor(210, 210, 210);
+    double boyut = 60;  // points
+    int derece = 45;    // counter-clockwise
 };
 
 struct KalemTanimi {
@@ -97,6 +114,10 @@ struct KalemTanimi {
     QColor renk;              // background; invalid = transparent
     Hizalama hizalama = Hizalama::Sol;
     bool kaydirma = false, otomatikBoyut = false;
+    // The text wraps and its band grows so that all of it prints; items
+    // below it in the band move down with it.
+    bool uzat = false;
+    KosulluStil kosul;
     CerceveTanimi cerceve;
     BaglamaMetni ipucu;
     int etiket = 0;           // "Karakter": n-th character, -k: k-th row
@@ -145,6 +166,7 @@ struct RaporSayfasi {
     int sutunSayisi = 1;
     double sutunAraligi = 0;
     BaglamaMetni ipucu;   // DATASET of the page, invoice form values
+    FiligranTanimi filigran;
     std::vector<BantTanimi> bantlar;
 
     QString veriSeti() const { return ipucu.deger(QStringLiteral("DATASET")); }

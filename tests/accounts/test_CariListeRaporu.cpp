@@ -9,6 +9,8 @@
 #include "data/Dizinler.h"
 #include "data/MesajServisi.h"
 #include "jobs/D_ResimU.h"
+#include "jobs/DemoLaboratuvari.h"
+#include "reports/BantMotoru.h"
 #include "reports/RaporFixture.h"
 #include "reports/RaporSlotlari.h"
 #include "reports/ui/OvRapor.h"
@@ -137,4 +139,45 @@ TEST_F(CariListeRaporuTest, CardPrintSlotDropsTheReportMenu)
     menu->findChild<QAction*>(QStringLiteral("Yazdir"))->trigger();
     menu->hide();
     EXPECT_EQ(mesajlar.metinler(), QStringList{QStringLiteral("Bu raporu yazdirmak icin uygun raporlama formunda degilsiniz")});
+}
+
+// The shipped list designs on the demo laboratory's doctors (the demo the
+// program makes): no value of any row is cut at the edge of its box.
+TEST_F(CariListeRaporuTest, DefaultListDesignsCutNoValueOfTheDemoLaboratory)
+{
+    QTemporaryDir demo;
+    DemoSecenekleri secenek;  // the doctors of `kavelmont-db demo`
+    secenek.isSayisi = 10;
+    DemoLaboratuvarOlustur(demo.path(), secenek);
+    fb::ConnectParams p = lab.dental();
+    p.database = demo.filePath(QStringLiteral("DENTAL.FDB"));
+    auto demoGenel = std::make_unique<TD_Genel>([this] { return kim; });
+    demoGenel->makinaAdi = [] { return QStringLiteral("LAB-PC1"); };
+    demoGenel->Dental_DBBaglan(p);
+    fb::ConnectParams d = lab.dosya();
+    d.database = demo.filePath(QStringLiteral("DOSYA.FDB"));
+    fb::Database demoDosya;
+    demoDosya.attach(d);
+    ProgramModulleri demoModuller{demoGenel.get(), &resim, {}};
+    TAnaF ana(demoModuller, false);
+    GeciciMesajServisi gecici(mesajlar);
+    TF_CariF liste(*demoGenel, &demoDosya);
+    liste.show();
+    liste.Hepsi();
+    RaporSorulari q;
+    q.veriSeti = ana.OvRapor->OnGetDataSet;
+    ASSERT_TRUE(q.veriSeti(QStringLiteral("CARILISTE")));
+    for (const char* ad : {"cariliste.orp", "hekimetiket.orp"}) {
+        const RaporTanimi r = RaporDosyasiOku(DizaynDizini() + QLatin1String(ad));
+        ASSERT_TRUE(RaporuBagla(r, q).tamam()) << ad;
+        const auto sayfalar = BantRaporuHazirla(r, q);
+        ASSERT_FALSE(sayfalar.empty());
+        for (size_t i = 0; i < sayfalar.size(); ++i)
+            EXPECT_TRUE(KesilenMetinler(sayfalar[i]).isEmpty()) << ad << " page " << i + 1 << ": "
+                                                                << KesilenMetinler(sayfalar[i]).join(" | ").toStdString();
+    }
+    // The pages as the list's print button writes them, for the people who look at the designs.
+    const QString pdf = pdfAl(ana, liste, QStringLiteral("cariliste-demo"));
+    ResimleriSakla(pdf, QStringLiteral("cariliste-demo"));
+    EXPECT_TRUE(PdfMetniOku(pdf).contains(QStringLiteral("Toplam 60 hekim")));
 }

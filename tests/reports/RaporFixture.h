@@ -125,10 +125,15 @@ struct PdfMetni {
         dosya = klasor.filePath(QStringLiteral("rapor.pdf"));
         QString hata;
         EXPECT_TRUE(PdfYaz(sayfalar, dosya, QStringLiteral("test"), &hata)) << hata.toStdString();
-        const QString bilgi = Calistir(QStringLiteral("pdfinfo"), {dosya});
+        sayfaSayisi = sayfaSayisiOku(dosya);
+    }
+    static int sayfaSayisiOku(const QString& pdf)
+    {
+        const QString bilgi = Calistir(QStringLiteral("pdfinfo"), {pdf});
         for (const auto& satir : bilgi.split(QLatin1Char('\n')))
             if (satir.startsWith(QLatin1String("Pages:")))
-                sayfaSayisi = satir.mid(6).trimmed().toInt();
+                return satir.mid(6).trimmed().toInt();
+        return 0;
     }
     QString sayfa(int n) const
     {

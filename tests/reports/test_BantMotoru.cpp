@@ -4,8 +4,12 @@
 
 #include "reports/RaporIfade.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
+
+#include <zlib.h>
 
 using namespace raportest;
 
@@ -366,7 +370,7 @@ TEST(BantMotoru, PdfKeepsTextAsTextWithEmbeddedFonts)
     for (const auto& s : satirlar)
         // embedded, with a Unicode map (so the text can be searched and copied)
         EXPECT_TRUE(s.contains(QRegularExpression(QStringLiteral("\\byes\\s+(yes|no)\\s+yes\\s+\\d+\\s+\\d+\\s*$")))) << s.toStdString();
-    // An A4 page with the report in the rectangle from 100 twips in.
+    // The report's own A4 page.
     const QString bilgi = Calistir(QStringLiteral("pdfinfo"), {pdf.dosya});
     EXPECT_TRUE(bilgi.contains(QStringLiteral("(A4)"))) << bilgi.toStdString();
 }
@@ -427,4 +431,353 @@ TEST(BantMotoru, SeveralPagesPrintAsOneCompositeReport)
     const PdfMetni pdf(sayfalar);
     EXPECT_EQ(pdf.sayfaSayisi, 2);
     EXPECT_TRUE(pdf.sayfa(2).contains(QStringLiteral("İkinci")));
+}
+
+namespace {
+
+// "Page    1 size: 841.89 x 595.276 pts (A4)" for every page, as pdfinfo reads them.
+QStringList SayfaOlculeri(const QString& pdf, int sayfaSayisi)
+{
+    const QString bilgi = Calistir(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                             QString::number(sayfaSayisi), pdf});
+    QStringList olcu;
+    static const QRegularExpression satir(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    for (auto it = satir.globalMatch(bilgi); it.hasNext();) {
+        const auto m = it.next();
+        olcu << QStringLiteral("%1x%2").arg(qRound(m.captured(1).toDouble())).arg(qRound(m.captured(2).toDouble()));
+    }
+    return olcu;
+}
+
+// Where a word starts on the first page, in points from the left (pdftotext -bbox).
+double KelimeSolu(const QString& pdf, const QString& kelime)
+{
+    const QString html = Calistir(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpression r(QStringLiteral("<word xMin=\"([\\d.]+)\"[^>]*>%1</word>").arg(QRegularExpression::escape(kelime)));
+    const auto m = r.match(html);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
+constexpr double PtMm = 72.0 / 25.4;
+
+}  // namespace
+
+TEST(BantMotoru, PdfKeepsEachPagesPaperAndOrientation)
+{
+    struct Durum {
+        const char* ad;
+        double genislik, yukseklik;
+        const char* olcu;
+    };
+    for (const Durum& d : {Durum{"A4 yatay", 297, 210, "842x595"}, Durum{"A5", 148, 210, "420x595"}, Durum{"A4", 210, 297, "595x842"}}) {
+        RaporSayfasi s = Sayfa({}, {Bant(BantTuru::Baslik, 10, {Yazi(120, 0, QStringLiteral("Sağda"), 20)})});
+        s.genislik = d.genislik;
+        s.yukseklik = d.yukseklik;
+        const PdfMetni pdf(BantRaporuHazirla(Rapor(s), {}));
+        EXPECT_EQ(SayfaOlculeri(pdf.dosya, 1), QStringList{QLatin1String(d.olcu)}) << d.ad;
+        // Drawn at its own size: 10 mm margin + 120 mm, not squeezed into a portrait frame.
+        EXPECT_NEAR(KelimeSolu(pdf.dosya, QStringLiteral("Sağda")), 130 * PtMm, 1.5) << d.ad;
+    }
+    // Several band pages: one report on the paper of the last page.
+    RaporTanimi r;
+    r.sayfalar.push_back(Sayfa({}, {Bant(BantTuru::Baslik, 10, {Yazi(0, 0, QStringLiteral("Birinci"))})}));
+    RaporSayfasi ikinci = Sayfa({}, {Bant(BantTuru::Baslik, 10, {Yazi(0, 0, QStringLiteral("İkinci"))})});
+    ikinci.ad = QStringLiteral("Report2");
+    ikinci.genislik = 210;
+    ikinci.yukseklik = 148;
+    r.sayfalar.push_back(ikinci);
+    const PdfMetni pdf(BantRaporuHazirla(r, {}));
+    EXPECT_EQ(SayfaOlculeri(pdf.dosya, 2), (QStringList{QStringLiteral("595x420"), QStringLiteral("595x420")}));
+}
+
+TEST(BantMotoru, ChildBandsThatLeadBackAreRefusedNamingTheBands)
+{
+    // A child named like its parent (a copied band) and two children that
+    // are each other's parent, one of them closing a group.
+    BantTanimi detay = Bant(BantTuru::Detay, 6, {Yazi(0, 0, QStringLiteral("satır"))}, QStringLiteral("Satir"));
+    BantTanimi kopya = Bant(BantTuru::Cocuk, 6, {Yazi(0, 0, QStringLiteral("kopya"))}, QStringLiteral("Satir"));
+    kopya.ustBant = QStringLiteral("Satir");
+    BantTanimi a = Bant(BantTuru::Cocuk, 6, {}, QStringLiteral("EkA"));
+    a.ustBant = QStringLiteral("EkB");
+    BantTanimi b = Bant(BantTuru::Cocuk, 6, {}, QStringLiteral("EkB"));
+    b.ustBant = QStringLiteral("EkA");
+    BantTanimi grup = Bant(BantTuru::GrupBasligi, 6, {}, QStringLiteral("Grup"));
+    grup.ifade = QStringLiteral("1");
+    grup.altBant = QStringLiteral("EkA");
+    const RaporTanimi rapor = Rapor(Sayfa({}, {grup, detay, kopya, a, b}));
+
+    const BaglamaSonucu sonuc = RaporuBagla(rapor, {});
+    EXPECT_FALSE(sonuc.tamam());
+    ASSERT_EQ(sonuc.tasarimHatalari.size(), 2) << sonuc.mesaj().toStdString();
+    EXPECT_TRUE(sonuc.tasarimHatalari[0].contains(QStringLiteral("Satir → Satir"))) << sonuc.tasarimHatalari[0].toStdString();
+    EXPECT_TRUE(sonuc.tasarimHatalari[1].contains(QStringLiteral("EkA"))) << sonuc.tasarimHatalari[1].toStdString();
+    EXPECT_TRUE(sonuc.tasarimHatalari[1].contains(QStringLiteral("EkB")));
+    EXPECT_TRUE(sonuc.mesaj().contains(QStringLiteral("Report1")));
+    // The engine itself does not follow the loop for ever either.
+    EXPECT_FALSE(BantRaporuHazirla(rapor, {}).empty());
+}
+
+TEST(BantMotoru, EndlessExpressionIsInterruptedPrintsErrorAndIsToldOnce)
+{
+    auto t = Satirlar(4);
+    Veriler v;
+    v.tablolar[QStringLiteral("LISTE")] = t.get();
+    KalemTanimi sonsuz = Yazi(0, 0, {});
+    sonsuz.tur = KalemTuru::Ifade;
+    sonsuz.ifade = QStringLiteral("(function () { while (true) {} })()");
+    KalemTanimi adi = Veri(70, QStringLiteral("LISTE"), QStringLiteral("ACIKLAMA"));
+    RaporTanimi r = Rapor(Sayfa(QStringLiteral("LISTE"), {Bant(BantTuru::Detay, 6, {sonsuz, adi})}));
+    // The same endless expression on a second page of the report.
+    r.sayfalar.push_back(r.sayfalar.front());
+    r.sayfalar.back().ad = QStringLiteral("Report2");
+    RaporSorulari q = v.sorular();
+    q.ifadeSuresiMs = 200;
+    QStringList uyarilar;
+    q.uyari = [&](const QString& m) { uyarilar << m; };
+    const auto sayfalar = BantRaporuHazirla(r, q);
+    ASSERT_EQ(sayfalar.size(), 2u);
+    for (const auto& s : sayfalar) {
+        const QStringList m = SayfaMetinleri(s);
+        EXPECT_EQ(m.count(QStringLiteral("ERROR")), 4) << m.join('|').toStdString();
+        EXPECT_TRUE(m.contains(QStringLiteral("Satir04")));
+    }
+    ASSERT_EQ(uyarilar.size(), 1);
+    EXPECT_TRUE(uyarilar[0].contains(QStringLiteral("while (true)"))) << uyarilar[0].toStdString();
+    EXPECT_TRUE(uyarilar[0].contains(QStringLiteral("\"ERROR\"")));
+}
+
+TEST(BantMotoru, TotalsPerKeyAndNumberFormatsInExpressions)
+{
+    auto t = Tablo({{"TUTAR", FieldType::Float}, {"PARABIRIMI", FieldType::String}},
+                   {{5000.0, QStringLiteral("TL")}, {230.0, QStringLiteral("€")}, {470.0, QStringLiteral("TL")}});
+    auto ayar = Tablo({{"PARASIMGE", FieldType::String}}, {{QStringLiteral("TL")}});
+    Veriler v;
+    v.tablolar[QStringLiteral("IS")] = t.get();
+    v.tablolar[QStringLiteral("AYAR")] = ayar.get();
+    auto ifade = [](double ust, const QString& metin) {
+        KalemTanimi k = Yazi(0, ust, {}, 120);
+        k.tur = KalemTuru::Ifade;
+        k.ifade = metin;
+        k.yukseklik = 20;
+        k.kaydirma = true;
+        return k;
+    };
+    KalemTanimi ayarKalemi = Veri(150, QStringLiteral("AYAR"), QStringLiteral("PARASIMGE"));
+    const auto sayfalar = BantRaporuHazirla(
+        Rapor(Sayfa(QStringLiteral("IS"), {Bant(BantTuru::Detay, 6, {}),
+                                           Bant(BantTuru::Ozet, 60,
+                                                {ifade(0, QStringLiteral("TOPLAMLAR(TUTAR, PARABIRIMI)")),
+                                                 ifade(25, QStringLiteral("PARA(1234567.5) + ' | ' + BICIM(0.5, ',0.000') + ' | ' + PARA(12, '$')")),
+                                                 ayarKalemi})})),
+        v.sorular());
+    const QStringList m = SayfaMetinleri(sayfalar.at(0));
+    EXPECT_TRUE(m.contains(QStringLiteral("5.470,00 TL\n230,00 €"))) << m.join('|').toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("1.234.567,50 TL | 0,500 | 12,00 $"))) << m.join('|').toStdString();
+}
+
+TEST(BantMotoru, BrokenOrHugePicturesRefuseTheDesignNamingThem)
+{
+    // A PNG whose header claims 40000 x 40000 dots: far beyond what is decoded.
+    QByteArray dev;
+    {
+        QBuffer b(&dev);
+        b.open(QIODevice::WriteOnly);
+        QImage(1, 1, QImage::Format_RGB32).save(&b, "PNG");
+    }
+    auto buyukYaz = [&](int yer, quint32 d) {
+        for (int i = 0; i < 4; ++i)
+            dev[yer + i] = char((d >> (24 - 8 * i)) & 0xFF);
+    };
+    buyukYaz(16, 40000);
+    buyukYaz(20, 40000);
+    buyukYaz(29, quint32(crc32(0, reinterpret_cast<const Bytef*>(dev.constData() + 12), 17)));
+
+    QByteArray iyi;
+    {
+        QBuffer b(&iyi);
+        b.open(QIODevice::WriteOnly);
+        QImage k(8, 8, QImage::Format_RGB32);
+        k.fill(Qt::red);
+        k.save(&b, "PNG");
+    }
+    auto resim = [](const QString& ad, const QByteArray& bayt) {
+        KalemTanimi k = Yazi(0, 0, {}, 10);
+        k.tur = KalemTuru::Resim;
+        k.ad = ad;
+        k.resim = bayt;
+        return k;
+    };
+    const BaglamaSonucu sonuc = RaporuBagla(
+        Rapor(Sayfa({}, {Bant(BantTuru::Baslik, 10, {resim(QStringLiteral("Logo"), "bu bir resim değil"), resim(QStringLiteral("Kase"), dev),
+                                                     resim(QStringLiteral("Imza"), iyi)})})),
+        {});
+    ASSERT_EQ(sonuc.tasarimHatalari.size(), 2) << sonuc.mesaj().toStdString();
+    EXPECT_TRUE(sonuc.tasarimHatalari[0].contains(QStringLiteral("\"Logo\""))) << sonuc.tasarimHatalari[0].toStdString();
+    EXPECT_TRUE(sonuc.tasarimHatalari[1].contains(QStringLiteral("\"Kase\""))) << sonuc.tasarimHatalari[1].toStdString();
+    EXPECT_TRUE(sonuc.tasarimHatalari[1].contains(QStringLiteral("40000 x 40000")));
+
+    // A good picture on every row is decoded once: every row draws the same image.
+    auto t = Satirlar(3);
+    Veriler v;
+    v.tablolar[QStringLiteral("LISTE")] = t.get();
+    const auto sayfalar = BantRaporuHazirla(Rapor(Sayfa(QStringLiteral("LISTE"), {Bant(BantTuru::Detay, 12, {resim(QStringLiteral("Imza"), iyi)})})),
+                                            v.sorular());
+    QList<qint64> anahtarlar;
+    for (const auto& o : sayfalar.at(0).ogeler)
+        if (const auto* r = std::get_if<CizilenResim>(&o))
+            anahtarlar << r->resim.cacheKey();
+    ASSERT_EQ(anahtarlar.size(), 3);
+    EXPECT_EQ(anahtarlar.count(anahtarlar[0]), 3);
+}
+
+TEST(BantMotoru, ItemsNotClippedPaintBeyondTheirBox)
+{
+    CiktiSayfasi s{100, 30, {}};
+    CizilenMetin m;
+    m.kutu = QRectF(10, 10, 8, 6);
+    m.metin = QStringLiteral("WWWWWWWWWW");
+    m.yazi.boyut = 12;
+    for (bool kirp : {true, false}) {
+        m.kirp = kirp;
+        s.ogeler = {m};
+        const QImage resim = SayfaResmi(s, 150);
+        const double mm = 150 / 25.4;
+        int disarida = 0;
+        for (int x = qRound(20 * mm); x < resim.width(); ++x)
+            for (int y = 0; y < resim.height(); ++y)
+                disarida += qGray(resim.pixel(x, y)) < 128;
+        EXPECT_EQ(disarida > 0, !kirp) << "kirp=" << kirp;
+    }
+}
+
+TEST(BantMotoru, StretchingTextsGrowTheirBandAndNoDefaultCut)
+{
+    const QString uzun = QStringLiteral("Özel Sağlıklı Gülüş Ağız ve Diş Sağlığı Polikliniği Şubesi");
+    auto t = Tablo({{"UNVANI", FieldType::String}, {"KOD", FieldType::String}}, {{uzun, QStringLiteral("A")}, {QStringLiteral("Kısa"), QStringLiteral("B")}});
+    Veriler v;
+    v.tablolar[QStringLiteral("LISTE")] = t.get();
+    KalemTanimi unvan = Veri(0, QStringLiteral("LISTE"), QStringLiteral("UNVANI"), 40);
+    unvan.uzat = true;
+    KalemTanimi kod = Veri(50, QStringLiteral("LISTE"), QStringLiteral("KOD"), 10);
+    KalemTanimi cizgi = Yazi(0, 5.6, {}, 60);
+    cizgi.tur = KalemTuru::Sekil;
+    cizgi.sekil = SekilTuru::YatayCizgi;
+    cizgi.yukseklik = 0.2;
+    const auto sayfalar = BantRaporuHazirla(Rapor(Sayfa(QStringLiteral("LISTE"), {Bant(BantTuru::Detay, 6, {unvan, kod, cizgi})})), v.sorular());
+    ASSERT_EQ(sayfalar.size(), 1u);
+    EXPECT_TRUE(KesilenMetinler(sayfalar[0]).isEmpty()) << KesilenMetinler(sayfalar[0]).join('|').toStdString();
+    std::vector<QRectF> kutular, cizgiler;
+    for (const auto& o : sayfalar[0].ogeler) {
+        if (const auto* m = std::get_if<CizilenMetin>(&o); m && m->metin == uzun)
+            kutular.push_back(m->kutu);
+        if (const auto* m = std::get_if<CizilenMetin>(&o); m && m->metin == QStringLiteral("B"))
+            kutular.push_back(m->kutu);
+        if (const auto* c = std::get_if<CizilenSekil>(&o))
+            cizgiler.push_back(c->kutu);
+    }
+    ASSERT_EQ(kutular.size(), 2u);
+    ASSERT_EQ(cizgiler.size(), 2u);
+    EXPECT_GT(kutular[0].height(), 8);                         // three lines at 9 pt
+    EXPECT_GT(cizgiler[0].top(), kutular[0].bottom() - 0.01);  // the rule moved below the grown text
+    EXPECT_GT(kutular[1].top(), cizgiler[0].top());            // the next row starts below it
+    // Without stretching the same value is cut, and the check says so.
+    unvan.uzat = false;
+    const auto kesik = BantRaporuHazirla(Rapor(Sayfa(QStringLiteral("LISTE"), {Bant(BantTuru::Detay, 6, {unvan})})), v.sorular());
+    EXPECT_EQ(KesilenMetinler(kesik[0]), QStringList{uzun});
+}
+
+TEST(BantMotoru, PagesStreamAsTheyAreDoneAndTheUserCanStop)
+{
+    auto t = Satirlar(6);
+    Veriler v;
+    v.tablolar[QStringLiteral("LISTE")] = t.get();
+    t->moveTo(3);
+    KalemTanimi sayfaNo = Yazi(100, 1, {}, 40);
+    sayfaNo.tur = KalemTuru::SistemBilgisi;
+    sayfaNo.sistem = SistemBilgisiTuru::SayfaNoToplam;
+    auto tasarim = [&](bool toplamli) {
+        std::vector<BantTanimi> bantlar{Bant(BantTuru::Detay, 120, {Veri(0, QStringLiteral("LISTE"), QStringLiteral("ACIKLAMA"))})};
+        if (toplamli)
+            bantlar.push_back(Bant(BantTuru::SayfaAltligi, 8, {sayfaNo}));
+        return Rapor(Sayfa(QStringLiteral("LISTE"), bantlar));
+    };
+    for (bool toplamli : {false, true}) {
+        RaporSorulari q = v.sorular();
+        std::vector<CiktiSayfasi> gelen;
+        QList<int> baslayan;
+        q.sayfaBitti = [&](CiktiSayfasi&& s) { gelen.push_back(std::move(s)); };
+        q.sayfaBasladi = [&](int n) {
+            baslayan << n;
+            // Streaming pages have left before the next one begins.
+            EXPECT_TRUE(toplamli || int(gelen.size()) == n - 1) << n;
+            return true;
+        };
+        EXPECT_TRUE(BantRaporuHazirla(tasarim(toplamli), q).empty());
+        ASSERT_EQ(gelen.size(), 3u) << toplamli;
+        EXPECT_EQ(baslayan, (QList<int>{1, 2, 3}));
+        EXPECT_TRUE(SayfaMetinleri(gelen[2]).contains(QStringLiteral("Satir06")));
+        if (toplamli)
+            for (int i = 0; i < 3; ++i)
+                EXPECT_TRUE(SayfaMetinleri(gelen[size_t(i)]).contains(QStringLiteral("Sayfa %1 / 3").arg(i + 1)))
+                    << SayfaMetinleri(gelen[size_t(i)]).join('|').toStdString();
+    }
+    // Stopped on the second page: nothing more is laid out, the list stands where it stood.
+    RaporSorulari q = v.sorular();
+    q.sayfaBasladi = [](int n) { return n < 2; };
+    EXPECT_THROW(BantRaporuHazirla(tasarim(false), q), RaporIptal);
+    EXPECT_EQ(t->recNo(), 3);
+    EXPECT_FALSE(t->controlsDisabled());
+}
+
+TEST(BantMotoru, ConditionalStyleAndWatermarkPrintAndReadBack)
+{
+    auto t = Satirlar(3);  // TUTAR 10, 20, 30
+    Veriler v;
+    v.tablolar[QStringLiteral("LISTE")] = t.get();
+    KalemTanimi tutar = Veri(0, QStringLiteral("LISTE"), QStringLiteral("TUTAR"));
+    tutar.kosul.ifade = QStringLiteral("TUTAR > 15");
+    tutar.kosul.renk = QColor(Qt::red);
+    tutar.kosul.zemin = QColor(Qt::yellow);
+    tutar.kosul.kalin = true;
+    RaporSayfasi s = Sayfa(QStringLiteral("LISTE"), {Bant(BantTuru::Detay, 120, {tutar})});
+    s.filigran.metin = QStringLiteral("TASLAK");
+    s.filigran.derece = 30;
+    // The file keeps both.
+    const RaporTanimi okunan = RaporOku(RaporYaz(Rapor(s)), QStringLiteral("t.orp"));
+    const KalemTanimi& k = okunan.sayfalar[0].bantlar[0].kalemler[0];
+    EXPECT_EQ(k.kosul.ifade, tutar.kosul.ifade);
+    EXPECT_EQ(k.kosul.renk, QColor(Qt::red));
+    EXPECT_EQ(k.kosul.zemin, QColor(Qt::yellow));
+    EXPECT_TRUE(k.kosul.kalin);
+    EXPECT_EQ(okunan.sayfalar[0].filigran.metin, QStringLiteral("TASLAK"));
+    EXPECT_EQ(okunan.sayfalar[0].filigran.derece, 30);
+
+    const auto sayfalar = BantRaporuHazirla(okunan, v.sorular());
+    ASSERT_EQ(sayfalar.size(), 2u);  // two rows a page
+    std::vector<CizilenMetin> tutarlar;
+    for (const auto& p : sayfalar) {
+        const auto& ilk = std::get<CizilenMetin>(p.ogeler.front());  // under everything else
+        EXPECT_EQ(ilk.metin, QStringLiteral("TASLAK"));
+        EXPECT_EQ(ilk.derece, 30);
+        for (const auto& o : p.ogeler)
+            if (const auto* m = std::get_if<CizilenMetin>(&o); m && m->metin != QStringLiteral("TASLAK"))
+                tutarlar.push_back(*m);
+    }
+    ASSERT_EQ(tutarlar.size(), 3u);
+    EXPECT_EQ(tutarlar[0].yazi.renk, QColor(Qt::black));
+    EXPECT_FALSE(tutarlar[0].yazi.kalin);
+    EXPECT_FALSE(tutarlar[0].zemin.isValid());
+    for (int i : {1, 2}) {
+        EXPECT_EQ(tutarlar[size_t(i)].yazi.renk, QColor(Qt::red)) << i;
+        EXPECT_TRUE(tutarlar[size_t(i)].yazi.kalin) << i;
+        EXPECT_EQ(tutarlar[size_t(i)].zemin, QColor(Qt::yellow)) << i;
+    }
+    // Painted light across the middle of the page.
+    const QImage resim = SayfaResmi(sayfalar[1], 40);
+    const QRgb orta = resim.pixel(resim.width() / 2, resim.height() / 2);
+    int acikGri = 0;
+    for (int x = 0; x < resim.width(); ++x)
+        for (int y = resim.height() / 3; y < 2 * resim.height() / 3; ++y)
+            acikGri += qGray(resim.pixel(x, y)) > 150 && qGray(resim.pixel(x, y)) < 240;
+    EXPECT_GT(acikGri, 100) << qGray(orta);
 }

@@ -82,3 +82,54 @@ TEST(MetinMotoru, RowsTotalsTurkishLettersAndPageOptions)
     EXPECT_EQ(b.count('\x0c'), 2);  // one between the pages, one at the end
     EXPECT_FALSE(b.contains("\xc7"));  // no code-page letters reach the printer
 }
+
+TEST(MetinMotoru, TimesRowTagsAndForeignCharactersAsTheBandEngineAndThePrinterNeedThem)
+{
+    auto t = Tablo({{"KAYITSAATI", FieldType::Time}, {"TESLIMZAMANI", FieldType::String}, {"ADI", FieldType::String}},
+                   {{QTime(9, 30, 15), QStringLiteral("9:05"), QStringLiteral("Ayşe — “Gülüş” Kliniği")},
+                    {QTime(14, 2, 0), QStringLiteral("11.03.2026"), QStringLiteral("Café Dentál")}});
+    // The window shows hours and minutes; the slip prints seconds too.
+    t->field(QStringLiteral("KAYITSAATI")).setDisplayFormat(QStringLiteral("HH:mm"));
+    Veriler v;
+    v.tablolar[QStringLiteral("IS")] = t.get();
+    auto alan = [](int sutun, const char* ad, int etiket = 0, int genislik = 30) {
+        KalemTanimi k = MetinKalemi(sutun, {}, genislik);
+        k.ipucu = BaglamaMetni({QStringLiteral("DATASET=IS"), QStringLiteral("DATAFIELD=") + QLatin1String(ad)});
+        k.etiket = etiket;
+        return k;
+    };
+    const MetinCiktisi c = MetinRaporuHazirla(
+        MetinRaporu(80,
+                    {Bant(BantTuru::Detay, 1, {alan(0, "KAYITSAATI", 0, 9), alan(10, "TESLIMZAMANI", 0, 10), alan(22, "ADI")}),
+                     Bant(BantTuru::Ozet, 1, {alan(0, "ADI", -2, 20), alan(22, "KAYITSAATI", -1, 9), alan(32, "ADI", -3, 9), alan(42, "ADI", 2, 3)})},
+                    QStringLiteral("IS")),
+        v.sorular());
+    ASSERT_EQ(c.sayfalar.size(), 1u);
+    const QStringList& s = c.sayfalar[0];
+    EXPECT_EQ(s[0].toStdString(), "09:30:15  09:05:00    Ayse - \"Gulus\" Klinigi");
+    EXPECT_EQ(s[1].toStdString(), "14:02:00  11.03.2026  Cafe Dental");
+    // -2: the second row's value, -1: the first row's, -3 on two rows: nothing; 2: the second character.
+    EXPECT_EQ(s[2].toStdString(), "Cafe Dental           09:30:15            a");
+    const QByteArray b = c.bayt();
+    for (char x : b)
+        EXPECT_LT(static_cast<unsigned char>(x), 0x80) << "a byte outside plain ASCII reached the printer";
+    EXPECT_TRUE(b.contains("Ayse - \"Gulus\" Klinigi"));
+    EXPECT_EQ(NoktaVurusluMetin(QStringLiteral("1–2 … 3€ ✓")), QStringLiteral("1-2 . 3E ?"));
+}
+
+TEST(MetinMotoru, PreviewLinesKeepTheirLastCharacter)
+{
+    const QString satir = QString(79, QLatin1Char('X')) + QLatin1Char('Z');
+    MetinCiktisi c;
+    c.sayfalar = {QStringList{satir, QStringLiteral("SON SAYFA")}};
+    const auto sayfalar = MetinSayfalari(c);
+    ASSERT_EQ(sayfalar.size(), 1u);
+    for (const auto& o : sayfalar[0].ogeler) {
+        const auto& m = std::get<CizilenMetin>(o);
+        // The preview's font gives every character its column: the line fits
+        // its columns and the last character stays in the last one.
+        EXPECT_LE(MetinGenisligi(m.yazi, m.metin), m.kutu.width() + 0.05) << m.metin.toStdString();
+        EXPECT_GE(MetinGenisligi(m.yazi, m.metin), m.kutu.width() - 0.5) << m.metin.toStdString();
+        EXPECT_FALSE(m.kirp);
+    }
+}

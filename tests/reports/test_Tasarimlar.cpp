@@ -160,13 +160,14 @@ TEST(Tasarimlar, JobCardSlipShowsDoctorPatientShadeTeethAndLines)
                                 {QStringLiteral("SAGALT6"), QStringLiteral("1")},
                                 {QStringLiteral("CEKIMSOLALT8"), QStringLiteral("1")}};
     QList<QHash<QString, QVariant>> satirlar;
-    for (const auto& [islem, adet, fiyat] : {std::tuple{"Zirkonyum kron", 2.0, 2500.0}, std::tuple{"Geçici köprü", 1.0, 900.0}}) {
+    for (const auto& [islem, adet, fiyat, para] : {std::tuple{"Zirkonyum kron", 2.0, 2500.0, "TL"}, std::tuple{"Geçici köprü", 1.0, 470.0, "TL"},
+                                                   std::tuple{"Implant üstü abutment", 1.0, 230.0, "€"}}) {
         QHash<QString, QVariant> s = is;
         s[QStringLiteral("ISLEMTANIMI")] = QString::fromUtf8(islem);
         s[QStringLiteral("ADET")] = adet;
         s[QStringLiteral("BIRIMFIYAT")] = fiyat;
         s[QStringLiteral("TUTAR")] = adet * fiyat;
-        s[QStringLiteral("PARABIRIMI")] = QStringLiteral("TL");
+        s[QStringLiteral("PARABIRIMI")] = QString::fromUtf8(para);
         satirlar << s;
     }
     auto kart = SozlukTablosu(QStringLiteral("ISLEMKARTI"), satirlar);
@@ -180,8 +181,13 @@ TEST(Tasarimlar, JobCardSlipShowsDoctorPatientShadeTeethAndLines)
     ResimleriSakla(sayfalar, QStringLiteral("islemkarti-"));
     const QString metin = PdfMetni(sayfalar).hepsi();
     for (const char* beklenen : {"IS-000042", "Ayşe Kılıç", "Gülen Yüzler Kliniği", "Ömer Şahin", "A3", "Zirkonyum kron",
-                                 "Geçici köprü", "5.900,00", "Gidiş 16.03.2026", "[X] gitti"})
+                                 "Geçici köprü", "Gidiş 16.03.2026", "[X] gitti"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(beklenen))) << beklenen << "\n" << metin.toStdString();
+    // Totals per currency, as the card's totals tab shows them: lira and euros never added up.
+    const QStringList yazilar0 = SayfaMetinleri(sayfalar[0]);
+    EXPECT_TRUE(yazilar0.contains(QStringLiteral("5.470,00 TL\n230,00 €"))) << yazilar0.join('|').toStdString();
+    EXPECT_FALSE(metin.contains(QStringLiteral("5.700"))) << metin.toStdString();
+    EXPECT_TRUE(KesilenMetinler(sayfalar[0]).isEmpty()) << KesilenMetinler(sayfalar[0]).join('|').toStdString();
     EXPECT_FALSE(metin.contains(QStringLiteral("null")));
     EXPECT_FALSE(metin.contains(QStringLiteral("ERROR")));
     // The marked teeth: 11 and 36 on the Dentin chart, 48 on the Metal chart.

@@ -8,6 +8,7 @@
 #include "reports/RaporSlotlari.h"
 #include "components/DialogCercevesi.h"
 #include "reports/ui/DizaynPreviewU.h"
+#include "reports/ui/K_EtiketU.h"
 #include "reports/ui/OvRapor.h"
 #include "reports/ui/RaporSecU.h"
 #include "reports/ui/RaporYazici.h"
@@ -15,9 +16,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -294,4 +297,124 @@ TEST_F(RaporCiktiTest, OutputWindowsAreChildrenOfTheWindowThatAsked)
     // Once the card is gone, the active window.
     kart.hide();
     EXPECT_NE(rapor.soranPencere(), &kart);
+TEST_F(RaporCiktiTest, DesignFaultsAreToldByNameAndEndlessExpressionsOnce)
+{
+    // A picture that is not one: nothing prints, the user hears the file and the item.
+    KalemTanimi logo = Yazi(0, 0, {}, 10);
+    logo.tur = KalemTuru::Resim;
+    logo.ad = QStringLiteral("Logo");
+    logo.resim = "GIF89a bozuk";
+    rapor.RaporCikti(yaz(Rapor(Sayfa({}, {Bant(BantTuru::Baslik, 10, {logo})})), QStringLiteral("logolu.orp")), TOvRapor::Mod::Print);
+    ASSERT_EQ(mesajlar.metinler().size(), 1);
+    EXPECT_TRUE(mesajlar.metinler()[0].startsWith(QStringLiteral("logolu.orp raporu yazdırılamıyor"))) << mesajlar.metinler()[0].toStdString();
+    EXPECT_TRUE(mesajlar.metinler()[0].contains(QStringLiteral("\"Logo\"")));
+    EXPECT_TRUE(yazici.sayfaIstekleri.empty());
+
+    // An expression that never ends: the rows print with "ERROR", the user is told once.
+    KalemTanimi sonsuz = Yazi(60, 0, {});
+    sonsuz.tur = KalemTuru::Ifade;
+    sonsuz.ifade = QStringLiteral("for (;;) {}");
+    const QString dosya = yaz(Rapor(Sayfa(QStringLiteral("LISTE"), {Bant(BantTuru::Detay, 8, {Veri(0, QStringLiteral("LISTE"), QStringLiteral("ADI")), sonsuz})})),
+                              QStringLiteral("sonsuz.orp"));
+    rapor.RaporCikti(dosya, TOvRapor::Mod::Print);
+    ASSERT_EQ(mesajlar.metinler().size(), 2);
+    EXPECT_TRUE(mesajlar.metinler()[1].contains(QStringLiteral("for (;;) {}"))) << mesajlar.metinler()[1].toStdString();
+    ASSERT_EQ(yazici.sayfaIstekleri.size(), 1u);
+}
+
+TEST_F(RaporCiktiTest, LabelSheetDialogShowsAndWritesThePagesGeometry)
+{
+    RaporSayfasi s = Sayfa(QStringLiteral("LISTE"), {Bant(BantTuru::Detay, 30, {Veri(0, QStringLiteral("LISTE"), QStringLiteral("ADI"), 40)})});
+    s.sutunSayisi = 3;
+    s.sutunAraligi = 2.5;
+    s.solBosluk = 8;
+    {
+        TK_EtiketF d(s);
+        EXPECT_DOUBLE_EQ(d.alan(QStringLiteral("SolBosluk"))->value(), 8);
+        EXPECT_DOUBLE_EQ(d.alan(QStringLiteral("SayfaGenisligi"))->value(), 210);
+        EXPECT_DOUBLE_EQ(d.alan(QStringLiteral("EtiketYatayAralik"))->value(), 2.5);
+        EXPECT_DOUBLE_EQ(d.alan(QStringLiteral("EtiketYuksekligi"))->value(), 30);
+        EXPECT_EQ(d.SutunSayisi->value(), 3);
+        EXPECT_EQ(d.alan(QStringLiteral("UstBosluk"))->decimals(), 4);
+        d.alan(QStringLiteral("EtiketYuksekligi"))->setValue(99);
+        d.findChild<QPushButton*>(QStringLiteral("Vazgec"))->click();
+    }
+    EXPECT_EQ(s.bantlar[0].yukseklik, 30);  // "&Vazgec" changes nothing
+
+    {
+        TK_EtiketF d(s);
+        d.alan(QStringLiteral("SayfaGenisligi"))->setValue(100);
+        d.alan(QStringLiteral("SayfaYuksekligi"))->setValue(60);
+        d.alan(QStringLiteral("SolBosluk"))->setValue(4);
+        d.alan(QStringLiteral("SagBosluk"))->setValue(4);
+        d.alan(QStringLiteral("UstBosluk"))->setValue(5);
+        d.alan(QStringLiteral("AltBosluk"))->setValue(5);
+        d.alan(QStringLiteral("EtiketYatayAralik"))->setValue(2);
+        d.alan(QStringLiteral("EtiketYuksekligi"))->setValue(25);
+        d.SutunSayisi->setValue(2);
+        d.findChild<QPushButton*>(QStringLiteral("Tamam"))->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(s.kagitBoyutu, QStringLiteral("Custom"));
+    EXPECT_EQ(s.genislik, 100);
+    EXPECT_EQ(s.sutunSayisi, 2);
+    EXPECT_EQ(s.bantlar[0].yukseklik, 25);
+    // Three rows on the 100 x 60 sheet: two labels across, two rows of labels per sheet.
+    const auto sayfalar = BantRaporuHazirla(Rapor(s), veriler.sorular());
+    ASSERT_EQ(sayfalar.size(), 1u);
+    EXPECT_EQ(sayfalar[0].genislik, 100);
+    std::vector<QPointF> yerler;
+    for (const auto& o : sayfalar[0].ogeler)
+        if (const auto* m = std::get_if<CizilenMetin>(&o))
+            yerler.push_back(m->kutu.topLeft());
+    ASSERT_EQ(yerler.size(), 3u);
+    EXPECT_DOUBLE_EQ(yerler[0].x(), 4);
+    EXPECT_DOUBLE_EQ(yerler[1].x(), 4 + 45 + 2);  // (92 - 2) / 2 wide labels, 2 mm apart
+    EXPECT_DOUBLE_EQ(yerler[2].y(), yerler[0].y() + 25);
+
+    // A page without a detail band gets one, as tall as the label.
+    RaporSayfasi bos = Sayfa({}, {});
+    TK_EtiketF d(bos);
+    d.alan(QStringLiteral("EtiketYuksekligi"))->setValue(20);
+    d.findChild<QPushButton*>(QStringLiteral("Tamam"))->click();
+    ASSERT_NE(bos.bant(BantTuru::Detay), nullptr);
+    EXPECT_EQ(bos.bant(BantTuru::Detay)->yukseklik, 20);
+    EXPECT_EQ(bos.kagitBoyutu, QStringLiteral("A4"));  // the paper untouched stays A4
+}
+
+TEST_F(RaporCiktiTest, LongReportShowsItsPagesAndStopsWithoutAHalfWrittenPdf)
+{
+    QList<QVariantList> satirlar;
+    for (int i = 1; i <= 40; ++i)
+        satirlar << QVariantList{QStringLiteral("Satır %1").arg(i)};
+    auto uzun = Tablo({{"ADI", FieldType::String}}, satirlar);
+    veriler.tablolar[QStringLiteral("LISTE")] = uzun.get();
+    const QString dosya = bantRaporu(60);  // four rows a page, ten pages
+    const QString hedef = program.filePath(QStringLiteral("liste.pdf"));
+    {
+        QFile eski(hedef);
+        ASSERT_TRUE(eski.open(QIODevice::WriteOnly));
+        eski.write("eski rapor");
+    }
+    rapor.pdfDosyasiSor = [hedef] { return hedef; };
+    rapor.IlerlemeGecikmesiMs = 0;
+    QString gorulen;
+    pencereGelince<QProgressDialog>([&](QProgressDialog* p) {
+        gorulen = p->labelText();
+        EXPECT_EQ(p->objectName(), QStringLiteral("RaporIlerlemeF"));
+        p->findChild<QPushButton*>()->click();  // "Vazgeç"
+    });
+    rapor.RaporCikti(dosya, TOvRapor::Mod::PDF);
+    EXPECT_EQ(gorulen, QStringLiteral("1. sayfa"));
+    QFile eski(hedef);
+    ASSERT_TRUE(eski.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eski.readAll(), QByteArray("eski rapor"));  // the earlier file untouched, nothing half-written
+    eski.close();
+    EXPECT_EQ(QDir(program.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files), QStringList{QStringLiteral("liste.pdf")});
+    EXPECT_TRUE(mesajlar.metinler().isEmpty()) << mesajlar.metinler().join('\n').toStdString();
+
+    // Left to run, every page goes into the file.
+    rapor.IlerlemeGecikmesiMs = 60000;
+    rapor.RaporCikti(dosya, TOvRapor::Mod::PDF);
+    EXPECT_EQ(PdfMetni::sayfaSayisiOku(hedef), 10);
 }

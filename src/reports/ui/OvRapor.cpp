@@ -20,6 +20,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -43,6 +46,42 @@ bool xdgEmail(const QString& adres, const QStringList& dosyalar)
 }
 
 }  // namespace
+
+// The progress window of a report being laid out: "n. sayfa" and "Vazgeç".
+// Between pages the window's events are processed, so the program stays
+// responsive and the user can stop a long report.
+class RaporIlerlemesi {
+public:
+    RaporIlerlemesi(QWidget* ana, int gecikmeMs) : ana_(ana), gecikme_(gecikmeMs) { sure_.start(); }
+    bool sayfa(int n)
+    {
+        // Short reports finish before the window would show: nothing is shown
+        // and no events are processed while they are laid out.
+        if (!pencere_ && sure_.elapsed() < gecikme_)
+            return true;
+        if (!pencere_) {
+            pencere_ = std::make_unique<QProgressDialog>(ana_);
+            pencere_->setObjectName(QStringLiteral("RaporIlerlemeF"));
+            pencere_->setWindowTitle(AnaPencereBasligi());
+            pencere_->setWindowModality(Qt::WindowModal);
+            pencere_->setCancelButtonText(QStringLiteral("Vazgeç"));
+            pencere_->setRange(0, 0);
+            pencere_->setMinimumDuration(0);
+            pencere_->setAutoReset(false);
+            pencere_->setAutoClose(false);
+            pencere_->show();
+        }
+        pencere_->setLabelText(QStringLiteral("%1. sayfa").arg(n));
+        QCoreApplication::processEvents();
+        return !pencere_->wasCanceled();
+    }
+
+private:
+    QWidget* ana_;
+    int gecikme_;
+    QElapsedTimer sure_;
+    std::unique_ptr<QProgressDialog> pencere_;
+};
 
 TOvRapor::TOvRapor(QWidget* anaPencere) : QObject(anaPencere), ana_(anaPencere)
 {
@@ -104,6 +143,13 @@ void TOvRapor::mesaj(const QString& metin) const
     MesajServisi::aktif().goster(AnaPencereBasligi(), metin, MesajTuru::Bilgi);
 }
 
+void TOvRapor::uyarilariGoster()
+{
+    const QStringList u = std::exchange(uyarilar_, {});
+    for (const QString& m : u)
+        mesaj(m);
+}
+
 void TOvRapor::yaziciSonucu(bool tamam, const QString& hata, const QString& bilgi) const
 {
     if (!tamam)
@@ -119,6 +165,12 @@ RaporSorulari TOvRapor::sorular() const
     q.parametre = OnGetParam;
     q.etiketYazilirken = OnLabelPrint;
     q.hassasiyet = Hassasiyet;
+    // What the engine has to say about a report that printed anyway is
+    // shown once the pages are laid out.
+    q.uyari = [this](const QString& metin) {
+        if (!uyarilar_.contains(metin))
+            uyarilar_ << metin;
+    };
     return q;
 }
 
@@ -211,9 +263,13 @@ void TOvRapor::RaporCikti(const QString& dosya, Mod mod, const SlotAyarlari* aya
     }
     const BaglamaSonucu baglama = RaporuBagla(rapor, sorular());
     if (!baglama.tamam()) {
-        mesaj(baglama.mesaj());
+        if (!baglama.tasarimHatalari.isEmpty())
+            mesaj(QFileInfo(dosya).fileName() + QStringLiteral(" raporu yazdırılamıyor:\r\n") + baglama.mesaj());
+        else
+            mesaj(baglama.mesaj());
         return;
     }
+    uyarilar_.clear();
     if (OnBeforeReportPrint)
         OnBeforeReportPrint(dosya);
     const SlotAyarlari bos;
@@ -225,7 +281,20 @@ void TOvRapor::RaporCikti(const QString& dosya, Mod mod, const SlotAyarlari* aya
 
 void TOvRapor::bantCikti(const RaporTanimi& rapor, const QString& dosya, Mod mod, const SlotAyarlari& ayar)
 {
-    std::vector<CiktiSayfasi> sayfalar = BantRaporuHazirla(rapor, sorular());
+    if (mod == Mod::PDF) {
+        pdfCikti(rapor, dosya);
+        return;
+    }
+    RaporIlerlemesi ilerleme(ana_, IlerlemeGecikmesiMs);
+    RaporSorulari q = sorular();
+    q.sayfaBasladi = [&ilerleme](int n) { return ilerleme.sayfa(n); };
+    std::vector<CiktiSayfasi> sayfalar;
+    try {
+        sayfalar = BantRaporuHazirla(rapor, q);
+    } catch (const RaporIptal&) {
+        return;  // the user stopped it: nothing goes out
+    }
+    uyarilariGoster();
     const YaziciIstegi istek{ayar.yazici, ayar.kopya, QFileInfo(dosya).completeBaseName()};
     auto yazdir = [this, istek](const std::vector<CiktiSayfasi>& s) {
         QString hata, bilgi;
@@ -240,15 +309,8 @@ void TOvRapor::bantCikti(const RaporTanimi& rapor, const QString& dosya, Mod mod
         onizleme(sayfalar, [yazdir, kopya] { yazdir(kopya); });
         break;
     }
-    case Mod::PDF: {
-        const QString hedef = pdfDosyasiSor ? pdfDosyasiSor() : QString();
-        if (hedef.trimmed().isEmpty())
-            return;
-        QString hata;
-        if (!PdfYaz(sayfalar, hedef, QFileInfo(dosya).completeBaseName(), &hata))
-            mesaj(QStringLiteral("PDF dosyası yazılamadı: ") + hata);
+    case Mod::PDF:
         break;
-    }
     case Mod::EMail: {
         const QString adres = epostaAdresiSor ? epostaAdresiSor(OnGetMailAdress ? OnGetMailAdress() : QString()) : QString();
         if (adres.trimmed().isEmpty())
@@ -265,6 +327,37 @@ void TOvRapor::bantCikti(const RaporTanimi& rapor, const QString& dosya, Mod mod
                   QDir::toNativeSeparators(TempDizini()));
         break;
     }
+    }
+}
+
+void TOvRapor::pdfCikti(const RaporTanimi& rapor, const QString& dosya)
+{
+    // The file is asked for first, so that the pages go into it as they are
+    // laid out instead of all being held; it appears only when complete.
+    const QString hedef = pdfDosyasiSor ? pdfDosyasiSor() : QString();
+    if (hedef.trimmed().isEmpty())
+        return;
+    PdfAkisi pdf(hedef, QFileInfo(dosya).completeBaseName());
+    QString hata;
+    bool yazildi = true;
+    RaporIlerlemesi ilerleme(ana_, IlerlemeGecikmesiMs);
+    RaporSorulari q = sorular();
+    q.sayfaBasladi = [&](int n) { return yazildi && ilerleme.sayfa(n); };
+    q.sayfaBitti = [&](CiktiSayfasi&& s) {
+        if (yazildi)
+            yazildi = pdf.sayfaEkle(s, &hata);
+    };
+    try {
+        BantRaporuHazirla(rapor, q);
+    } catch (const RaporIptal&) {
+        pdf.vazgec();
+        if (yazildi)
+            return;  // the user stopped it: no file, an earlier one untouched
+    }
+    uyarilariGoster();
+    if (!yazildi || !pdf.bitir(&hata)) {
+        pdf.vazgec();
+        mesaj(QStringLiteral("PDF dosyası yazılamadı: ") + hata);
     }
 }
 

@@ -82,12 +82,17 @@ public:
     // Hands the mail client the address and the page pictures; false when none answered.
     std::function<bool(const QString& adres, const QStringList& dosyalar)> postaGonder;
     std::function<QString(const QString& ayarDosyasi, const QString& varsayilan)> raporSecici;  // RaporSec's dialog
+    // How long a report is laid out before its progress window ("n. sayfa",
+    // "Vazgeç", object name "RaporIlerlemeF") appears.
+    int IlerlemeGecikmesiMs = 700;
 
 private:
     RaporSorulari sorular() const;
     void mesaj(const QString& metin) const;
     void yaziciSonucu(bool tamam, const QString& hata, const QString& bilgi) const;
+    void uyarilariGoster();
     void bantCikti(const RaporTanimi& rapor, const QString& dosya, Mod mod, const SlotAyarlari& ayar);
+    void pdfCikti(const RaporTanimi& rapor, const QString& dosya);
     void metinCikti(const RaporTanimi& rapor, const QString& dosya, Mod mod, const SlotAyarlari& ayar);
 
     QWidget* ana_;
@@ -95,4 +100,5 @@ private:
     QMenu* menu_;
     QString menuAnahtari_;
     QAction* tasarlaEylemi_;
+    mutable QStringList uyarilar_;
 };
