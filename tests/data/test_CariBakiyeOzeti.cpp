@@ -105,30 +105,35 @@ TEST_F(CariBakiyeTest, FollowsEveryWriteOfTheMovements)
     EXPECT_EQ(tutulan(tr, 2), QStringList());
 }
 
-// A long history is read as a handful of pieces: the pieces are folded while
-// movements are written and when a reading finds many of them, also those of
-// a transaction that wrote many movements before committing.
+// A long history is read as a handful of pieces: the writes fold them as
+// they go, and a reading that finds many (a transaction that wrote many
+// movements of one doctor before committing) folds them into one per
+// currency.
 TEST_F(CariBakiyeTest, LongHistoryIsReadFromAFewPieces)
 {
+    const QString ekle = QStringLiteral("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, PARABIRIMI, TUTAR_BRC, TUTAR_ALC)\n"
+                                        "VALUES (?, ?, ?, ?, ?)");
     fb::Transaction tr(db);
     tr.start();
     for (int i = 1; i <= 600; ++i) {
-        fb::execPrepared(tr, QStringLiteral("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, PARABIRIMI, TUTAR_BRC, TUTAR_ALC)\n"
-                                            "VALUES (?, ?, ?, ?, ?)"),
-                         {i, 1 + i % 2, i % 3 == 0 ? QStringLiteral("$") : QStringLiteral("TL"), i * 1.5, i % 7});
+        fb::execPrepared(tr, ekle, {i, 1 + i % 2, i % 3 == 0 ? QStringLiteral("$") : QStringLiteral("TL"), i * 1.5, i % 7});
         if (i % 10 == 0)
             tr.commitRetaining();
     }
+    for (int i = 1; i <= 300; ++i)
+        fb::execPrepared(tr, ekle, {1000 + i, 3, i % 2 ? QStringLiteral("$") : QStringLiteral("TL"), 2.0, 1.0});
     tr.commit();
+
     fb::Transaction oku(db);
-    EXPECT_LE(parcalar(oku, 1), 300);
     for (const double hekim : {1.0, 2.0}) {
-        EXPECT_EQ(tutulan(oku, hekim), toplanan(oku, hekim));
-        oku.commit();
-        // The reading folded what was left: one piece per currency.
-        EXPECT_EQ(parcalar(oku, hekim), 2) << "doctor " << hekim;
-        EXPECT_EQ(tutulan(oku, hekim), toplanan(oku, hekim));
+        EXPECT_LT(parcalar(oku, hekim), 100) << "doctor " << hekim;
+        EXPECT_EQ(tutulan(oku, hekim), toplanan(oku, hekim)) << "doctor " << hekim;
     }
+    EXPECT_EQ(parcalar(oku, 3), 300);
+    EXPECT_EQ(tutulan(oku, 3), toplanan(oku, 3));
+    oku.commit();
+    EXPECT_EQ(parcalar(oku, 3), 2);
+    EXPECT_EQ(tutulan(oku, 3), toplanan(oku, 3));
     EXPECT_EQ(CariBakiyeFarklari(db), QStringList());
 }
 
