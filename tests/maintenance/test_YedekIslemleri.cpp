@@ -2,6 +2,7 @@
 #include "BakimTest.h"
 #include "support/FbTest.h"
 #include "support/LabVeritabani.h"
+#include "data/CariBakiyeOzeti.h"
 #include "data/Dizinler.h"
 #include "maintenance/YedekDosyalari.h"
 #include "maintenance/YedekIslemleri.h"
@@ -66,11 +67,27 @@ TEST(YedekIslemleri, EmbeddedBackupThenRestoreBringsTheDataBackAndKeepsTheOldFil
 }
 
 // A restore makes its database with the page size of the database that was
-// backed up, not a fixed one; the checksums report their progress on the way.
+// backed up, not a fixed one; the balances the database keeps come back
+// right and keep following new movements; the checksums report their
+// progress on the way.
 TEST(YedekIslemleri, RestoreKeepsThePageSizeOfTheBackup)
 {
     LabVeritabani lab;
     QTemporaryDir t;
+    const auto yaz = [&](const QString& sql) {
+        fb::Database db;
+        db.attach(lab.dental());
+        fb::Transaction tr(db);
+        fb::execSql(tr, sql);
+        tr.commit();
+        db.detach();
+    };
+    for (int i = 1; i <= 80; ++i)
+        yaz(QStringLiteral("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, PARABIRIMI, TUTAR_BRC, TUTAR_ALC) "
+                           "VALUES (%1, %2, 'TL', %3, 1)")
+                .arg(i)
+                .arg(1 + i % 3)
+                .arg(i * 2.5));
     const auto sayfa = [](const fb::ConnectParams& p) {
         fb::Database db;
         db.attach(p);
@@ -93,6 +110,17 @@ TEST(YedekIslemleri, RestoreKeepsThePageSizeOfTheBackup)
     const GeriYuklemeSonucu g = GeriYukle(a, y.klasor, lab.klasor(), gb, Zaman);
     ASSERT_TRUE(g.basarili) << g.hata.toStdString();
     EXPECT_EQ(sayfa(lab.dental()), once);
+    yaz(QStringLiteral("DELETE FROM CARIHR WHERE BLCHKODU = 5"));
+    {
+        fb::Database db;
+        db.attach(lab.dental());
+        EXPECT_EQ(CariBakiyeFarklari(db), QStringList());
+        fb::Transaction tr(db);
+        EXPECT_EQ(fb::scalar(tr, QStringLiteral("SELECT TUTAR_BRC FROM CARI_BAKIYESI(3)")).toDouble(),
+                  fb::scalar(tr, QStringLiteral("SELECT SUM(TUTAR_BRC) FROM CARIHR WHERE BLCRKODU = 3")).toDouble());
+        tr.commit();
+        db.detach();
+    }
     // Both files' checksums, each ending at the whole file.
     for (const QList<int>& l : {yedekIlerleme, geriIlerleme}) {
         EXPECT_GE(l.count(100), 2);
