@@ -178,8 +178,12 @@ void TOVRXDBGrid::oncekileriOku(int deger)
     const int once = model_->rowCount();
     model_->fetchEarlier();
     const int eklenen = model_->rowCount() - once;
-    if (eklenen > 0)
+    if (eklenen > 0) {
+        // The scroll range must know the new rows before the view moves.
+        executeDelayedItemsLayout();
+        updateGeometries();
         scrollTo(model_->index(eklenen, qMax(0, horizontalHeader()->logicalIndexAt(0))), PositionAtTop);
+    }
 }
 
 void TOVRXDBGrid::setDataSet(DatasetBase* veriSeti)
