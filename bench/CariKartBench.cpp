@@ -1,6 +1,6 @@
-// The account card and the job card over a large laboratory (300,000 jobs of
-// 5 lines, ~1,600,000 account movements, 2,000 doctors), for doctors with
-// about 2,000, 20,000 and 60,000 movements:
+// The account card and the job card on the demo laboratories of 60 doctors
+// (100,000 and 300,000 jobs of 5 lines), for doctors with about 2,000, 20,000
+// and 60,000 movements:
 //   BM_CariKartHareket  one move of the account card: the doctor's record read
 //                       again, the movement grid's first rows, the balance
 //   BM_SonHareket       the movement grid sent to its last movement
@@ -36,14 +36,19 @@
 
 namespace {
 
-DemoSecenekleri lab()
+// The demo laboratory's 60 doctors (what `kavelmont-db demo` makes): 100,000
+// jobs of 5 lines hold doctors of about 2,000 and 20,000 movements, 300,000
+// jobs one of about 60,000.
+DemoSecenekleri lab(int isSayisi)
 {
     DemoSecenekleri s;
-    s.hekimSayisi = 2000;
-    s.isSayisi = 300000;
+    s.hekimSayisi = 60;
+    s.isSayisi = isSayisi;
     s.satirOrtalamasi = 5;
     return s;
 }
+
+int labIsleri(int hedef) { return hedef >= 40000 ? 300000 : 100000; }
 
 // The doctor whose movement count is nearest to hedef, and that count.
 std::pair<double, qint64> hekimSec(fb::Transaction& tr, int hedef)
@@ -60,13 +65,15 @@ std::pair<double, qint64> hekimSec(fb::Transaction& tr, int hedef)
     return s;
 }
 
-// One data module on the laboratory for the whole run, and the doctors found once.
-struct Ortam {
-    QString klasor = BenchLaboratuvari(lab());
+// One data module per laboratory for the whole run, and the doctors found once.
+struct Lab {
     TD_Genel genel{[] { return OturumKimligi{QStringLiteral("Yetkili"), {}, {}}; }};
     std::map<int, std::pair<double, qint64>> hekimler;
 
-    Ortam() { genel.Dental_DBBaglan(BenchBaglantisi(klasor + VeritabaniSemasi::DentalDosyaAdi)); }
+    explicit Lab(int isSayisi)
+    {
+        genel.Dental_DBBaglan(BenchBaglantisi(BenchLaboratuvari(lab(isSayisi)) + VeritabaniSemasi::DentalDosyaAdi));
+    }
 
     std::pair<double, qint64> hekim(int hedef)
     {
@@ -74,6 +81,17 @@ struct Ortam {
         if (it == hekimler.end())
             it = hekimler.emplace(hedef, hekimSec(genel.Dental_Tr, hedef)).first;
         return it->second;
+    }
+};
+
+struct Ortam {
+    std::map<int, std::unique_ptr<Lab>> lablar;
+    Lab& icin(int hedef)
+    {
+        auto& l = lablar[labIsleri(hedef)];
+        if (!l)
+            l = std::make_unique<Lab>(labIsleri(hedef));
+        return *l;
     }
 };
 
@@ -106,7 +124,7 @@ void hareketleriAc(TabloVeriSeti& hr, double hekim)
 template <typename Adim>
 void olc(benchmark::State& st, const char* ad, Adim adim)
 {
-    Ortam& o = ortam();
+    Lab& o = ortam().icin(int(st.range(0)));
     const auto [hekim, hareket] = o.hekim(int(st.range(0)));
     QElapsedTimer t;
     qint64 ns = 0;
@@ -121,10 +139,11 @@ void olc(benchmark::State& st, const char* ad, Adim adim)
 
 void BM_CariKartHareket(benchmark::State& st)
 {
-    ortam().genel.Cari_Ds.sql() = {QStringLiteral("SELECT * FROM CARI"), QStringLiteral("ORDER BY BLCRKODU")};
+    ortam().icin(int(st.range(0))).genel.Cari_Ds.sql() = {QStringLiteral("SELECT * FROM CARI"),
+                                                          QStringLiteral("ORDER BY BLCRKODU")};
     MemTable bakiye;
     BakiyeTablosuKur(bakiye);
-    olc(st, "kart", [&](Ortam& o, double hekim) {
+    olc(st, "kart", [&](Lab& o, double hekim) {
         TabloVeriSeti& cari = o.genel.Cari_Ds;
         if (!cari.isOpen() || cari.field(QStringLiteral("BLCRKODU")).asDouble() != hekim) {
             cari.close();
@@ -139,7 +158,7 @@ void BM_CariKartHareket(benchmark::State& st)
 
 void BM_SonHareket(benchmark::State& st)
 {
-    olc(st, "son", [](Ortam& o, double hekim) {
+    olc(st, "son", [](Lab& o, double hekim) {
         hareketleriAc(o.genel.CariHr_Ds, hekim);
         o.genel.CariHr_Ds.last();
         benchmark::DoNotOptimize(o.genel.CariHr_Ds.field(QStringLiteral("BLCHKODU")).asDouble());
@@ -150,14 +169,14 @@ void BM_Bakiye(benchmark::State& st)
 {
     MemTable bakiye;
     BakiyeTablosuKur(bakiye);
-    olc(st, "bakiye", [&](Ortam& o, double hekim) {
+    olc(st, "bakiye", [&](Lab& o, double hekim) {
         BakiyeTablosuDoldur(bakiye, o.genel.Dental_Tr, qint64(hekim), QStringLiteral("TL"));
     });
 }
 
 void BM_TamOkuma(benchmark::State& st)
 {
-    olc(st, "tam", [](Ortam& o, double hekim) {
+    olc(st, "tam", [](Lab& o, double hekim) {
         fb::Statement s(o.genel.Dental_Tr, QStringLiteral("SELECT * FROM CARIHR\nWHERE BLCRKODU=?"));
         s.setParam(0, hekim);
         s.execute();
@@ -170,16 +189,17 @@ void BM_TamOkuma(benchmark::State& st)
 
 void BM_IslemKartiAcilis(benchmark::State& st)
 {
-    olc(st, "islem", [](Ortam& o, double hekim) {
+    olc(st, "islem", [](Lab& o, double hekim) {
         TabloVeriSeti& is = o.genel.Islem_Ds;
         is.close();
         TabloAc(is, QStringLiteral("ISLEM"), QStringLiteral("BLCRKODU=") + QString::number(qint64(hekim)),
                 QStringLiteral("KAYITTARIHI DESC"));
     });
-    st.counters["hekimin_isi"] = fb::scalar(ortam().genel.Dental_Tr,
-                                            QStringLiteral("SELECT COUNT(*) FROM ISLEM WHERE BLCRKODU = ?"),
-                                            {ortam().hekim(int(st.range(0))).first})
-                                     .toDouble();
+    Lab& l = ortam().icin(int(st.range(0)));
+    st.counters["hekimin_isi"] =
+        fb::scalar(l.genel.Dental_Tr, QStringLiteral("SELECT COUNT(*) FROM ISLEM WHERE BLCRKODU = ?"),
+                   {l.hekim(int(st.range(0))).first})
+            .toDouble();
 }
 
 // The doctor's movements to look for.
@@ -222,9 +242,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     ozet();
     benchmark::Shutdown();
-    if (ortam_) {
-        ortam_->genel.Dental_DBKes();
-        ortam_.reset();
-    }
+    if (ortam_)
+        for (auto& [isler, l] : ortam_->lablar)
+            l->genel.Dental_DBKes();
+    ortam_.reset();
     fb::exitProcess(0);
 }
