@@ -1,5 +1,6 @@
 #include "BenchLaboratuvari.h"
 
+#include "data/UpdateKontrol.h"
 #include "data/VeritabaniSemasi.h"
 
 #include <QDir>
@@ -22,8 +23,15 @@ QString BenchLaboratuvari(DemoSecenekleri boyut)
                                .arg(boyut.satirOrtalamasi)
                                .arg(boyut.tohum);
     const QString tamam = klasor + QStringLiteral("TAMAM");
-    if (QFile::exists(tamam))
+    if (QFile::exists(tamam)) {
+        // Kept by an older build: brought up to this build's schema, as the
+        // login would (nothing but the probes when it is current).
+        fb::Database db;
+        db.attach(BenchBaglantisi(klasor + VeritabaniSemasi::DentalDosyaAdi));
+        UpdateKontrol(db, [](const QString& hata) { std::fprintf(stderr, "%s\n", qPrintable(hata)); });
+        db.detach();
         return klasor;
+    }
     // A laboratory left half-made by an interrupted run is made again.
     QDir(klasor).removeRecursively();
     std::fprintf(stderr, "Laboratuvar hazırlanıyor: %s\n", qPrintable(klasor));

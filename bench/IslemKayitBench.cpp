@@ -5,10 +5,12 @@
 //
 //   cmake -DKAVELMONT_BENCH=ON ... && build-bench/bench/bench_islem
 //   build-bench/bench/bench_islem --butunluk=/tmp/lab/DENTAL.FDB   checks a laboratory (kavelmont-db demo)
+//   build-bench/bench/bench_islem --butunluk=/tmp/lab/DENTAL.FDB --onar   rebuilds its kept balances first
 
 #include "BenchLaboratuvari.h"
 
 #include "data/AyarKurallari.h"
+#include "data/CariBakiyeOzeti.h"
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"
 #include "jobs/IslemButunlugu.h"
@@ -52,10 +54,15 @@ struct Ortam {
     }
 };
 
+// Made on first use and removed (with its temporary folder) before the
+// process ends through fb::exitProcess, which runs no destructors.
+std::unique_ptr<Ortam> ortam_;
+
 Ortam& ortam()
 {
-    static Ortam o;
-    return o;
+    if (!ortam_)
+        ortam_ = std::make_unique<Ortam>();
+    return *ortam_;
 }
 
 // One job of 20 lines as the card saves it: a new job saved, its lines
@@ -183,11 +190,18 @@ BENCHMARK(IsKaydi)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(5.0)
 
 }  // namespace
 
-// The integrity check over a laboratory's database, timed.
-int butunlukKontrolu(const QString& yol)
+// The integrity check over a laboratory's database, timed; with onar, the
+// balances the database keeps are rebuilt from the movements first.
+int butunlukKontrolu(const QString& yol, bool onar)
 {
     fb::Database db;
     db.attach(BenchBaglantisi(yol));
+    if (onar) {
+        QElapsedTimer o;
+        o.start();
+        CariBakiyeleriYenidenKur(db);
+        std::printf("bakiyeler yeniden kuruldu (%.1f sn)\n", o.elapsed() / 1000.0);
+    }
     fb::Transaction tr(db);
     QElapsedTimer t;
     t.start();
@@ -202,9 +216,12 @@ int butunlukKontrolu(const QString& yol)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    bool onar = false;
+    for (int i = 1; i < argc; ++i)
+        onar = onar || QByteArray(argv[i]) == "--onar";
     for (int i = 1; i < argc; ++i)
         if (QByteArray(argv[i]).startsWith("--butunluk="))
-            fb::exitProcess(butunlukKontrolu(QString::fromLocal8Bit(argv[i] + 11)));
+            fb::exitProcess(butunlukKontrolu(QString::fromLocal8Bit(argv[i] + 11), onar));
     benchmark::Initialize(&argc, argv);
     ortam();
     benchmark::RunSpecifiedBenchmarks();
@@ -222,5 +239,6 @@ int main(int argc, char** argv)
         db.detach();
     }
     benchmark::Shutdown();
+    ortam_.reset();
     fb::exitProcess(0);
 }

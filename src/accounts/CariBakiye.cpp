@@ -28,9 +28,8 @@ void BakiyeTablosuDoldur(MemTable& tablo, fb::Transaction& tr, qint64 cariKodu, 
     tablo.emptyTable();
     const QList<ParaBirimiToplami> satirlar =
         ParaBirimineGoreTopla(tr,
-                              QStringLiteral("SELECT SUM(TUTAR_BRC), SUM(TUTAR_ALC) ,PARABIRIMI FROM CARIHR\n"
-                                             "WHERE BLCRKODU=?\n"
-                                             "GROUP BY PARABIRIMI"),
+                              QStringLiteral("SELECT TUTAR_BRC, TUTAR_ALC, PARABIRIMI\n"
+                                             "FROM CARI_BAKIYESI(?)"),
                               double(cariKodu), yerelPara);
     for (const ParaBirimiToplami& s : satirlar) {
         const double borc = s.tutarlar.at(0), alacak = s.tutarlar.at(1);

@@ -13,8 +13,8 @@ class Transaction;
 // on a closed memory table, the amounts in the money display pattern.
 void BakiyeTablosuKur(MemTable& tablo);
 
-// Empties the table (opening it when closed) and fills it from the account's
-// movements read in tr: debit and credit totals, their absolute difference,
+// Empties the table (opening it when closed) and fills it from the balances
+// the database keeps for the account's movements, read in tr: debit and credit totals, their absolute difference,
 // "Borç", "Alacak" or "Sıfır", and KPB for the local currency's row, which
 // comes first; the others follow in currency order.
 void BakiyeTablosuDoldur(MemTable& tablo, fb::Transaction& tr, qint64 cariKodu, const QString& yerelPara);

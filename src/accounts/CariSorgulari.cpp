@@ -107,3 +107,9 @@ QString CariListeSorgusuKur(SqlDataset& sorgu, const CariListeFiltresi& f, int s
         sorgu.setParam(ad, deger);
     return sira;
 }
+
+const QStringList& CariHareketSirasi()
+{
+    static const QStringList sira{QStringLiteral("TARIHI"), QStringLiteral("BLCHKODU")};
+    return sira;
+}

@@ -41,3 +41,8 @@ const QStringList& CariSiralamaKolonlari();
 // handed to the card: the column, with " DESC" when reversed. A key bound
 // that is not a whole number throws VeriSetiHatasi with a message.
 QString CariListeSorgusuKur(SqlDataset& sorgu, const CariListeFiltresi& filtre, int siralama, bool ters);
+
+// The order of an account's movements on the account card: by date, the key
+// breaking ties (unique together, so the grid reads from either end; the
+// composite indexes on CARIHR serve both directions).
+const QStringList& CariHareketSirasi();

@@ -229,6 +229,9 @@ void TK_CariF::kaydirmaSonrasi()
             if (ekleniyor || c.isEmpty())
                 return;
             hr.sql() = {QStringLiteral("SELECT * FROM CARIHR"), QStringLiteral("WHERE BLCRKODU=:BLCRKODU")};
+            // In date order from either end: going to the last movement reads
+            // the last ones, not the doctor's whole history.
+            hr.setKeysetOrder(CariHareketSirasi());
             hr.setParam(QStringLiteral("BLCRKODU"), double(anahtar()));
             hr.open();
         });

@@ -164,9 +164,27 @@ TOVRXDBGrid::TOVRXDBGrid(QWidget* ebeveyn) : QTableView(ebeveyn)
             emit titleClick(bolum);
     });
     editorler_ = new TOvGridEditorleri(this);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, this, &TOVRXDBGrid::oncekileriOku);
 }
 
 TOVRXDBGrid::~TOVRXDBGrid() = default;
+
+void TOVRXDBGrid::oncekileriOku(int deger)
+{
+    // A set read from its end: scrolled to its top, the grid reads the rows
+    // before it and keeps showing the same rows.
+    if (deger != verticalScrollBar()->minimum() || !model_ || !model_->canFetchEarlier())
+        return;
+    const int once = model_->rowCount();
+    model_->fetchEarlier();
+    const int eklenen = model_->rowCount() - once;
+    if (eklenen > 0) {
+        // The scroll range must know the new rows before the view moves.
+        executeDelayedItemsLayout();
+        updateGeometries();
+        scrollTo(model_->index(eklenen, qMax(0, horizontalHeader()->logicalIndexAt(0))), PositionAtTop);
+    }
+}
 
 void TOVRXDBGrid::setDataSet(DatasetBase* veriSeti)
 {

@@ -146,6 +146,7 @@ private:
     void bolumTasindi(int mantiksal, int eskiGorsel, int yeniGorsel);
     void bolumBoyutlandi(int mantiksal, int eskiBoyut, int yeniBoyut);
     void veriSetiSatiriDegisti(int satir);
+    void oncekileriOku(int deger);
     int sabitGenislik() const;
 
     TOvGridModeli* model_ = nullptr;

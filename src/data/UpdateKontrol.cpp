@@ -419,6 +419,21 @@ UpdateScript script16()
                                          VeritabaniSemasi::PersonelAdlariGorunumu(), blok}};
 }
 
+// The balances kept per doctor and currency by the database, and the indexes
+// that read one doctor's movements and jobs in date order. The balances are
+// filled from the movements after the commit point, once the trigger keeps
+// them: every statement before it runs again (or is left out) until the
+// reading procedure, made last, is there.
+UpdateScript script17()
+{
+    QStringList s{QStringLiteral("SELECT FIRST 0 1 FROM CARI_BAKIYESI(0);")};
+    s << VeritabaniSemasi::SiraliIndeksler();
+    s << VeritabaniSemasi::CariBakiyeSemasi();
+    s << QStringLiteral("***");
+    s << VeritabaniSemasi::CariBakiyeYenidenKur();
+    return {QStringLiteral("Update08"), s};
+}
+
 // ------------------------------------------------------- reading a statement
 
 enum class Tur {
@@ -938,7 +953,7 @@ const QList<UpdateScript>& UpdateScriptleri()
     static const QList<UpdateScript> scriptler{script1(), script2(), script3(),  script4(),  script5(),
                                                script6(), script7(), script8(),  script9(),  script10(),
                                                script11(), script12(), script13(), script14(), script15(),
-                                               script16(), scriptUpdate13()};
+                                               script16(), script17(), scriptUpdate13()};
     return scriptler;
 }
 

@@ -450,6 +450,7 @@ QStringList DentalSemasi()
     s << PersonelAdlariGorunumu();
     s << QStringLiteral("CREATE INDEX CRHR_ENTEGRASYON ON CARIHR (ENTEGRASYON)");
     s << DentalIndeksleri();
+    s << SiraliIndeksler();
     for (const char* ad : Uretecler)
         s << QStringLiteral("CREATE GENERATOR %1").arg(QLatin1String(ad));
     // The deletion log's keys start above 1.
@@ -457,6 +458,7 @@ QStringList DentalSemasi()
     s << DentalAnahtarYordami();
     s << AnalizFonksiyonlari();
     s << YetkiliSifreSemasi();
+    s << CariBakiyeSemasi();
     return s;
 }
 
@@ -552,6 +554,163 @@ QStringList DentalIndeksleri()
 }
 
 QStringList DosyaIndeksleri() { return indeksler({{"DOSYA", "BAGKODU"}}); }
+
+QStringList SiraliIndeksler()
+{
+    // The account card's movement grid reads a doctor's movements by date
+    // (the key breaking ties) from either end; the job card lists a doctor's
+    // jobs newest first. Firebird walks an index in one direction only.
+    return {QStringLiteral("CREATE INDEX IX_CARIHR_HEKIM_TARIH ON CARIHR (BLCRKODU, TARIHI, BLCHKODU)"),
+            QStringLiteral("CREATE DESCENDING INDEX IX_CARIHR_HEKIM_TARIH_D ON CARIHR (BLCRKODU, TARIHI, BLCHKODU)"),
+            QStringLiteral("CREATE DESCENDING INDEX IX_ISLEM_HEKIM_TARIH_D ON ISLEM (BLCRKODU, KAYITTARIHI)")};
+}
+
+QStringList CariBakiyeSemasi()
+{
+    // CARI_BAKIYE holds, per doctor and currency, pieces whose sums are the
+    // doctor's debit and credit totals and movement count. Every write of
+    // CARIHR adds pieces (the old row taken away, the new one added) and never
+    // changes a piece in place, so two workstations writing one doctor's
+    // movements never wait for or refuse each other. CARI_BAKIYE_DERLE folds a
+    // doctor's pieces into one per currency in a transaction of its own that
+    // commits at once and gives up quietly when another fold holds a piece;
+    // it runs every 64th piece (for the doctors of the latest 256 pieces, so a
+    // piece committed a little later is still caught) and when a reading finds
+    // more than 64 pieces. A reading therefore sums a handful of rows however
+    // long the doctor's history is.
+    const QString Para = metin(10);
+    QStringList s;
+    s << tablo("CARI_BAKIYE", {kolon("BLKODU", Anahtar), kolon("BLCRKODU", Cift + QStringLiteral(" NOT NULL")),
+                               kolon("PARABIRIMI", Para), kolon("TUTAR_BRC", Cift), kolon("TUTAR_ALC", Cift),
+                               kolon("ADET", Tamsayi + QStringLiteral(" NOT NULL"))});
+    s << QStringLiteral("CREATE INDEX IX_CARI_BAKIYE_BLCRKODU ON CARI_BAKIYE (BLCRKODU)");
+    s << QStringLiteral("CREATE GENERATOR CARI_BAKIYE_GEN");
+    s << QStringLiteral(
+             "CREATE OR ALTER PROCEDURE CARI_BAKIYE_DERLE (HEKIM DOUBLE PRECISION)\n"
+             "AS\n"
+             "DECLARE PARA %1;\n"
+             "DECLARE BRC DOUBLE PRECISION;\n"
+             "DECLARE ALC DOUBLE PRECISION;\n"
+             "DECLARE ADT INTEGER;\n"
+             "DECLARE B DOUBLE PRECISION;\n"
+             "DECLARE A DOUBLE PRECISION;\n"
+             "DECLARE N INTEGER;\n"
+             "DECLARE PARCA DOUBLE PRECISION;\n"
+             "BEGIN\n"
+             "  IN AUTONOMOUS TRANSACTION DO\n"
+             "  BEGIN\n"
+             "    FOR SELECT PARABIRIMI FROM CARI_BAKIYE WHERE BLCRKODU = :HEKIM\n"
+             "        GROUP BY PARABIRIMI HAVING COUNT(*) > 1 OR SUM(ADET) = 0\n"
+             "        INTO :PARA DO\n"
+             "    BEGIN\n"
+             "      BRC = 0;\n"
+             "      ALC = 0;\n"
+             "      ADT = 0;\n"
+             "      -- Each piece is summed as its deletion returns it: a piece another\n"
+             "      -- fold took meanwhile is neither deleted nor summed here.\n"
+             "      FOR SELECT BLKODU FROM CARI_BAKIYE\n"
+             "          WHERE BLCRKODU = :HEKIM AND PARABIRIMI IS NOT DISTINCT FROM :PARA\n"
+             "          INTO :PARCA DO\n"
+             "      BEGIN\n"
+             "        B = NULL;\n"
+             "        A = NULL;\n"
+             "        N = NULL;\n"
+             "        DELETE FROM CARI_BAKIYE WHERE BLKODU = :PARCA\n"
+             "          RETURNING TUTAR_BRC, TUTAR_ALC, ADET INTO :B, :A, :N;\n"
+             "        IF (N IS NOT NULL) THEN\n"
+             "        BEGIN\n"
+             "          BRC = BRC + COALESCE(B, 0);\n"
+             "          ALC = ALC + COALESCE(A, 0);\n"
+             "          ADT = ADT + N;\n"
+             "        END\n"
+             "      END\n"
+             "      IF (ADT <> 0) THEN\n"
+             "        INSERT INTO CARI_BAKIYE (BLKODU, BLCRKODU, PARABIRIMI, TUTAR_BRC, TUTAR_ALC, ADET)\n"
+             "        VALUES (GEN_ID(CARI_BAKIYE_GEN, 1), :HEKIM, :PARA, :BRC, :ALC, :ADT);\n"
+             "    END\n"
+             "    WHEN ANY DO\n"
+             "    BEGIN\n"
+             "      -- another workstation is folding the same pieces: it will do\n"
+             "    END\n"
+             "  END\n"
+             "END")
+             .arg(Para);
+    s << QStringLiteral(
+        "CREATE OR ALTER TRIGGER CARIHR_BAKIYE FOR CARIHR\n"
+        "ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0\n"
+        "AS\n"
+        "DECLARE PARCA BIGINT;\n"
+        "DECLARE HEKIM DOUBLE PRECISION;\n"
+        "BEGIN\n"
+        "  IF (UPDATING) THEN\n"
+        "    IF (NEW.BLCRKODU IS NOT DISTINCT FROM OLD.BLCRKODU\n"
+        "        AND NEW.PARABIRIMI IS NOT DISTINCT FROM OLD.PARABIRIMI\n"
+        "        AND NEW.TUTAR_BRC IS NOT DISTINCT FROM OLD.TUTAR_BRC\n"
+        "        AND NEW.TUTAR_ALC IS NOT DISTINCT FROM OLD.TUTAR_ALC) THEN\n"
+        "      EXIT;\n"
+        "  PARCA = 0;\n"
+        "  IF (NOT INSERTING AND OLD.BLCRKODU IS NOT NULL) THEN\n"
+        "  BEGIN\n"
+        "    PARCA = GEN_ID(CARI_BAKIYE_GEN, 1);\n"
+        "    INSERT INTO CARI_BAKIYE (BLKODU, BLCRKODU, PARABIRIMI, TUTAR_BRC, TUTAR_ALC, ADET)\n"
+        "    VALUES (:PARCA, OLD.BLCRKODU, OLD.PARABIRIMI, -COALESCE(OLD.TUTAR_BRC, 0), -COALESCE(OLD.TUTAR_ALC, 0), -1);\n"
+        "  END\n"
+        "  IF (NOT DELETING AND NEW.BLCRKODU IS NOT NULL) THEN\n"
+        "  BEGIN\n"
+        "    PARCA = GEN_ID(CARI_BAKIYE_GEN, 1);\n"
+        "    INSERT INTO CARI_BAKIYE (BLKODU, BLCRKODU, PARABIRIMI, TUTAR_BRC, TUTAR_ALC, ADET)\n"
+        "    VALUES (:PARCA, NEW.BLCRKODU, NEW.PARABIRIMI, COALESCE(NEW.TUTAR_BRC, 0), COALESCE(NEW.TUTAR_ALC, 0), 1);\n"
+        "  END\n"
+        "  IF (PARCA > 0 AND MOD(PARCA, 64) < (CASE WHEN UPDATING THEN 2 ELSE 1 END)) THEN\n"
+        "    FOR SELECT DISTINCT BLCRKODU FROM CARI_BAKIYE WHERE BLKODU > :PARCA - 256 INTO :HEKIM DO\n"
+        "      EXECUTE PROCEDURE CARI_BAKIYE_DERLE(:HEKIM);\n"
+        "END");
+    for (const char* nesne : {"PROCEDURE CARI_BAKIYE_DERLE", "TRIGGER CARIHR_BAKIYE"}) {
+        s << QStringLiteral("GRANT SELECT, INSERT, DELETE ON CARI_BAKIYE TO %1").arg(QLatin1String(nesne));
+        s << QStringLiteral("GRANT USAGE ON GENERATOR CARI_BAKIYE_GEN TO %1").arg(QLatin1String(nesne));
+    }
+    s << QStringLiteral("GRANT EXECUTE ON PROCEDURE CARI_BAKIYE_DERLE TO TRIGGER CARIHR_BAKIYE");
+    // The reading procedure comes last: the upgrade probes for it.
+    s << QStringLiteral(
+             "CREATE OR ALTER PROCEDURE CARI_BAKIYESI (HEKIM DOUBLE PRECISION)\n"
+             "RETURNS (TUTAR_BRC DOUBLE PRECISION, TUTAR_ALC DOUBLE PRECISION, PARABIRIMI %1)\n"
+             "AS\n"
+             "DECLARE ADT INTEGER;\n"
+             "DECLARE N INTEGER;\n"
+             "DECLARE PARCALAR INTEGER;\n"
+             "BEGIN\n"
+             "  PARCALAR = 0;\n"
+             "  FOR SELECT SUM(TUTAR_BRC), SUM(TUTAR_ALC), SUM(ADET), COUNT(*), PARABIRIMI FROM CARI_BAKIYE\n"
+             "      WHERE BLCRKODU = :HEKIM\n"
+             "      GROUP BY PARABIRIMI\n"
+             "      INTO :TUTAR_BRC, :TUTAR_ALC, :ADT, :N, :PARABIRIMI DO\n"
+             "  BEGIN\n"
+             "    PARCALAR = PARCALAR + N;\n"
+             "    IF (ADT <> 0) THEN\n"
+             "      SUSPEND;\n"
+             "  END\n"
+             "  IF (PARCALAR > 64) THEN\n"
+             "    EXECUTE PROCEDURE CARI_BAKIYE_DERLE(:HEKIM);\n"
+             "END")
+             .arg(Para);
+    s << QStringLiteral("GRANT SELECT ON CARI_BAKIYE TO PROCEDURE CARI_BAKIYESI");
+    s << QStringLiteral("GRANT EXECUTE ON PROCEDURE CARI_BAKIYE_DERLE TO PROCEDURE CARI_BAKIYESI");
+    // Staff saved before the procedure existed read balances through it too.
+    s << QStringLiteral("GRANT EXECUTE ON PROCEDURE CARI_BAKIYESI TO PUBLIC");
+    return s;
+}
+
+QStringList CariBakiyeYenidenKur()
+{
+    return {QStringLiteral("DELETE FROM CARI_BAKIYE"),
+            QStringLiteral("INSERT INTO CARI_BAKIYE (BLKODU, BLCRKODU, PARABIRIMI, TUTAR_BRC, TUTAR_ALC, ADET)\n"
+                           "SELECT GEN_ID(CARI_BAKIYE_GEN, 1), T.BLCRKODU, T.PARABIRIMI, T.BRC, T.ALC, T.ADT\n"
+                           "FROM (SELECT BLCRKODU, PARABIRIMI, SUM(COALESCE(TUTAR_BRC, 0)) BRC,\n"
+                           "        SUM(COALESCE(TUTAR_ALC, 0)) ALC, COUNT(*) ADT\n"
+                           "      FROM CARIHR\n"
+                           "      WHERE BLCRKODU IS NOT NULL\n"
+                           "      GROUP BY BLCRKODU, PARABIRIMI) T")};
+}
 
 QString PersonelAdlariGorunumu()
 {

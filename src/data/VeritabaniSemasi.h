@@ -46,6 +46,22 @@ QStringList DosyaAnahtarYordami();
 QStringList DentalIndeksleri();
 QStringList DosyaIndeksleri();
 
+// Composite indexes for "one doctor's rows in date order": the account
+// card's movements (either direction) and the job card's jobs (newest first).
+// Part of DentalSemasi(), exposed for the schema upgrade.
+QStringList SiraliIndeksler();
+
+// The balances the database keeps per doctor and currency: CARI_BAKIYE, kept
+// by the CARIHR_BAKIYE trigger for every insert, update and delete of CARIHR,
+// folded by CARI_BAKIYE_DERLE, read through CARI_BAKIYESI(HEKIM), which
+// returns (TUTAR_BRC, TUTAR_ALC, PARABIRIMI) per currency with movements.
+// Part of DentalSemasi(), exposed for the schema upgrade.
+QStringList CariBakiyeSemasi();
+// Fills CARI_BAKIYE again from CARIHR, one piece per doctor and currency.
+// Run in one snapshot transaction (a concurrent write is then either in both
+// statements' view or in neither).
+QStringList CariBakiyeYenidenKur();
+
 // PERSONEL_ADLARI (USERNAME, ADI, SOYADI): the staff names every session
 // reads (its own at login, the colleagues' in the "who did it" lists) without
 // the rest of the staff table; part of DentalSemasi(), exposed for the

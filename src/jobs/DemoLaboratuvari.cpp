@@ -5,6 +5,7 @@
 
 #include "data/DmGenelU.h"
 #include "data/AyarKurallari.h"
+#include "data/CariBakiyeOzeti.h"
 #include "data/D_GenelU.h"
 #include "data/VeritabaniOlustur.h"
 #include "data/VeritabaniSemasi.h"
@@ -845,6 +846,7 @@ DemoSonucu DemoLaboratuvarOlustur(const QString& klasor, const DemoSecenekleri& 
         db.attach(yukleme);
         const QStringList indeksler = yuklemeIndeksleri(db);
         indeksleriAyarla(db, indeksler, false);
+        CariBakiyeTopluYukleme(db, true);
         DemoSonucu sonuc;
         {
             fb::Transaction tr(db);
@@ -857,6 +859,7 @@ DemoSonucu DemoLaboratuvarOlustur(const QString& klasor, const DemoSecenekleri& 
         if (ilerleme)
             ilerleme(QStringLiteral("İndeksler kuruluyor..."));
         indeksleriAyarla(db, indeksler, true);
+        CariBakiyeTopluYukleme(db, false);
         db.detach();
         fb::ConnectParams guvenli = baglanti;
         guvenli.forcedWrites = 1;

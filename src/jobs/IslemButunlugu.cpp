@@ -1,5 +1,7 @@
 #include "jobs/IslemButunlugu.h"
 
+#include "data/CariBakiyeOzeti.h"
+
 #include <QDate>
 #include <QHash>
 
@@ -101,5 +103,7 @@ IslemButunlukSonucu IslemButunlukKontrolu(fb::Transaction& tr, int sinir)
         if (b.alacakli)
             hata(ad + QStringLiteral("cari hareketi borç olarak yazılmamış"));
     }
+    for (const QString& fark : CariBakiyeFarklari(tr, sinir))
+        hata(fark);
     return sonuc;
 }

@@ -2,7 +2,8 @@
 // The check that the doctors' accounts follow the jobs: for every job, its
 // "IS_" entries are exactly its lines (as many, the same amounts, currencies
 // and dates, a debit of the job's doctor each), and no "IS_" entry or line
-// belongs to a job that no longer exists. Used after bulk loads, by tests and
+// belongs to a job that no longer exists; and the balances the database keeps
+// per doctor and currency equal the sums of the movements. Used after bulk loads, by tests and
 // benchmarks.
 
 #include "platform/firebird/Firebird.h"

@@ -208,6 +208,7 @@ void TGeriYuklemeF::geriYukle(const QString& yedekKlasoru, const QString& kaynak
 
     GeriYuklemeGeriBildirimi gb;
     gb.durum = [this](const QString& m) { durumGoster(m); };
+    gb.ilerleme = [this](int yuzde) { ilerlemeGoster(yuzde); };
     gb.onay = [](GeriYuklemeSorusu, const QString& soru) {
         return MesajServisi::aktif().goster(QStringLiteral("Soru"), soru, MesajTuru::Soru,
                                             Dugme::Evet | Dugme::Hayir, Dugme::Hayir)

@@ -16,11 +16,6 @@ TOtoYedeklemeF::TOtoYedeklemeF(const YedekAyarlari& ayar, QWidget* ebeveyn)
     dugmeler->addWidget(kapat_);
     govde_->addLayout(dugmeler);
     connect(kapat_, &QPushButton::clicked, this, &QDialog::reject);
-
-    kapanma_ = new QTimer(this);
-    kapanma_->setSingleShot(true);
-    kapanma_->setInterval(KapanmaSuresi);
-    connect(kapanma_, &QTimer::timeout, this, &QDialog::accept);
 }
 
 void TOtoYedeklemeF::showEvent(QShowEvent* olay)
@@ -39,11 +34,13 @@ void TOtoYedeklemeF::calistir()
     calisiyorAyarla(true);
     YedeklemeGeriBildirimi gb;
     gb.durum = [this](const QString& m) { durumGoster(m); };
+    gb.ilerleme = [this](int yuzde) { ilerlemeGoster(yuzde); };
     sonuc_ = Yedekle(ayar_, YedekTuru::Otomatik, gb);
     calisiyorAyarla(false);
     setEnabled(true);
     if (sonuc_.basarili()) {
-        kapanma_->start();
+        // Nothing left to read on a window that has done its work.
+        accept();
     } else {
         kapat_->setVisible(true);
         kapat_->setFocus();

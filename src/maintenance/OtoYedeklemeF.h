@@ -1,6 +1,6 @@
 #pragma once
 // The automatic backup window ("Otomatik Yedekleme"): runs at once when it is
-// first shown and closes itself 2000 ms after a successful run. A failed run
+// first shown and closes itself as soon as a run succeeds. A failed run
 // keeps the window open with its error on the status line until the user
 // closes it.
 
@@ -8,13 +8,10 @@
 #include "maintenance/YedekPenceresi.h"
 
 class QPushButton;
-class QTimer;
 
 class TOtoYedeklemeF : public YedekPenceresi {
     Q_OBJECT
 public:
-    static constexpr int KapanmaSuresi = 2000;  // ms
-
     explicit TOtoYedeklemeF(const YedekAyarlari& ayar, QWidget* ebeveyn = nullptr);
 
     bool basarili() const { return sonuc_.basarili(); }
@@ -34,5 +31,4 @@ private:
     YedeklemeSonucu sonuc_;
     bool basladi_ = false;
     QPushButton* kapat_ = nullptr;
-    QTimer* kapanma_ = nullptr;
 };

@@ -1,8 +1,9 @@
 #include "maintenance/YedekDosyalari.h"
 
+#include "maintenance/YedekOzeti.h"
+
 #include "platform/text/Cp1254.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,16 +80,7 @@ QDate YedekTarihiCoz(const QString& metin)
     return c.toDate(t, c.dateFormat(QLocale::ShortFormat));
 }
 
-QString DosyaOzeti(const QString& yol)
-{
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    if (!h.addData(&f))
-        return {};
-    return QString::fromLatin1(h.result().toHex());
-}
+QString DosyaOzeti(const QString& yol) { return Sha256Ozeti(yol); }
 
 namespace {
 

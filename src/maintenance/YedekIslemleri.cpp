@@ -6,6 +6,7 @@
 #include "maintenance/GeriYuklemeGunlugu.h"
 #include "maintenance/YedekDosyalari.h"
 #include "maintenance/YedekMotoru.h"
+#include "maintenance/YedekOzeti.h"
 #include "platform/firebird/Firebird.h"
 #include "platform/text/TurkceMetin.h"
 
@@ -49,6 +50,16 @@ QString motorMetni(const std::exception& e)
     if (const auto* f = dynamic_cast<const fb::FbError*>(&e))
         return f->text();
     return hataMetni(e);
+}
+
+// The checksum of a backup file, taken off the calling thread so that a
+// window driving the operation keeps repainting and shows how far it got.
+QString ozetAl(const QString& dosya, const std::function<void(int)>& ilerleme)
+{
+    return Sha256OzetiArkaPlanda(dosya, [&](qint64 okunan, qint64 toplam) {
+        if (ilerleme)
+            ilerleme(toplam > 0 ? int(okunan * 100 / toplam) : 100);
+    });
 }
 
 void bilgiYaz(const QString& dosya, const YedekBilgisi& bilgi)
@@ -115,7 +126,8 @@ YedeklemeSonucu yedekle(const YedekAyarlari& ayar, YedekTuru tur, const Yedeklem
             try {
                 servis.yedekle(dosya, ibk, durum);
                 KorumaliDosyaYap(ibk);
-                const QString ozet = DosyaOzeti(ibk);
+                durum(YedekMetni::OzetAliniyor.arg(QFileInfo(ibk).fileName()));
+                const QString ozet = ozetAl(ibk, gb.ilerleme);
                 if (ozet.isEmpty())
                     throw fb::FbError(QStringLiteral("Yedek dosyası okunamadı: %1").arg(QDir::toNativeSeparators(ibk)), {});
                 ozetler.insert(QFileInfo(ibk).fileName().toUpper(), ozet);
@@ -292,7 +304,9 @@ void ozetleriDogrula(const QList<GeriYuklenecek>& yedekler, const std::optional<
             throw Ret(QStringLiteral("%1 bu yedeğin bilgi dosyasında kayıtlı değil; yedek klasörüne sonradan "
                                      "konmuş olabilir.")
                           .arg(yerel(y.yedek)));
-        if (DosyaOzeti(y.yedek) != kayitli)
+        if (gb.durum)
+            gb.durum(YedekMetni::OzetDogrulaniyor.arg(QFileInfo(y.yedek).fileName()));
+        if (ozetAl(y.yedek, gb.ilerleme) != kayitli)
             throw Ret(QStringLiteral("%1 yedek dosyası bozulmuş ya da değiştirilmiş: içeriği yedekleme sırasında "
                                      "kaydedilen özetle uyuşmuyor.")
                           .arg(yerel(y.yedek)));

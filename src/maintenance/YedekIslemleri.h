@@ -39,6 +39,9 @@ inline const QString GeriBasliyor = QStringLiteral("Geri Yükleme işlemi başla
 inline const QString GeriTamamlandi = QStringLiteral("Geri Yükleme işlemi tamamlandı...");
 inline const QString YedekKapatiliyor = QStringLiteral("Yedek dosyası kapatılıyor...");
 inline const QString GeriDosyaYok = QStringLiteral("Geri Yüklenecek dosya bulunamadı...");
+// Before the checksum of a backup file is taken (%1: the file's name).
+inline const QString OzetAliniyor = QStringLiteral("%1 yedek dosyasının özeti çıkarılıyor...");
+inline const QString OzetDogrulaniyor = QStringLiteral("%1 yedek dosyası doğrulanıyor...");
 }  // namespace YedekMetni
 
 // ---- Backup -----------------------------------------------------------------
@@ -50,6 +53,8 @@ struct YedeklemeGeriBildirimi {
     // Interactive backup: one file failed with this text; true = go on with
     // the next file. Unset: stop at the first failure.
     std::function<bool(const QString& hata)> devamEdilsinMi;
+    // How far the checksum of the backup file just written has got, 0 to 100.
+    std::function<void(int yuzde)> ilerleme;
 };
 
 struct YedeklemeSonucu {
@@ -100,6 +105,8 @@ struct GeriYuklemeGeriBildirimi {
     // The information file the backup was chosen by, whose checksums are
     // checked; empty = the one inside the backup folder.
     QString bilgiDosyasi;
+    // How far the check of a backup file's checksum has got, 0 to 100.
+    std::function<void(int yuzde)> ilerleme;
 };
 
 // Restores the two databases of a backup folder into kaynakDizin (name of the

@@ -41,6 +41,20 @@ void YedekPenceresi::calisiyorAyarla(bool calisiyor)
         animasyon_->setVisible(calisiyor);
 }
 
+void YedekPenceresi::ilerlemeGoster(int yuzde)
+{
+    if (!animasyon_)
+        return;
+    if (yuzde >= 100) {
+        animasyon_->setRange(0, 0);
+        animasyon_->setTextVisible(false);
+    } else {
+        animasyon_->setRange(0, 100);
+        animasyon_->setValue(qMax(0, yuzde));
+        animasyon_->setTextVisible(true);
+    }
+}
+
 QWidget* YedekPenceresi::ilerlemeSayfasiYap(const QString& bekleyinMetni)
 {
     auto* sayfa = new QWidget(this);

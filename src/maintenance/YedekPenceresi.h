@@ -32,6 +32,9 @@ protected:
     // sends its next line.
     void durumGoster(const QString& metin);
     void calisiyorAyarla(bool calisiyor);
+    // How far a long step of known length (a checksum) has got, 0 to 100, on
+    // the progress bar; 100 gives the bar back to the running service.
+    void ilerlemeGoster(int yuzde);
     // The status line, the waiting text and the animation, for a progress page.
     QWidget* ilerlemeSayfasiYap(const QString& bekleyinMetni);
     void closeEvent(QCloseEvent* olay) override;

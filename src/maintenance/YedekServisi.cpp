@@ -14,7 +14,6 @@
 namespace {
 
 const QString GomuluMotor = QStringLiteral("Providers=Engine12");
-constexpr int GeriYuklemeSayfaBoyutu = 4096;
 // "file ... is not a valid database": the engine read the file and found no database.
 constexpr std::intptr_t GecersizVeritabani = 335544323;
 
@@ -121,15 +120,13 @@ void YedekServisi::geriYukle(const QString& yedekDosyasi, const QString& veritab
     // leaving a database without the rest of the data. Only a restore that
     // reached its last step counts.
     bool sonaUlasti = false;
-    servis.restore(
-        yedekDosyasi, veritabani, false,
-        [&](const QString& s) {
-            if (s.contains(QLatin1String("going home")))
-                sonaUlasti = true;
-            if (satir)
-                satir(s);
-        },
-        GeriYuklemeSayfaBoyutu);
+    // No page size is given: the database keeps the one it was backed up with.
+    servis.restore(yedekDosyasi, veritabani, false, [&](const QString& s) {
+        if (s.contains(QLatin1String("going home")))
+            sonaUlasti = true;
+        if (satir)
+            satir(s);
+    });
     servis.detach();
     if (!sonaUlasti)
         throw fb::FbError(QStringLiteral("Yedek dosyası eksik ya da bozuk, geri yükleme tamamlanamadı: %1")

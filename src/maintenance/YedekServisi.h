@@ -44,7 +44,7 @@ public:
     // Throws fb::FbError.
     void yedekle(const QString& veritabani, const QString& yedekDosyasi, const SatirGeriBildirimi& satir);
     // Restore into a database file that does not exist yet (never over one),
-    // page size 4096, verbose. Throws fb::FbError, also when the service
+    // with the page size the backup was made with, verbose. Throws fb::FbError, also when the service
     // stopped before its last step without an error (a truncated backup).
     void geriYukle(const QString& yedekDosyasi, const QString& veritabani, const SatirGeriBildirimi& satir);
 

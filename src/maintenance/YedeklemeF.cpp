@@ -92,6 +92,7 @@ void TYedeklemeF::yedekle()
 
     YedeklemeGeriBildirimi gb;
     gb.durum = [this](const QString& m) { durumGoster(m); };
+    gb.ilerleme = [this](int yuzde) { ilerlemeGoster(yuzde); };
     gb.devamEdilsinMi = [](const QString& hata) {
         return MesajServisi::aktif().goster(QStringLiteral("Hata Oluştu"),
                                             hata + QStringLiteral("\r\n") + QStringLiteral("devam etmek istiyormusunuz!"),

@@ -2,12 +2,16 @@
 // colouring, fixed columns and the in-cell editors.
 #include "GridFixture.h"
 
+#include "platform/dataset/Query.h"
+#include "support/FbTest.h"
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -225,4 +229,56 @@ TEST_F(GridDavranisi, CheckBoxOverTaggedColumnsWritesOneAndZero)
     EXPECT_FALSE(onay->isChecked());
     tikla(1, 5);
     EXPECT_FALSE(onay->isVisible());
+}
+
+// A statement read from either end, sent to its last row: the grid shows the
+// last rows; scrolled to its top it reads the rows before them and keeps
+// showing the rows it showed.
+TEST(GridUcOkuma, ScrolledToItsTopTheGridReadsTheRowsBefore)
+{
+    QTemporaryDir klasor;
+    fb::Database db;
+    db.create(kvtest::embedded(klasor.filePath(QStringLiteral("grid.fdb"))));
+    {
+        fb::Transaction t(db);
+        fb::execSql(t, QStringLiteral("CREATE TABLE HR (HRNO INTEGER NOT NULL PRIMARY KEY, TARIHI DATE)"));
+        t.commit();
+    }
+    {
+        fb::Transaction t(db);
+        fb::execSql(t, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN\n"
+                                      "  WHILE (I <= 600) DO BEGIN\n"
+                                      "    INSERT INTO HR VALUES (:I, DATEADD(MOD(:I, 40) DAY TO DATE '2026-01-01'));\n"
+                                      "    I = I + 1;\n"
+                                      "  END\n"
+                                      "END"));
+        t.commit();
+    }
+    fb::Transaction tr(db);
+    Query q(tr);
+    q.sql() << QStringLiteral("SELECT HRNO, TARIHI FROM HR");
+    q.setKeysetOrder({QStringLiteral("TARIHI"), QStringLiteral("HRNO")});
+    q.open();
+    QWidget pencere;
+    pencere.resize(400, 300);
+    auto* grid = new TOVRXDBGrid(&pencere);
+    grid->resize(380, 280);
+    grid->setDataSet(&q);
+    pencere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+    q.last();
+    QCoreApplication::processEvents();
+    const int okunan = q.fetchedCount();
+    ASSERT_LT(okunan, 600);
+    EXPECT_EQ(grid->currentIndex().row(), q.recNo());
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->minimum());
+    QCoreApplication::processEvents();
+    EXPECT_GT(q.fetchedCount(), okunan);
+    EXPECT_EQ(grid->model()->rowCount(), q.fetchedCount());
+    // The row at the top is the one that was first before.
+    EXPECT_EQ(grid->rowAt(0), q.fetchedCount() - okunan);
+    EXPECT_EQ(q.field(QStringLiteral("HRNO")).asInt(), q.rowValue(q.fetchedCount() - 1, 0).toInt());
+    grid->setDataSet(nullptr);
+    q.close();
+    tr.commit();
 }

@@ -85,7 +85,7 @@ QStringList indeksler(fb::Transaction& tr)
 {
     fb::Statement st(tr, QStringLiteral(
         "SELECT TRIM(I.RDB$INDEX_NAME), TRIM(I.RDB$RELATION_NAME), TRIM(S.RDB$FIELD_NAME),\n"
-        "  COALESCE(I.RDB$UNIQUE_FLAG, 0)\n"
+        "  COALESCE(I.RDB$UNIQUE_FLAG, 0), COALESCE(I.RDB$INDEX_TYPE, 0)\n"
         "FROM RDB$INDICES I\n"
         "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME\n"
         "WHERE COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0\n"
@@ -96,7 +96,9 @@ QStringList indeksler(fb::Transaction& tr)
     QMap<QString, QStringList> kolon;
     QMap<QString, QString> tablo;
     QMap<QString, bool> tekil;
+    QMap<QString, bool> azalan;
     while (st.fetch()) {
+        azalan[st.value(0).toString()] = st.value(4).toInt() == 1;
         const QString ad = st.value(0).toString();
         kolon[ad] << st.value(2).toString();
         tablo[ad] = st.value(1).toString();
@@ -104,9 +106,10 @@ QStringList indeksler(fb::Transaction& tr)
     }
     QStringList sonuc;
     for (auto it = kolon.cbegin(); it != kolon.cend(); ++it)
-        sonuc << QStringLiteral("%1 ON %2(%3)%4")
+        sonuc << QStringLiteral("%1 ON %2(%3)%4%5")
                      .arg(it.key(), tablo[it.key()], it->join(QLatin1Char(',')),
-                          tekil[it.key()] ? QStringLiteral(" unique") : QString());
+                          tekil[it.key()] ? QStringLiteral(" unique") : QString(),
+                          azalan[it.key()] ? QStringLiteral(" desc") : QString());
     return sonuc;
 }
 

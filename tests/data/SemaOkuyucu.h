@@ -18,7 +18,7 @@ QStringList kolonlar(fb::Transaction& tr);
 // with the constraint's name in ad when asked.
 QStringList kisitlar(fb::Transaction& tr, const QString& tur, QStringList* adlar = nullptr);
 
-// "NAME ON TABLE(COLS)" plus " unique" of indices that belong to no constraint.
+// "NAME ON TABLE(COLS)" plus " unique" and " desc" of indices that belong to no constraint.
 QStringList indeksler(fb::Transaction& tr);
 
 // Name -> current value of every user generator.

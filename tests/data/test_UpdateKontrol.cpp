@@ -77,6 +77,18 @@ QStringList sema(fb::Database& db)
     s << satirlar(tr, QStringLiteral(
         "SELECT 'GRANT ' || TRIM(RDB$PRIVILEGE) || ' ON ' || TRIM(RDB$RELATION_NAME) || ' TO ' || TRIM(RDB$USER)\n"
         "FROM RDB$USER_PRIVILEGES WHERE RDB$OBJECT_TYPE = 15"));
+    // Triggers and procedures with their source, and what they were granted.
+    s << satirlar(tr, QStringLiteral(
+        "SELECT 'TRIGGER ' || TRIM(RDB$TRIGGER_NAME) || ' ON ' || TRIM(RDB$RELATION_NAME) || ' ' || RDB$TRIGGER_TYPE\n"
+        "  || ' ' || COALESCE(RDB$TRIGGER_INACTIVE, 0), RDB$TRIGGER_SOURCE\n"
+        "FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+    s << satirlar(tr, QStringLiteral(
+        "SELECT 'PROCEDURE ' || TRIM(RDB$PROCEDURE_NAME), RDB$PROCEDURE_SOURCE\n"
+        "FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+    s << satirlar(tr, QStringLiteral(
+        "SELECT 'GRANT ' || TRIM(RDB$PRIVILEGE) || ' ON ' || TRIM(RDB$RELATION_NAME) || ' TO ' || RDB$USER_TYPE\n"
+        "  || ' ' || TRIM(RDB$USER)\n"
+        "FROM RDB$USER_PRIVILEGES WHERE RDB$USER_TYPE IN (2, 5) OR (RDB$USER = 'PUBLIC' AND RDB$OBJECT_TYPE = 5)"));
     s.sort();
     return s;
 }
@@ -210,6 +222,11 @@ TEST_F(UpdateKontrolTest, OldDatabasesGetTheIndexesTheCardsReadBy)
         {"SELECT * FROM ISLEM_DETAY WHERE BLISLEMKODU = ?", "IX_ISLEM_DETAY_BLISLEMKODU"},
         {"SELECT * FROM ISLEM WHERE KAYITTARIHI BETWEEN ? AND ?", "IX_ISLEM_KAYITTARIHI"},
         {"SELECT * FROM KASAHR WHERE BLCHKODU = ?", "IX_KASAHR_BLCHKODU"},
+        // One doctor's rows in date order, from either end.
+        {"SELECT * FROM ISLEM WHERE BLCRKODU = ? ORDER BY KAYITTARIHI DESC", "IX_ISLEM_HEKIM_TARIH_D"},
+        {"SELECT * FROM CARIHR WHERE BLCRKODU = ? ORDER BY TARIHI, BLCHKODU", "IX_CARIHR_HEKIM_TARIH"},
+        {"SELECT * FROM CARIHR WHERE BLCRKODU = ? ORDER BY TARIHI DESC, BLCHKODU DESC", "IX_CARIHR_HEKIM_TARIH_D"},
+        {"SELECT * FROM CARI_BAKIYE WHERE BLCRKODU = ?", "IX_CARI_BAKIYE_BLCRKODU"},
     };
     for (const auto& d : durumlar)
         EXPECT_THAT(plan(db, QString::fromLatin1(d.sql)).toStdString(), ::testing::HasSubstr(d.indeks)) << d.sql;
@@ -226,6 +243,31 @@ TEST_F(UpdateKontrolTest, OldDatabasesGetTheIndexesTheCardsReadBy)
     EXPECT_THAT(plan(dosya, QStringLiteral("SELECT * FROM DOSYA WHERE BAGKODU = ?")).toStdString(),
                 ::testing::HasSubstr("IX_DOSYA_BAGKODU"));
     EXPECT_EQ(DosyaUpdateKontrol(dosya).komutlar, QStringList());
+}
+
+// An old database's movements are summed into the kept balances by the
+// upgrade, and later writes keep them (the trigger is in place).
+TEST_F(UpdateKontrolTest, OldDatabaseGetsTheBalancesOfItsMovements)
+{
+    enEskiKur({QStringLiteral("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, PARABIRIMI, TUTAR_BRC, TUTAR_ALC) "
+                              "VALUES (10, 5, 'TL', 120.5, 0)"),
+               QStringLiteral("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, PARABIRIMI, TUTAR_BRC, TUTAR_ALC) "
+                              "VALUES (11, 5, 'TL', 0, 20)"),
+               QStringLiteral("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, PARABIRIMI, TUTAR_BRC, TUTAR_ALC) "
+                              "VALUES (12, 5, '$', 7, 0)")});
+    ASSERT_EQ(guncelle().hatalar, QStringList());
+    const QString bakiye = QStringLiteral("SELECT PARABIRIMI || ' ' || CAST(TUTAR_BRC AS NUMERIC(18, 2)) || ' '\n"
+                                          "  || CAST(TUTAR_ALC AS NUMERIC(18, 2))\n"
+                                          "FROM CARI_BAKIYESI(5) ORDER BY PARABIRIMI");
+    {
+        fb::Transaction tr(db);
+        EXPECT_EQ(satirlar(tr, bakiye),
+                  (QStringList{QStringLiteral("$ 7.00 0.00"), QStringLiteral("TL 120.50 20.00")}));
+        fb::execSql(tr, QStringLiteral("DELETE FROM CARIHR WHERE BLCHKODU = 12"));
+        tr.commit();
+    }
+    fb::Transaction tr(db);
+    EXPECT_EQ(satirlar(tr, bakiye), QStringList{QStringLiteral("TL 120.50 20.00")});
 }
 
 // On a current database, upgraded or new, the run executes nothing but the

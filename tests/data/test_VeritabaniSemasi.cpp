@@ -363,6 +363,13 @@ YETKILI_SIFRE
   TUZ text 64
   TEKRAR integer
   OZET text 64
+CARI_BAKIYE
+  BLKODU double key
+  BLCRKODU double notnull
+  PARABIRIMI text 10
+  TUTAR_BRC double
+  TUTAR_ALC double
+  ADET integer notnull
 )";
 
 const char* const DosyaTablolari = R"(
@@ -498,7 +505,8 @@ TEST_F(SemaTest, GeneratorsStartAtZeroExceptTheDeletionLog)
                            "CARIHR_EVRAKNO_GEN", "KASAHR_GEN", "KASA_EVRAKNO_GEN", "KASAGRUP_GEN", "RENK_GEN",
                            "ISLEMSABIT_GEN", "ISLEM_GEN", "ISLEMNO_GEN", "ISLEM_DETAY_GEN", "ISLEMDISACIKLAMA_GEN",
                            "FATURA_GEN", "FATURAHR_GEN", "FATURAKODU_GEN", "STOK_GEN", "STOKKODU_GEN",
-                           "STOK_HR_GEN", "STOKGRUP_GEN", "STOKALTGRUP_GEN", "PERSONEL_GEN", "UPDATEGEN001"})
+                           "STOK_HR_GEN", "STOKGRUP_GEN", "STOKALTGRUP_GEN", "PERSONEL_GEN", "UPDATEGEN001",
+                           "CARI_BAKIYE_GEN"})
         beklenen[QLatin1String(ad)] = 0;
     beklenen[QStringLiteral("DELETE_LOG_GEN")] = 1;
 
@@ -523,7 +531,11 @@ TEST_F(SemaTest, IndexesBesidesConstraintsAreThoseTheProgramReadsBy)
                               "IX_STOK_HR_KAYIT_TARIHI ON STOK_HR(KAYIT_TARIHI)",
                               "IX_FATURA_BLCRKODU ON FATURA(BLCRKODU)", "IX_FATURA_TARIHI ON FATURA(TARIHI)",
                               "IX_FATURAHR_BLFTKODU ON FATURAHR(BLFTKODU)", "IX_KASAHR_TARIHI ON KASAHR(TARIHI)",
-                              "IX_KASAHR_BLCHKODU ON KASAHR(BLCHKODU)"};
+                              "IX_KASAHR_BLCHKODU ON KASAHR(BLCHKODU)",
+                              "IX_CARIHR_HEKIM_TARIH ON CARIHR(BLCRKODU,TARIHI,BLCHKODU)",
+                              "IX_CARIHR_HEKIM_TARIH_D ON CARIHR(BLCRKODU,TARIHI,BLCHKODU) desc",
+                              "IX_ISLEM_HEKIM_TARIH_D ON ISLEM(BLCRKODU,KAYITTARIHI) desc",
+                              "IX_CARI_BAKIYE_BLCRKODU ON CARI_BAKIYE(BLCRKODU)"};
     beklenen.sort();
     EXPECT_LINES(sematest::indeksler(tr), beklenen);
     fb::Transaction tr2(dosya);
@@ -608,7 +620,8 @@ TEST_F(SemaTest, NewDatabaseHoldsNoRowsButTheVerifier)
     QStringList tablolar;
     while (st.fetch())
         tablolar << st.value(0).toString();
-    ASSERT_EQ(tablolar.size(), 22);  // twenty tables, the verifier and the staff names' view
+    // twenty tables, the verifier, the kept balances and the staff names' view
+    ASSERT_EQ(tablolar.size(), 23);
     for (const QString& t : tablolar) {
         const qint64 beklenen = t == QLatin1String("YETKILI_SIFRE") ? 1 : 0;
         EXPECT_EQ(fb::scalar(tr, QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)).toLongLong(), beklenen)

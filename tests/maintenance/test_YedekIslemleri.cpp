@@ -2,6 +2,7 @@
 #include "BakimTest.h"
 #include "support/FbTest.h"
 #include "support/LabVeritabani.h"
+#include "data/CariBakiyeOzeti.h"
 #include "data/Dizinler.h"
 #include "maintenance/YedekDosyalari.h"
 #include "maintenance/YedekIslemleri.h"
@@ -11,6 +12,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace kvtest;
 
@@ -61,6 +64,68 @@ TEST(YedekIslemleri, EmbeddedBackupThenRestoreBringsTheDataBackAndKeepsTheOldFil
     // Only the two databases answer to "*.FDB": a later backup takes no safety copy along.
     EXPECT_EQ(adlar(lab.klasor(), QStringLiteral("*.FDB")), (QStringList{QStringLiteral("DENTAL.FDB"), QStringLiteral("DOSYA.FDB")}));
     EXPECT_TRUE(adlar(lab.klasor(), QStringLiteral("*.YENI*")).isEmpty());
+}
+
+// A restore makes its database with the page size of the database that was
+// backed up, not a fixed one; the balances the database keeps come back
+// right and keep following new movements; the checksums report their
+// progress on the way.
+TEST(YedekIslemleri, RestoreKeepsThePageSizeOfTheBackup)
+{
+    LabVeritabani lab;
+    QTemporaryDir t;
+    const auto yaz = [&](const QString& sql) {
+        fb::Database db;
+        db.attach(lab.dental());
+        fb::Transaction tr(db);
+        fb::execSql(tr, sql);
+        tr.commit();
+        db.detach();
+    };
+    for (int i = 1; i <= 80; ++i)
+        yaz(QStringLiteral("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, PARABIRIMI, TUTAR_BRC, TUTAR_ALC) "
+                           "VALUES (%1, %2, 'TL', %3, 1)")
+                .arg(i)
+                .arg(1 + i % 3)
+                .arg(i * 2.5));
+    const auto sayfa = [](const fb::ConnectParams& p) {
+        fb::Database db;
+        db.attach(p);
+        fb::Transaction tr(db);
+        const int boyut = fb::scalar(tr, QStringLiteral("SELECT MON$PAGE_SIZE FROM MON$DATABASE")).toInt();
+        tr.commit();
+        db.detach();
+        return boyut;
+    };
+    const int once = sayfa(lab.dental());
+    ASSERT_NE(once, 4096);  // the size restores were once forced to
+    const YedekAyarlari a = motorAyarlari(lab.klasor(), t.filePath(QStringLiteral("Yedek")), {}, {}, {});
+    QList<int> yedekIlerleme, geriIlerleme;
+    YedeklemeGeriBildirimi yb;
+    yb.ilerleme = [&](int y) { yedekIlerleme << y; };
+    const YedeklemeSonucu y = Yedekle(a, YedekTuru::Otomatik, yb, Zaman);
+    ASSERT_TRUE(y.basarili()) << y.mesaj.toStdString();
+    GeriYuklemeGeriBildirimi gb;
+    gb.ilerleme = [&](int y) { geriIlerleme << y; };
+    const GeriYuklemeSonucu g = GeriYukle(a, y.klasor, lab.klasor(), gb, Zaman);
+    ASSERT_TRUE(g.basarili) << g.hata.toStdString();
+    EXPECT_EQ(sayfa(lab.dental()), once);
+    yaz(QStringLiteral("DELETE FROM CARIHR WHERE BLCHKODU = 5"));
+    {
+        fb::Database db;
+        db.attach(lab.dental());
+        EXPECT_EQ(CariBakiyeFarklari(db), QStringList());
+        fb::Transaction tr(db);
+        EXPECT_EQ(fb::scalar(tr, QStringLiteral("SELECT TUTAR_BRC FROM CARI_BAKIYESI(3)")).toDouble(),
+                  fb::scalar(tr, QStringLiteral("SELECT SUM(TUTAR_BRC) FROM CARIHR WHERE BLCRKODU = 3")).toDouble());
+        tr.commit();
+        db.detach();
+    }
+    // Both files' checksums, each ending at the whole file.
+    for (const QList<int>& l : {yedekIlerleme, geriIlerleme}) {
+        EXPECT_GE(l.count(100), 2);
+        EXPECT_TRUE(std::is_sorted(l.cbegin(), l.cbegin() + l.indexOf(100) + 1));
+    }
 }
 
 TEST(YedekIslemleri, SecondManualBackupOfTheSameMinuteNeedsOverwrite)

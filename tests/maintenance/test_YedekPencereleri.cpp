@@ -94,10 +94,9 @@ TEST(YedekPencereleri, AutomaticBackupClosesItselfOnlyAfterSuccess)
         ASSERT_TRUE(bitti.wait(60000));
         EXPECT_TRUE(f.basarili());
         siraliMi(durumlar, durumlar.first(), YedekMetni::Tamamlandi);
-        EXPECT_TRUE(f.isVisible());  // closes 2000 ms later
-        for (int i = 0; i < 100 && f.isVisible(); ++i)
-            QTest::qWait(50);
+        // Closed at once: no delay keeps the user waiting.
         EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), QDialog::Accepted);
     }
     {
         // A folder name the engine refuses: the window stays open with the reason.
@@ -107,7 +106,7 @@ TEST(YedekPencereleri, AutomaticBackupClosesItselfOnlyAfterSuccess)
         ASSERT_TRUE(bitti.wait(10000));
         EXPECT_FALSE(bitti.first().first().toBool());
         EXPECT_FALSE(f.durum().isEmpty());
-        QTest::qWait(TOtoYedeklemeF::KapanmaSuresi + 300);
+        QTest::qWait(300);
         EXPECT_TRUE(f.isVisible());
         EXPECT_TRUE(f.kapatDugmesi()->isVisible());
     }

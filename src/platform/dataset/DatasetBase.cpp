@@ -205,6 +205,53 @@ void DatasetBase::fetchAll()
 {
     while (fetchInternal(1 << 20) > 0) {
     }
+    fetchAllEarlier();
+}
+
+int DatasetBase::fetchEarlier(int max)
+{
+    if (!isOpen() || !earlierRows() || max <= 0)
+        return 0;
+    const size_t once = rows_.size();
+    fetchEarlierRows(max);
+    const int got = int(rows_.size() - once);
+    if (got <= 0)
+        return 0;
+    // Loaded nearest first after the others: reversed and moved to the front.
+    std::reverse(rows_.begin() + std::ptrdiff_t(once), rows_.end());
+    std::rotate(rows_.begin(), rows_.begin() + std::ptrdiff_t(once), rows_.end());
+    if (once > 0)
+        cur_ += got;
+    for (int i = 0; i < got; ++i)
+        calcRow(i);
+    if (!quiet())
+        emit rowsPrepended(got);
+    return got;
+}
+
+void DatasetBase::fetchAllEarlier()
+{
+    while (fetchEarlier(1 << 20) > 0) {
+    }
+}
+
+// Reads the rows again from the first one (a set read from its end).
+void DatasetBase::readFromStart()
+{
+    closeData();
+    clearRows();
+    try {
+        openData();
+        for (int i = 0; i < fetchedCount(); ++i)
+            calcRow(i);
+    } catch (...) {
+        closeData();
+        clearRows();
+        setState(State::Inactive);
+        emitReset();
+        throw;
+    }
+    emitReset();
 }
 
 int DatasetBase::recordCount() const
@@ -411,6 +458,8 @@ void DatasetBase::first()
 {
     requireOpen();
     checkBrowseMode();
+    if (earlierRows())
+        readFromStart();
     if (isEmpty()) {
         bof_ = eof_ = true;
         return;
@@ -422,7 +471,15 @@ void DatasetBase::last()
 {
     requireOpen();
     checkBrowseMode();
-    fetchAll();
+    if (moreRows() && readLastRows(FetchBatch)) {
+        // Loaded nearest first.
+        std::reverse(rows_.begin(), rows_.end());
+        for (int i = 0; i < fetchedCount(); ++i)
+            calcRow(i);
+        emitReset();
+    } else {
+        fetchAll();
+    }
     if (rows_.empty()) {
         bof_ = eof_ = true;
         return;
@@ -444,6 +501,8 @@ void DatasetBase::prior()
 {
     requireOpen();
     checkBrowseMode();
+    if (cur_ == 0 && !rows_.empty())
+        fetchEarlier();
     if (cur_ > 0 && !rows_.empty())
         moveInternal(cur_ - 1, false, false);
     else

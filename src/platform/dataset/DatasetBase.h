@@ -72,6 +72,13 @@ public:
     void fetchMore(int rows = FetchBatch);
     void fetchAll();
     static constexpr int FetchBatch = 256;
+    // Rows before the first one read. A statement dataset read from either end
+    // (SqlDataset::setKeysetOrder) goes to its last row by reading the last
+    // rows directly; the rows before them are read on demand (a grid scrolled
+    // to its top, prior() on the first row read), placed before the others.
+    // fetchAll, recordCount, locate and first() see every row as before.
+    bool canFetchEarlier() const { return isOpen() && earlierRows(); }
+    int fetchEarlier(int rows = FetchBatch);
     bool isEmpty() const;
     int recNo() const { return rows_.empty() ? -1 : cur_; }  // 0-based, -1 when empty
     bool bof() const { return bof_; }
@@ -136,6 +143,7 @@ signals:
     void rowInserted(int row);
     void rowRemoved(int row);
     void rowsFetched(int first, int last);  // rows read from the database, appended
+    void rowsPrepended(int count);          // rows read from the database, placed before row 0
     void stateChanged();
 
 protected:
@@ -153,6 +161,13 @@ protected:
     virtual void closeData() {}
     virtual bool moreRows() const { return false; }
     virtual int fetchRows(int max) { return 0; }
+    // A source that reads its last rows directly: replaces every row with the
+    // last `max` ones (clearRows, then loaded nearest to the end first) and
+    // keeps the rest to read backwards; false (nothing touched) when it cannot.
+    virtual bool readLastRows(int max) { return false; }
+    virtual bool earlierRows() const { return false; }
+    // Loads up to max rows before the first loaded one, nearest first.
+    virtual int fetchEarlierRows(int max) { return 0; }
     // The value of a data field in a packed row (the source's format).
     virtual QVariant packedValue(const char* packed, int fieldIndex) const { return {}; }
     // Writing a posted or deleted row; throwing refuses and keeps the state.
@@ -203,6 +218,8 @@ private:
     QVariant cell(const Row& r, int fieldIndex) const;
     QVariantList& materialize(Row& r) const;
     int fetchInternal(int max);
+    void fetchAllEarlier();
+    void readFromStart();
     QVariant valueOf(const Field& f) const;
     void setValueOf(Field& f, const QVariant& v, bool internal);
     QVariant oldValueOf(const Field& f) const;

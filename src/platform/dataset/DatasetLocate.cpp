@@ -11,6 +11,8 @@ bool DatasetBase::locate(const QString& names, const QVariant& values, LocateOpt
 {
     requireOpen();
     checkBrowseMode();
+    // A set read from its end searches the rows before it too.
+    fetchAllEarlier();
     std::vector<Field*> fs;
     for (const QString& n : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         fs.push_back(&field(n.trimmed()));

@@ -9,6 +9,7 @@ DatasetTableModel::DatasetTableModel(DatasetBase* dataset, const QStringList& co
     connect(ds_, &DatasetBase::rowInserted, this, &DatasetTableModel::onRowInserted);
     connect(ds_, &DatasetBase::rowRemoved, this, &DatasetTableModel::onRowRemoved);
     connect(ds_, &DatasetBase::rowsFetched, this, &DatasetTableModel::onRowsFetched);
+    connect(ds_, &DatasetBase::rowsPrepended, this, &DatasetTableModel::onRowsPrepended);
     connect(ds_, &DatasetBase::currentChanged, this, &DatasetTableModel::currentRowChanged);
     // A dataset that goes away first leaves an empty grid, not a dangling one.
     connect(ds_, &QObject::destroyed, this, [this] {
@@ -172,6 +173,15 @@ void DatasetTableModel::onRowRemoved(int row)
     beginRemoveRows({}, row, row);
     --rows_;
     endRemoveRows();
+}
+
+void DatasetTableModel::onRowsPrepended(int count)
+{
+    if (count <= 0)
+        return;
+    beginInsertRows({}, 0, count - 1);
+    rows_ += count;
+    endInsertRows();
 }
 
 void DatasetTableModel::onRowsFetched(int first, int last)

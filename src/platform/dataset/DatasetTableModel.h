@@ -35,6 +35,14 @@ public:
 
     // The view's current row becomes the dataset's current row.
     void setCurrentRow(int row);
+    // Rows before the first one shown (a set read from its end): the view,
+    // scrolled to its top, asks for them; they come in before row 0.
+    bool canFetchEarlier() const { return ds_ && ds_->canFetchEarlier(); }
+    void fetchEarlier() const
+    {
+        if (ds_)
+            ds_->fetchEarlier();
+    }
 
 signals:
     // The dataset's current row changed (the grid moves its cursor there).
@@ -47,6 +55,7 @@ private:
     void onRowInserted(int row);
     void onRowRemoved(int row);
     void onRowsFetched(int first, int last);
+    void onRowsPrepended(int count);
     int columnOfField(int fieldIndex) const;
 
     QPointer<DatasetBase> ds_;

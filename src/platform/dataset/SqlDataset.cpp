@@ -4,11 +4,17 @@
 
 #include "platform/text/TurkceMetin.h"
 
+#include <algorithm>
+
 SqlDataset::SqlDataset(QObject* parent) : DatasetBase(parent) {}
 
 SqlDataset::SqlDataset(fb::Transaction& tr, QObject* parent) : DatasetBase(parent), tr_(&tr) {}
 
-SqlDataset::~SqlDataset() { releaseCursor(); }
+SqlDataset::~SqlDataset()
+{
+    releaseCursor();
+    releaseEarlier();
+}
 
 void SqlDataset::setTransaction(fb::Transaction& tr)
 {
@@ -95,10 +101,50 @@ FieldType SqlDataset::fieldTypeOf(const fb::ColumnInfo& c)
 // The first rows a window shows; the rest follow on demand.
 constexpr int FirstBatch = 128;
 
+bool SqlDataset::keysetApplies() const
+{
+    // A statement given its own order (another window reusing the dataset)
+    // is read as written.
+    if (keyset_.isEmpty())
+        return false;
+    for (const QString& line : sql_)
+        if (line.trimmed().startsWith(QLatin1String("ORDER BY"), Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
+QString SqlDataset::statementText(bool reversed) const
+{
+    QString text = sql_.join(QLatin1Char('\n'));
+    if (keysetApplies())
+        text += QStringLiteral("\nORDER BY ")
+            + (reversed ? keyset_.join(QStringLiteral(" DESC, ")) + QStringLiteral(" DESC")
+                        : keyset_.join(QStringLiteral(", ")));
+    return text;
+}
+
+void SqlDataset::watchTransactionEnd()
+{
+    if (endListener_ || !tr_)
+        return;
+    endListener_ = tr_->addEndListener([this](bool destroyed) {
+        if (!destroyed) {
+            try {
+                fetchAll();
+            } catch (...) {
+                // A transaction ending on a lost connection: the rows not read are gone with it.
+            }
+        }
+        releaseCursor();
+        releaseEarlier();
+    });
+}
+
 void SqlDataset::openData()
 {
     releaseCursor();
-    auto st = prepareBound(sql_.join(QLatin1Char('\n')), [this](const QString& n) { return params_.value(n); }, true);
+    releaseEarlier();
+    auto st = prepareBound(statementText(false), [this](const QString& n) { return params_.value(n); }, true);
     if (!st->isSelect() && st->columnCount() == 0)
         throw VeriSetiHatasi(QStringLiteral("SQL cümlesi kayıt döndürmüyor; açılamaz."));
     st->execute();
@@ -112,50 +158,96 @@ void SqlDataset::openData()
     endLayout();
     layout_ = st->packedLayout();
     cursor_ = std::move(st);
-    fb::Transaction* tr = tr_;
-    endListener_ = tr->addEndListener([this](bool destroyed) {
-        if (!destroyed) {
-            try {
-                fetchAll();
-            } catch (...) {
-                // A transaction ending on a lost connection: the rows not read are gone with it.
-            }
-        }
-        releaseCursor();
-    });
+    watchTransactionEnd();
     fetchRows(FirstBatch);
 }
 
-int SqlDataset::fetchRows(int max)
+// Up to max rows of st into the store; -1 when st has no more.
+int SqlDataset::readPacked(fb::Statement& st, int max)
 {
     int got = 0;
-    try {
-        while (cursor_ && got < max) {
-            if (!cursor_->fetch()) {
-                releaseCursor();
-                break;
-            }
-            scratch_.clear();
-            cursor_->packRow(scratch_);
-            loadPackedRow(scratch_.data(), scratch_.size());
-            ++got;
-        }
-    } catch (...) {
-        releaseCursor();
-        throw;
+    while (got < max) {
+        if (!st.fetch())
+            return got > 0 ? got : -1;
+        scratch_.clear();
+        st.packRow(scratch_);
+        loadPackedRow(scratch_.data(), scratch_.size());
+        ++got;
     }
     return got;
 }
 
-void SqlDataset::releaseCursor()
+int SqlDataset::fetchRows(int max)
 {
-    if (endListener_ && tr_)
-        tr_->removeEndListener(endListener_);
-    endListener_ = 0;
-    cursor_.reset();
+    if (!cursor_)
+        return 0;
+    int got = 0;
+    try {
+        got = readPacked(*cursor_, max);
+        if (got < max)
+            releaseCursor();
+    } catch (...) {
+        releaseCursor();
+        throw;
+    }
+    return std::max(got, 0);
 }
 
-void SqlDataset::closeData() { releaseCursor(); }
+bool SqlDataset::readLastRows(int max)
+{
+    if (!keysetApplies())
+        return false;
+    auto st = prepareBound(statementText(true), [this](const QString& n) { return params_.value(n); }, true);
+    st->execute();
+    releaseCursor();
+    releaseEarlier();
+    clearRows();
+    layout_ = st->packedLayout();
+    earlier_ = std::move(st);
+    watchTransactionEnd();
+    fetchEarlierRows(max);
+    return true;
+}
+
+int SqlDataset::fetchEarlierRows(int max)
+{
+    if (!earlier_)
+        return 0;
+    int got = 0;
+    try {
+        got = readPacked(*earlier_, max);
+        if (got < max)
+            releaseEarlier();
+    } catch (...) {
+        releaseEarlier();
+        throw;
+    }
+    return std::max(got, 0);
+}
+
+void SqlDataset::releaseCursor()
+{
+    cursor_.reset();
+    if (!earlier_ && endListener_ && tr_) {
+        tr_->removeEndListener(endListener_);
+        endListener_ = 0;
+    }
+}
+
+void SqlDataset::releaseEarlier()
+{
+    earlier_.reset();
+    if (!cursor_ && endListener_ && tr_) {
+        tr_->removeEndListener(endListener_);
+        endListener_ = 0;
+    }
+}
+
+void SqlDataset::closeData()
+{
+    releaseCursor();
+    releaseEarlier();
+}
 
 QVariant SqlDataset::packedValue(const char* packed, int fieldIndex) const
 {

@@ -38,6 +38,15 @@ public:
     // else by position).
     void refresh() override;
 
+    // Reading from either end: the rows come in the order of these columns
+    // (unique together; the statement itself has no ORDER BY), and last()
+    // reads the last rows through the reversed order instead of every row
+    // before them; those are read backwards as they are needed. Empty, or a
+    // statement with an "ORDER BY" line of its own: the statement as written,
+    // read from the start only. Takes effect at the next open.
+    void setKeysetOrder(const QStringList& columns) { keyset_ = columns; }
+    const QStringList& keysetOrder() const { return keyset_; }
+
 protected:
     using Lookup = std::function<QVariant(const QString& name)>;
 
@@ -45,6 +54,9 @@ protected:
     void closeData() override;
     bool moreRows() const override { return cursor_ != nullptr; }
     int fetchRows(int max) override;
+    bool readLastRows(int max) override;
+    bool earlierRows() const override { return earlier_ != nullptr; }
+    int fetchEarlierRows(int max) override;
     QVariant packedValue(const char* packed, int fieldIndex) const override;
     // Whether a column starts as a required field (the updatable dataset's table).
     virtual bool columnRequired(const fb::ColumnInfo&) const { return false; }
@@ -64,9 +76,19 @@ protected:
 
 private:
     void releaseCursor();
+    void releaseEarlier();
+    // The statement with the reading order's line (reversed: from the end).
+    QString statementText(bool reversed) const;
+    bool keysetApplies() const;
+    // Reads the rest before the transaction ends (a hard commit or rollback
+    // would close the cursors), while either cursor is open.
+    void watchTransactionEnd();
+    int readPacked(fb::Statement& st, int max);
 
     fb::Transaction* tr_ = nullptr;
-    std::unique_ptr<fb::Statement> cursor_;  // rows still to read
+    std::unique_ptr<fb::Statement> cursor_;   // rows still to read
+    std::unique_ptr<fb::Statement> earlier_;  // rows before the first read, nearest first
+    QStringList keyset_;
     int endListener_ = 0;
     fb::PackedLayout layout_;
     std::string scratch_;

@@ -621,6 +621,105 @@ TEST_F(DatasetFixture, GridModelFollowsTheRowsAsTheyAreRead)
     EXPECT_EQ(inserted.count(), 2);
 }
 
+// A set read from either end: last() reads only the last rows (a date order
+// with ties and empty dates, the key breaking ties); the rows before them come
+// in front as the grid scrolls up or prior() walks back, and the whole-set
+// routines and first() still see every row in the same order.
+TEST_F(DatasetFixture, LastOfASetReadFromEitherEndReadsOnlyItsTail)
+{
+    constexpr int N = 1000;
+    seedMany(db, N);
+    {
+        fb::Transaction t(db);
+        fb::execSql(t, QStringLiteral("UPDATE CARI SET TARIHI = CASE WHEN MOD(BLCRKODU, 97) = 0 THEN NULL\n"
+                                      "  ELSE DATEADD(MOD(BLCRKODU * 37, 50) DAY TO DATE '2026-01-01') END"));
+        t.commit();
+    }
+    fb::Transaction tr(db);
+    QList<int> sira;
+    {
+        Query tum(tr);
+        tum.sql() << kSelect << QStringLiteral("WHERE BLCRKODU > :ALT") << QStringLiteral("ORDER BY TARIHI, BLCRKODU");
+        tum.setParam(QStringLiteral("ALT"), 0);
+        tum.open();
+        for (tum.first(); !tum.eof(); tum.next())
+            sira << tum.field("BLCRKODU").asInt();
+    }
+    ASSERT_EQ(sira.size(), N);
+    const auto yuklenen = [](const Query& q) {
+        QList<int> k;
+        for (int r = 0; r < q.fetchedCount(); ++r)
+            k << q.rowValue(r, 0).toInt();
+        return k;
+    };
+
+    Query q(tr);
+    q.sql() << kSelect << QStringLiteral("WHERE BLCRKODU > :ALT");
+    q.setParam(QStringLiteral("ALT"), 0);
+    q.setKeysetOrder({QStringLiteral("TARIHI"), QStringLiteral("BLCRKODU")});
+    q.open();
+    EXPECT_EQ(yuklenen(q), sira.mid(0, q.fetchedCount()));
+    DatasetTableModel m(&q);
+    q.last();
+    EXPECT_EQ(q.fetchedCount(), DatasetBase::FetchBatch);
+    EXPECT_EQ(q.field("BLCRKODU").asInt(), sira.last());
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(yuklenen(q), sira.mid(N - DatasetBase::FetchBatch));
+    EXPECT_EQ(m.rowCount(), DatasetBase::FetchBatch);
+
+    // The grid at its top asks for the rows before; the current row stays.
+    QSignalSpy eklenen(&m, &QAbstractItemModel::rowsInserted);
+    ASSERT_TRUE(m.canFetchEarlier());
+    m.fetchEarlier();
+    ASSERT_EQ(eklenen.count(), 1);
+    EXPECT_EQ(eklenen.first().at(1).toInt(), 0);
+    EXPECT_EQ(m.rowCount(), 2 * DatasetBase::FetchBatch);
+    EXPECT_EQ(yuklenen(q), sira.mid(N - 2 * DatasetBase::FetchBatch));
+    EXPECT_EQ(q.field("BLCRKODU").asInt(), sira.last());
+    EXPECT_EQ(m.data(m.index(0, 0)).toInt(), sira[N - 2 * DatasetBase::FetchBatch]);
+
+    // Walking back from the end meets every row once, in reverse order.
+    QList<int> geri;
+    for (q.last(); !q.bof(); q.prior())
+        geri.prepend(q.field("BLCRKODU").asInt());
+    EXPECT_EQ(geri, sira);
+    EXPECT_FALSE(q.canFetchEarlier());
+
+    // first(), locate() and recordCount() see the whole set.
+    const auto yeniden = [&] {
+        q.close();
+        q.open();
+        q.last();
+        ASSERT_TRUE(q.canFetchEarlier());
+    };
+    yeniden();
+    q.first();
+    EXPECT_EQ(q.field("BLCRKODU").asInt(), sira.first());
+    EXPECT_FALSE(q.canFetchEarlier());
+    EXPECT_EQ(yuklenen(q), sira.mid(0, q.fetchedCount()));
+    yeniden();
+    EXPECT_TRUE(q.locate(QStringLiteral("BLCRKODU"), sira[3]));
+    EXPECT_EQ(q.recNo(), 3);
+    EXPECT_EQ(yuklenen(q), sira);
+    yeniden();
+    EXPECT_EQ(q.recordCount(), N);
+    EXPECT_EQ(q.field("BLCRKODU").asInt(), sira.last());
+
+    // A hard commit reads the rest before it, the rows before the tail too.
+    yeniden();
+    tr.commit();
+    EXPECT_EQ(yuklenen(q), sira);
+    EXPECT_EQ(q.field("BLCRKODU").asInt(), sira.last());
+
+    // A statement with an order of its own is read as written.
+    q.close();
+    q.sql() << QStringLiteral("ORDER BY BLCRKODU DESC");
+    q.open();
+    q.last();
+    EXPECT_EQ(q.fetchedCount(), N);
+    EXPECT_EQ(q.field("BLCRKODU").asInt(), 1);
+}
+
 // Typed text the column cannot hold never reaches the server: a character
 // outside code page 1254 is refused naming it, a text longer than the column
 // is refused with its width; the row keeps what it had.

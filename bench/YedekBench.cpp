@@ -1,0 +1,180 @@
+// Backup and restore of the 100,000-job demo laboratory through the program's
+// engine (the services of the embedded engine, the SHA-256 of every backup
+// file taken off the calling thread, the information file; on restore the
+// checksums checked, the restored files opened and put in place), against
+// gbak doing the same backups and restores in the same run, the two sides in
+// turns in every iteration. Everything is made in a temporary folder and
+// removed with it.
+//
+//   build-rel/bench/bench_yedek
+
+#include "BenchLaboratuvari.h"
+
+#include "data/Dizinler.h"
+#include "data/VeritabaniSemasi.h"
+#include "maintenance/YedekDosyalari.h"
+#include "maintenance/YedekIslemleri.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QString gbak()
+{
+    for (const QString& y : {QStringLiteral("/usr/bin/gbak"), QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0/bin/gbak")})
+        if (QFileInfo(y).isExecutable())
+            return y;
+    return QStandardPaths::findExecutable(QStringLiteral("gbak"));
+}
+
+void gbakCalistir(const QStringList& argumanlar)
+{
+    QProcess p;
+    p.start(gbak(), QStringList{QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-password"),
+                                QStringLiteral("masterkey")}
+                        + argumanlar);
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
+        std::fprintf(stderr, "gbak başarısız: %s\n", p.readAllStandardError().constData());
+}
+
+struct Ortam {
+    QTemporaryDir gecici;
+    QString lab;
+    Ortam()
+    {
+        DemoSecenekleri s;
+        s.isSayisi = 100000;
+        s.satirOrtalamasi = 5;
+        lab = BenchLaboratuvari(s);
+        ProgramDiziniAyarla(gecici.filePath(QStringLiteral("program")));
+        QDir().mkpath(gecici.filePath(QStringLiteral("program")));
+    }
+    QString yol(const QString& ad) const { return gecici.filePath(ad); }
+};
+
+std::unique_ptr<Ortam> ortam_;
+
+YedekAyarlari ayarlar(const Ortam& o, const QString& hedef)
+{
+    YedekAyarlari a;
+    a.KaynakDizin = o.lab;
+    a.HedefDizin = hedef;
+    a.DBUzanti = QStringLiteral("FDB");
+    a.Params = {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=masterkey")};
+    a.SunucuAdresi.clear();  // the embedded engine, as gbak uses it here
+    return a;
+}
+
+const QStringList Veritabanlari{VeritabaniSemasi::DentalDosyaAdi, VeritabaniSemasi::DosyaDosyaAdi};
+
+double yedekMs = 0, yedekGbakMs = 0, geriMs = 0, geriGbakMs = 0;
+
+void BM_Yedek(benchmark::State& st)
+{
+    Ortam& o = *ortam_;
+    QElapsedTimer t;
+    qint64 program = 0, gbakNs = 0;
+    int tur = 0;
+    for (auto _ : st) {
+        const QString hedef = o.yol(QStringLiteral("yedek%1").arg(tur));
+        const QString gbakHedef = o.yol(QStringLiteral("gbak%1").arg(tur));
+        QDir().mkpath(gbakHedef);
+        for (int taraf = 0; taraf < 2; ++taraf) {
+            t.start();
+            if ((taraf == 0) == (tur % 2 == 0)) {
+                const YedeklemeSonucu s = Yedekle(ayarlar(o, hedef), YedekTuru::Otomatik, {});
+                program += t.nsecsElapsed();
+                if (!s.basarili())
+                    st.SkipWithError(qPrintable(s.mesaj));
+            } else {
+                for (const QString& v : Veritabanlari)
+                    gbakCalistir({QStringLiteral("-b"), o.lab + v, gbakHedef + QLatin1Char('/') + YedekDosyaAdi(v)});
+                gbakNs += t.nsecsElapsed();
+            }
+        }
+        QDir(hedef).removeRecursively();
+        QDir(gbakHedef).removeRecursively();
+        ++tur;
+    }
+    yedekMs = double(program) / 1e6 / double(st.iterations());
+    yedekGbakMs = double(gbakNs) / 1e6 / double(st.iterations());
+    st.counters["program_ms"] = yedekMs;
+    st.counters["gbak_ms"] = yedekGbakMs;
+    st.counters["oran"] = yedekMs / yedekGbakMs;
+}
+
+void BM_GeriYukleme(benchmark::State& st)
+{
+    Ortam& o = *ortam_;
+    // One backup to restore from, made by the program.
+    const YedeklemeSonucu y = Yedekle(ayarlar(o, o.yol(QStringLiteral("kaynak"))), YedekTuru::Otomatik, {});
+    if (!y.basarili()) {
+        st.SkipWithError(qPrintable(y.mesaj));
+        return;
+    }
+    QElapsedTimer t;
+    qint64 program = 0, gbakNs = 0;
+    int tur = 0;
+    for (auto _ : st) {
+        const QString hedef = o.yol(QStringLiteral("geri%1").arg(tur));
+        const QString gbakHedef = o.yol(QStringLiteral("gbakgeri%1").arg(tur));
+        QDir().mkpath(hedef);
+        QDir().mkpath(gbakHedef);
+        for (int taraf = 0; taraf < 2; ++taraf) {
+            t.start();
+            if ((taraf == 0) == (tur % 2 == 0)) {
+                const GeriYuklemeSonucu g = GeriYukle(ayarlar(o, QString()), y.klasor, hedef, {});
+                program += t.nsecsElapsed();
+                if (!g.basarili)
+                    st.SkipWithError(qPrintable(g.hata));
+            } else {
+                for (const QString& v : Veritabanlari)
+                    gbakCalistir({QStringLiteral("-c"), y.klasor + QLatin1Char('/') + YedekDosyaAdi(v),
+                                  gbakHedef + QLatin1Char('/') + v});
+                gbakNs += t.nsecsElapsed();
+            }
+        }
+        // Each iteration's files go at once: the disk holds one set at a time.
+        QDir(hedef).removeRecursively();
+        QDir(gbakHedef).removeRecursively();
+        ++tur;
+    }
+    geriMs = double(program) / 1e6 / double(st.iterations());
+    geriGbakMs = double(gbakNs) / 1e6 / double(st.iterations());
+    st.counters["program_ms"] = geriMs;
+    st.counters["gbak_ms"] = geriGbakMs;
+    st.counters["oran"] = geriMs / geriGbakMs;
+}
+
+BENCHMARK(BM_Yedek)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeriYukleme)->Iterations(4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    ortam_ = std::make_unique<Ortam>();
+    benchmark::RunSpecifiedBenchmarks();
+    if (yedekGbakMs > 0)
+        std::printf("yedekleme: program %.0f ms, gbak %.0f ms, oran %.3f\n", yedekMs, yedekGbakMs, yedekMs / yedekGbakMs);
+    if (geriGbakMs > 0)
+        std::printf("geri yükleme: program %.0f ms, gbak %.0f ms, oran %.3f\n", geriMs, geriGbakMs, geriMs / geriGbakMs);
+    benchmark::Shutdown();
+    ortam_.reset();
+    ProgramDiziniAyarla(QString());
+    fb::exitProcess(0);
+}
