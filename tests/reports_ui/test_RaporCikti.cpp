@@ -297,6 +297,8 @@ TEST_F(RaporCiktiTest, OutputWindowsAreChildrenOfTheWindowThatAsked)
     // Once the card is gone, the active window.
     kart.hide();
     EXPECT_NE(rapor.soranPencere(), &kart);
+}
+
 TEST_F(RaporCiktiTest, DesignFaultsAreToldByNameAndEndlessExpressionsOnce)
 {
     // A picture that is not one: nothing prints, the user hears the file and the item.
