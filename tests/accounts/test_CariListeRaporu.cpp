@@ -179,5 +179,13 @@ TEST_F(CariListeRaporuTest, DefaultListDesignsCutNoValueOfTheDemoLaboratory)
     // The pages as the list's print button writes them, for the people who look at the designs.
     const QString pdf = pdfAl(ana, liste, QStringLiteral("cariliste-demo"));
     ResimleriSakla(pdf, QStringLiteral("cariliste-demo"));
-    EXPECT_TRUE(PdfMetniOku(pdf).contains(QStringLiteral("Toplam 60 hekim")));
+    // Every account is listed: the doctors and the demo's suppliers.
+    fb::Database demoDental;
+    demoDental.attach(p);
+    fb::Transaction okuma(demoDental);
+    okuma.start();
+    const int cariSayisi = fb::scalar(okuma, QStringLiteral("SELECT COUNT(*) FROM CARI")).toInt();
+    okuma.commit();
+    EXPECT_GT(cariSayisi, 60);
+    EXPECT_TRUE(PdfMetniOku(pdf).contains(QStringLiteral("Toplam %1 hekim").arg(cariSayisi)));
 }

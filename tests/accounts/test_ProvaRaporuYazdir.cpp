@@ -59,7 +59,8 @@ TEST(ProvaRaporuYazdir, VarsayilanTasarimDemoLaboratuvarinda)
         TD_Resim resim;
         resim.Dosya_DBBaglan(gomulu(QDir(lab).filePath(VeritabaniSemasi::DosyaDosyaAdi)));
         // The demo gives every job two pictures.
-        EXPECT_EQ(fb::scalar(resim.baslat(), QStringLiteral("SELECT COUNT(*) FROM DOSYA")).toInt(), 60);
+        EXPECT_EQ(fb::scalar(resim.baslat(), QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BAGKODU STARTING WITH 'ISLEM_'")).toInt(),
+                  60);
         ProgramModulleri moduller{&genel, &resim, {}};
         TAnaF ana(moduller, false);
 
