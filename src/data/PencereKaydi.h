@@ -43,6 +43,13 @@ inline const QString IslemStok = QStringLiteral("TK_IslemStokF");
 // The account search, a chooser: when it answers yes the chosen doctor is the
 // current row of CariAra_Q (the caller closes the query).
 inline const QString CariArama = QStringLiteral("TA_CariAraF");
+// The desktop tools: the calculator (opened or brought to the front), the
+// about window, the version check and the help (hand-over "sayfa": the help
+// page's file name, the contents page when none).
+inline const QString HesapMakinesi = QStringLiteral("TOvCalc");
+inline const QString Hakkinda = QStringLiteral("TAboutF");
+inline const QString SurumKontrol = QStringLiteral("TSurumKontrolF");
+inline const QString Yardim = QStringLiteral("TYardimF");
 }  // namespace PencereAdi
 
 // Values an open window answers.

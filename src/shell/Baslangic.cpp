@@ -20,6 +20,7 @@
 #include "jobs/ui/IslemPencereleri.h"
 #include "maintenance/GeriYuklemeGunlugu.h"
 #include "staff/PersonelKurallari.h"
+#include "tools/AracPencereleri.h"
 
 #include <QApplication>
 
@@ -50,6 +51,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     // The windows subsystems open in each other, by name.
     CariPencereleriniKaydet();
     IslemPencereleriniKaydet();
+    AracPencereleriniKaydet();
     TD_Genel genel;
     TD_Resim resim;
     moduller.genel = &genel;

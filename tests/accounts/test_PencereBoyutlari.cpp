@@ -25,6 +25,13 @@
 #include "shell/K_YardimU.h"
 #include "staff/K_PersonelU.h"
 #include "staff/PersonelKurallari.h"
+#include "tools/AboutU.h"
+#include "tools/K_OvAracEkleU.h"
+#include "tools/K_OvAracMenuU.h"
+#include "tools/OvAraclar.h"
+#include "tools/OvCalcMainU.h"
+#include "tools/SurumKontrolU7.h"
+#include "tools/YardimU.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -61,6 +68,8 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
     TOvFiltreEdit filtre;
     const YedekAyarlari yedek;
     GirisCevresi giris;
+    QList<TAraclarItem> araclar = AraclarSabitleri();
+    TAraclarItem arac{QString(100, QLatin1Char('W')), {}, -1, QStringLiteral("Ctrl+Shift+F12"), QString(150, QLatin1Char('/'))};
     const std::pair<const char*, std::function<QWidget*()>> pencereler[] = {
         {"K_CariF", [&] { return new TK_CariF(*genel, &dosyaDb); }},
         {"K_GrupF cari", [&] { return new TK_GrupF(*genel, GrupTablosu::Cari); }},
@@ -79,6 +88,12 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"YedeklemeF", [&] { return new TYedeklemeF(yedek); }},
         {"OtoYedeklemeF", [&] { return new TOtoYedeklemeF(yedek); }},
         {"GeriYuklemeF", [&] { return new TGeriYuklemeF(yedek, {}); }},
+        {"OvCalcMainF", [&] { return new TOvCalcMainF; }},
+        {"AboutF", [&] { return new TAboutF(QStringLiteral("Firebird 3.0.11.33703 (sunucu)")); }},
+        {"K_OvAracMenuF", [&] { return new TK_OvAracMenuF(araclar, araclar, nullptr); }},
+        {"K_OvAracEkleF", [&] { return new TK_OvAracEkleF(arac, false); }},
+        {"SurumKontrolF", [&] { return new TSurumKontrolF(program.filePath("guncellemeayar.ini"), QStringLiteral("s3.05.04")); }},
+        {"YardimF", [&] { return new TYardimF(QStringLiteral(KAVELMONT_KAYNAK "/assets/program/Yardim/kurulum-cok.html")); }},
         {"VeritabaniBakimF", [&] { return new TVeritabaniBakimF(DataDizini(), program.filePath("bakim.log"), {}, QStringLiteral("Bakım"), QString());
          }},
     };
