@@ -21,9 +21,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#ifndef KAVELMONT_DERLEME
-#define KAVELMONT_DERLEME "-"
-#endif
+#include "DerlemeKimligi.h"
+
 #ifndef KAVELMONT_SURUM
 #define KAVELMONT_SURUM "-"
 #endif
