@@ -450,6 +450,7 @@ QStringList DentalSemasi()
     s << PersonelAdlariGorunumu();
     s << QStringLiteral("CREATE INDEX CRHR_ENTEGRASYON ON CARIHR (ENTEGRASYON)");
     s << DentalIndeksleri();
+    s << StokHareketIndeksleri();
     for (const char* ad : Uretecler)
         s << QStringLiteral("CREATE GENERATOR %1").arg(QLatin1String(ad));
     // The deletion log's keys start above 1.
@@ -550,6 +551,11 @@ QStringList DentalIndeksleri()
 }
 
 QStringList DosyaIndeksleri() { return indeksler({{"DOSYA", "BAGKODU"}}); }
+
+QStringList StokHareketIndeksleri()
+{
+    return {QStringLiteral("CREATE INDEX IX_STOK_HR_KART_TARIH ON STOK_HR (BLSTKODU, KAYIT_TARIHI)")};
+}
 
 QString PersonelAdlariGorunumu()
 {

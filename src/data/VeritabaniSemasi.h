@@ -42,6 +42,10 @@ QStringList DosyaAnahtarYordami();
 // DentalSemasi() and DosyaSemasi(), exposed for the schema upgrade.
 QStringList DentalIndeksleri();
 QStringList DosyaIndeksleri();
+// The indexes of the stock movement list's reads: one card's movements,
+// within a period or in date order. Part of DentalSemasi(), exposed for the
+// schema upgrade.
+QStringList StokHareketIndeksleri();
 
 // PERSONEL_ADLARI (USERNAME, ADI, SOYADI): the staff names every session
 // reads (its own at login, the colleagues' in the "who did it" lists) without

@@ -188,8 +188,9 @@ TEST_F(UpdateKontrolTest, OldestDatabaseGetsExactlyTheSchemaOfANewOne)
               (QStringList{QStringLiteral("IS_1"), QStringLiteral("IS_10000000")}));
 }
 
-// The statements of the account card, the job card and the attachments read
-// through an index after the upgrade, not by scanning the whole table.
+// The statements of the account card, the job card, the stock movement list
+// and the attachments read through an index after the upgrade, not by
+// scanning the whole table.
 TEST_F(UpdateKontrolTest, OldDatabasesGetTheIndexesTheCardsReadBy)
 {
     enEskiKur();
@@ -210,6 +211,7 @@ TEST_F(UpdateKontrolTest, OldDatabasesGetTheIndexesTheCardsReadBy)
         {"SELECT * FROM ISLEM_DETAY WHERE BLISLEMKODU = ?", "IX_ISLEM_DETAY_BLISLEMKODU"},
         {"SELECT * FROM ISLEM WHERE KAYITTARIHI BETWEEN ? AND ?", "IX_ISLEM_KAYITTARIHI"},
         {"SELECT * FROM KASAHR WHERE BLCHKODU = ?", "IX_KASAHR_BLCHKODU"},
+        {"SELECT * FROM STOK_HR WHERE BLSTKODU = ? ORDER BY BLSTKODU, KAYIT_TARIHI", "IX_STOK_HR_KART_TARIH"},
     };
     for (const auto& d : durumlar)
         EXPECT_THAT(plan(db, QString::fromLatin1(d.sql)).toStdString(), ::testing::HasSubstr(d.indeks)) << d.sql;
