@@ -3,18 +3,16 @@
 // query CariAra_Q filtered by one field, the chosen field remembered per
 // workstation in IniDizini + "FormStorageA_CariAraF.ini".
 
-#include "components/ListePenceresi.h"
+#include "components/AramaPenceresi.h"
 
 #include <memory>
 
-class QButtonGroup;
-class QLineEdit;
 class TD_Genel;
 namespace Ui {
 class A_CariAraF;
 }
 
-class TA_CariAraF : public TListePenceresi {
+class TA_CariAraF : public TAramaPenceresi {
     Q_OBJECT
 public:
     explicit TA_CariAraF(TD_Genel& genel, QWidget* ebeveyn = nullptr);
@@ -22,27 +20,18 @@ public:
 
     static QString ayarDosyasi();
 
-    void Tamam();
-    // "...": forgets the remembered field (the file goes) until the next opening.
-    void Varsayilan();
-
-    QLineEdit* aramaMetni() const;
-    QButtonGroup* alanlar() const { return alanlar_; }
+    // Closing: CariSecildi tells the callers whether a doctor was chosen.
+    void done(int sonuc) override;
 
 protected:
-    void ilkGosterim() override;
     void filtreUygula() override;
     qint64 kayitSayisi() override;
     QString kayitSayisiBasligi() const override { return QStringLiteral(" Kayıt sayısı"); }
     DatasetBase* listeVeriSeti() const override;
-    void filtreEnter() override { Tamam(); }
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     TD_Genel& genel_;
     std::unique_ptr<Ui::A_CariAraF> ui_;
-    QButtonGroup* alanlar_;
-    bool hatirla_ = true;
 };
 
 // Whether the last search window closed with a doctor chosen; the caller then

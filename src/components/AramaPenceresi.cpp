@@ -24,12 +24,13 @@ TAramaPenceresi::TAramaPenceresi(const QString& ad, const QString& baslik, QWidg
 
 void TAramaPenceresi::aramaKur(QLineEdit* metin, QPushButton* filtrele, QPushButton* varsayilan,
                                const QList<QAbstractButton*>& alanDugmeleri, QCheckBox* otomatik,
-                               const QString& ayarDosyasi, const QString& bolum)
+                               const QString& ayarDosyasi, const QString& bolum, const QStringList& alanDegerleri)
 {
     metin_ = metin;
     otomatik_ = otomatik;
     ayarDosyasi_ = ayarDosyasi;
     bolum_ = bolum;
+    alanDegerleri_ = alanDegerleri;
     alanlar_ = new QButtonGroup(this);
     for (int i = 0; i < alanDugmeleri.size(); ++i)
         alanlar_->addButton(alanDugmeleri[i], i);
@@ -50,9 +51,10 @@ void TAramaPenceresi::aramaKur(QLineEdit* metin, QPushButton* filtrele, QPushBut
     IniFile ini(ayarDosyasi_);
     if (!ini.load())
         return;
-    bool sayi = false;
-    const int i = ini.value(bolum_, AlanAnahtari).toInt(&sayi);
-    if (sayi && alanlar_->button(i))
+    const QString alan = ini.value(bolum_, AlanAnahtari);
+    bool sayi = !alanDegerleri_.isEmpty();
+    const int i = sayi ? int(alanDegerleri_.indexOf(alan)) : alan.toInt(&sayi);
+    if (sayi && i >= 0 && alanlar_->button(i))
         alanlar_->button(i)->setChecked(true);
     const QString oto = ini.value(bolum_, OtomatikAnahtari);
     if (otomatik_ && !oto.isEmpty())
@@ -65,7 +67,9 @@ void TAramaPenceresi::ayarlariKaydet()
         return;
     IniFile ini(ayarDosyasi_);
     ini.load();
-    ini.setValue(bolum_, AlanAnahtari, QString::number(alanlar_->checkedId()));
+    const int alan = alanlar_->checkedId();
+    ini.setValue(bolum_, AlanAnahtari,
+                 alanDegerleri_.isEmpty() ? QString::number(alan) : alanDegerleri_.value(alan));
     if (otomatik_)
         ini.setValue(bolum_, OtomatikAnahtari, otomatik_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     ini.save();

@@ -15,6 +15,7 @@
 #include "components/ListePenceresi.h"
 
 #include <QString>
+#include <QStringList>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -40,10 +41,12 @@ public:
 protected:
     // Called by the derived window's constructor once its form is set up:
     // the controls of the form, the ini file and its section. otomatik may be
-    // null (no automatic filtering).
+    // null (no automatic filtering: every opening searches at once).
+    // alanDegerleri: what the ini file keeps for each field button, in their
+    // order; without them it keeps the button's position.
     void aramaKur(QLineEdit* metin, QPushButton* filtrele, QPushButton* varsayilan,
                   const QList<QAbstractButton*>& alanDugmeleri, QCheckBox* otomatik, const QString& ayarDosyasi,
-                  const QString& bolum);
+                  const QString& bolum, const QStringList& alanDegerleri = {});
     // Writes the remembered choices (the derived destructor calls it while
     // its controls exist).
     void ayarlariKaydet();
@@ -57,6 +60,7 @@ private:
     QButtonGroup* alanlar_ = nullptr;
     QCheckBox* otomatik_ = nullptr;
     QString ayarDosyasi_, bolum_;
+    QStringList alanDegerleri_;
     bool hatirla_ = true;
     bool secildi_ = false;
 };

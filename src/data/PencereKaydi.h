@@ -72,6 +72,13 @@ inline const QString FotoCekDosyasi = QStringLiteral("WebCam1.Jpg");
 // The try-in report; hand-over "onek": the chart prefix of its kind ("",
 // "CEKIM", "ISKELET", "DIS").
 inline const QString ProvaRapor = QStringLiteral("TF_ProvaRaporF");
+// The desktop tools: the calculator (opened or brought to the front), the
+// about window, the version check and the help (hand-over "sayfa": the help
+// page's file name, the contents page when none).
+inline const QString HesapMakinesi = QStringLiteral("TOvCalc");
+inline const QString Hakkinda = QStringLiteral("TAboutF");
+inline const QString SurumKontrol = QStringLiteral("TSurumKontrolF");
+inline const QString Yardim = QStringLiteral("TYardimF");
 }  // namespace PencereAdi
 
 // Values an open window answers.

@@ -320,10 +320,10 @@ UpdateScript script13()
 }
 
 // A plan naming an index fails while the index is missing: the probe of the
-// index scripts.
+// index scripts (the condition on the index's first column).
 QString indeksYoklamasi(const QString& indeksKomutu)
 {
-    static const QRegularExpression re(QStringLiteral(R"(^CREATE INDEX (\w+) ON (\w+) \((\w+)\))"));
+    static const QRegularExpression re(QStringLiteral(R"(^CREATE INDEX (\w+) ON (\w+) \((\w+)[,)])"));
     const QRegularExpressionMatch m = re.match(indeksKomutu);
     return QStringLiteral("SELECT FIRST 0 1 FROM %1 WHERE %3 = 0 PLAN (%1 INDEX (%2));")
         .arg(m.captured(2), m.captured(1), m.captured(3));
@@ -339,6 +339,12 @@ UpdateScript indeksScripti(const QString& ad, const QStringList& indeksler)
 
 // The indexes that keep a laboratory with millions of movements quick.
 UpdateScript script14() { return indeksScripti(QStringLiteral("Update05"), VeritabaniSemasi::DentalIndeksleri()); }
+
+// The stock movement list reads one card's movements by their own card key.
+UpdateScript scriptUpdate11()
+{
+    return indeksScripti(QStringLiteral("Update11"), VeritabaniSemasi::StokHareketIndeksleri());
+}
 
 // Takes back from every user what staff may no longer hold: any generator
 // (keys come through SIRADAKI_DEGER), and on the tables whose staff rights are
@@ -953,7 +959,7 @@ const QList<UpdateScript>& UpdateScriptleri()
     static const QList<UpdateScript> scriptler{script1(), script2(), script3(),  script4(),  script5(),
                                                script6(), script7(), script8(),  script9(),  script10(),
                                                script11(), script12(), script13(), script14(), script15(),
-                                               script16(), script17(), scriptUpdate13()};
+                                               script16(), script17(), scriptUpdate13(), scriptUpdate11()};
     return scriptler;
 }
 

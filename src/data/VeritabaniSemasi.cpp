@@ -451,6 +451,7 @@ QStringList DentalSemasi()
     s << QStringLiteral("CREATE INDEX CRHR_ENTEGRASYON ON CARIHR (ENTEGRASYON)");
     s << DentalIndeksleri();
     s << SiraliIndeksler();
+    s << StokHareketIndeksleri();
     for (const char* ad : Uretecler)
         s << QStringLiteral("CREATE GENERATOR %1").arg(QLatin1String(ad));
     // The deletion log's keys start above 1.
@@ -710,6 +711,11 @@ QStringList CariBakiyeYenidenKur()
                            "      FROM CARIHR\n"
                            "      WHERE BLCRKODU IS NOT NULL\n"
                            "      GROUP BY BLCRKODU, PARABIRIMI) T")};
+}
+
+QStringList StokHareketIndeksleri()
+{
+    return {QStringLiteral("CREATE INDEX IX_STOK_HR_KART_TARIH ON STOK_HR (BLSTKODU, KAYIT_TARIHI)")};
 }
 
 QString PersonelAdlariGorunumu()

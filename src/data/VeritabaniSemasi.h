@@ -45,6 +45,10 @@ QStringList DosyaAnahtarYordami();
 // DentalSemasi() and DosyaSemasi(), exposed for the schema upgrade.
 QStringList DentalIndeksleri();
 QStringList DosyaIndeksleri();
+// The indexes of the stock movement list's reads: one card's movements,
+// within a period or in date order. Part of DentalSemasi(), exposed for the
+// schema upgrade.
+QStringList StokHareketIndeksleri();
 
 // Composite indexes for "one doctor's rows in date order": the account
 // card's movements (either direction) and the job card's jobs (newest first).

@@ -37,6 +37,8 @@
 #include "shell/OtoYedekKurali.h"
 #include "shell/SmsGecit.h"
 #include "staff/K_PersonelU.h"
+#include "tools/OvAraclar.h"
+#include "tools/YardimU.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -276,6 +278,7 @@ TAnaF::TAnaF(ProgramModulleri& moduller, bool baslangicMesaji, QWidget* ebeveyn)
     statusBar()->addPermanentWidget(tarih);
 
     menuKur();
+    araclariKur();
     eylemleriBagla();
     agaciDoldur();
 
@@ -402,6 +405,28 @@ void TAnaF::bagla(const QString& ad, std::function<void()> is)
     connect(a, &QAction::triggered, this, [is = std::move(is)] { is(); });
 }
 
+void TAnaF::araclariKur()
+{
+    OvAraclar1 = new TOvAraclar(this);
+    OvAraclar1->setObjectName(QStringLiteral("OvAraclar1"));
+    OvAraclar1->MenuItem = eylem(QStringLiteral("Araclar1"))->menu();
+    OvAraclar1->ImageList = MenuResimleri;
+    const QStyle::StandardPixmap sabitResimleri[] = {QStyle::SP_FileDialogContentsView, QStyle::SP_BrowserReload,
+                                                     QStyle::SP_ComputerIcon};
+    for (int i = 0; i < OvAraclar1->Sabitler.size() && i < int(std::size(sabitResimleri)); ++i)
+        OvAraclar1->Sabitler[i].ImageIndex = MenuResimleri->ekle(style()->standardIcon(sabitResimleri[i]));
+    OvAraclar1->SbtFileName = IniDizini() + AraclarSabitDosyaAdi;
+    OvAraclar1->TnmFileName = IniDizini() + AraclarTanimDosyaAdi;
+    OvAraclar1->OnSbtClick = [this](int no) {
+        if (no == AracHesapMakinesi)
+            ::Pencereler().ac(PencereAdi::HesapMakinesi, *moduller_.genel);
+        else
+            AracSabitCalistir(OvAraclar1->Sabitler.value(no));
+    };
+    OvAraclar1->OnTnmClick = [this](int sira) { AracTanimCalistir(OvAraclar1->Tanimlar.value(sira)); };
+    OvAraclar1->AraclarYukle();
+}
+
 void TAnaF::eylemleriBagla()
 {
     namespace A = AnaMenuAdi;
@@ -449,8 +474,14 @@ void TAnaF::eylemleriBagla()
     bagla(A::SmsRapor, [] { SmsGecitCalistir(SmsGecitParametresi::Rapor); });
     bagla(A::SmsKontor, [] { SmsGecitCalistir(SmsGecitParametresi::Kontor); });
     bagla(A::SmsHesabi, [] { SmsGecitCalistir(SmsGecitParametresi::Ayar); });
-    bagla(A::Yardim, [] { DosyaAc(ProgramDizini() + QStringLiteral("yardim.chm")); });
-    bagla(A::Irtibat, [] { DosyaAc(ProgramDizini() + QStringLiteral("yardim_irtibat.chm")); });
+    bagla(A::AraclarMenusunuDuzenle, [this] {
+        OvAraclar1->MenuDuzenle(this);
+        agaciDoldur();
+    });
+    bagla(A::Hakkinda, [this] { ::Pencereler().ac(PencereAdi::Hakkinda, *moduller_.genel); });
+    bagla(A::SurumKontrol, [this] { ::Pencereler().ac(PencereAdi::SurumKontrol, *moduller_.genel); });
+    bagla(A::Yardim, [this] { YardimAc(YardimIcindekiler, this); });
+    bagla(A::Irtibat, [this] { YardimAc(YardimIrtibat, this); });
     bagla(A::WebSitesi, [] { QDesktopServices::openUrl(QUrl(WebAdresi)); });
     bagla(A::Kapat, [this] { ProgramiKapat(); });
 

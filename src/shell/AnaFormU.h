@@ -27,6 +27,7 @@ class TAracCubugu;
 class TOVIBYedek;
 class TOvGridMenusu;
 class TOvRapor;
+class TOvAraclar;
 enum class OdsDurumu;
 class TOVOzelMenu;
 class TOvWinButton;
@@ -108,6 +109,7 @@ public:
     TOVOzelMenu* OVOzelMenu1;
     TAracCubugu* SpeedBar1;
     ResimListesi* MenuResimleri;
+    TOvAraclar* OvAraclar1;  // the tools menu's entries
 
 protected:
     void showEvent(QShowEvent* olay) override;
@@ -119,6 +121,7 @@ private:
 
     void menuKur();
     void menuEkle(QMenu* menu, const MenuTanimi& tanim);
+    void araclariKur();
     void eylemleriBagla();
     void bagla(const QString& ad, std::function<void()> is);
     void agaciDoldur();

@@ -102,7 +102,7 @@ QList<MenuTanimi> menuKur()
                    oge("KasaGruplari1", QStringLiteral("Kasa Grupları"))})});
 
     m << oge("Araclar1", QStringLiteral("&Araçlar"), Agac,
-             {oge("AraclarMenusunuDuzenle1", QStringLiteral("Araçlar Menüsünü &Düzenle"))});
+             {oge("AraclarMenusunuDuzenle1", QStringLiteral("Araçlar Menüsünü &Düzenle")), ayrac()});
 
     m << oge("Notlar1", QStringLiteral("Notlar"), Agac,
              {oge("YeniNotEkle1", QStringLiteral("Yeni Not Ekle")),

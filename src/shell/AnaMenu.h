@@ -60,6 +60,8 @@ inline const QString SmsHesabi = QStringLiteral("SmsHesabi1");
 inline const QString Yardim = QStringLiteral("Yardim1");
 inline const QString Irtibat = QStringLiteral("Irtibat1");
 inline const QString Hakkinda = QStringLiteral("Hakkinda1");
+inline const QString AraclarMenusunuDuzenle = QStringLiteral("AraclarMenusunuDuzenle1");
+inline const QString SurumKontrol = QStringLiteral("ProgramSurumunuKontrolEt1");
 inline const QString WebSitesi = QStringLiteral("WebSitesi1");
 inline const QString Kapat = QStringLiteral("Kapat1");
 }  // namespace AnaMenuAdi

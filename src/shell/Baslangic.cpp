@@ -23,6 +23,7 @@
 #include "staff/PersonelKurallari.h"
 #include "stock/StokKurallari.h"
 #include "stock/ui/StokPencereleri.h"
+#include "tools/AracPencereleri.h"
 
 #include <QApplication>
 
@@ -55,6 +56,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     // The windows subsystems open in each other, by name.
     CariPencereleriniKaydet();
     IslemPencereleriniKaydet();
+    AracPencereleriniKaydet();
     TD_Genel genel;
     TD_Resim resim;
     moduller.genel = &genel;

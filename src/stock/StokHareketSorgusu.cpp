@@ -9,16 +9,31 @@
 #include "platform/text/TurkceMetin.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
-const QStringList& birlesimler()
+// The tables joined to the movements, each by its key: a movement meets at
+// most one row of each, so leaving out a join changes no total.
+const QList<QPair<QString, QString>>& birlesimler()
 {
-    static const QStringList b{QStringLiteral("LEFT JOIN CARI ON (CARI.BLCRKODU = STOK_HR.BLCRKODU)"),
-                               QStringLiteral("LEFT JOIN STOK ON (STOK.BLSKKODU = STOK_HR.BLSTKODU)"),
-                               QStringLiteral("LEFT JOIN FATURA ON (FATURA.BLKODU = STOK_HR.BLFTKODU)"),
-                               QStringLiteral("WHERE STOK_HR.BLSHKODU > 0")};
+    static const QList<QPair<QString, QString>> b{
+        {QStringLiteral("CARI"), QStringLiteral("LEFT JOIN CARI ON (CARI.BLCRKODU = STOK_HR.BLCRKODU)")},
+        {QStringLiteral("STOK"), QStringLiteral("LEFT JOIN STOK ON (STOK.BLSKKODU = STOK_HR.BLSTKODU)")},
+        {QStringLiteral("FATURA"), QStringLiteral("LEFT JOIN FATURA ON (FATURA.BLKODU = STOK_HR.BLFTKODU)")}};
     return b;
+}
+
+// The joins of the tables in tablolar (of all of them with hepsi), then
+// the start of the conditions.
+QStringList kaynak(const QSet<QString>& tablolar, bool hepsi)
+{
+    QStringList s;
+    for (const auto& [tablo, birlesim] : birlesimler())
+        if (hepsi || tablolar.contains(tablo))
+            s << birlesim;
+    s << QStringLiteral("WHERE STOK_HR.BLSHKODU > 0");
+    return s;
 }
 
 bool dolu(const QString& m) { return !m.trimmed().isEmpty(); }
@@ -27,6 +42,8 @@ class Kosullar {
 public:
     QStringList satirlar;
     QList<QPair<QString, QVariant>> parametreler;
+    // The joined tables the conditions read.
+    QSet<QString> tablolar;
 
     void sayi(const QString& kolon, const char* op, const QString& metin, const QString& alanAdi)
     {
@@ -62,6 +79,9 @@ public:
 private:
     void ekle(const QString& kalip, const QVariant& deger)
     {
+        for (const auto& b : birlesimler())
+            if (kalip.contains(b.first + QLatin1Char('.')))
+                tablolar.insert(b.first);
         const QString ad = QStringLiteral("P%1").arg(parametreler.size() + 1);
         satirlar << kalip.arg(ad);
         parametreler.append({ad, deger});
@@ -86,8 +106,12 @@ Kosullar kosullar(const StokHareketFiltresi& f)
     k.icinde(QStringLiteral("STOK_HR.OZELKODU"), f.ozelKodu);
     k.tarih(">=", f.tarihIlk);
     k.tarih("<=", f.tarihSon);
-    k.sayi(QStringLiteral("STOK.BLSKKODU"), ">=", f.bilStKoduIlk, QStringLiteral("Bil St.Kodu"));
-    k.sayi(QStringLiteral("STOK.BLSKKODU"), "<=", f.bilStKoduSon, QStringLiteral("Bil St.Kodu"));
+    // The movement's own card key: read through its index, not through the join.
+    // Kept as a range even for one card: without index statistics (a
+    // laboratory filled after its indexes were made) the optimizer still
+    // intersects the card's index with the date's.
+    k.sayi(QStringLiteral("STOK_HR.BLSTKODU"), ">=", f.bilStKoduIlk, QStringLiteral("Bil St.Kodu"));
+    k.sayi(QStringLiteral("STOK_HR.BLSTKODU"), "<=", f.bilStKoduSon, QStringLiteral("Bil St.Kodu"));
     k.esit(QStringLiteral("STOK.STOK_KODU"), f.stokKodu);
     k.icinde(QStringLiteral("STOK.STOK_ADI"), f.stokAdi);
     k.esit(QStringLiteral("STOK.KALITE"), f.kalite);
@@ -109,6 +133,11 @@ const QStringList& siraKolonlari()
     return k;
 }
 
+bool tekKart(const StokHareketFiltresi& f)
+{
+    return dolu(f.bilStKoduIlk) && f.bilStKoduIlk.trimmed() == f.bilStKoduSon.trimmed();
+}
+
 }  // namespace
 
 const QStringList& StokHareketSiralamalari()
@@ -128,8 +157,13 @@ StokHareketCumlesi StokHareketListeCumlesi(const StokHareketFiltresi& f, int sir
                                  "STOK.KALITE,STOK.BIRIMI AS KART_BIRIMI,(CARI.ADI || ' ' || CARI.SOYADI) AS ADISOYADI,"
                                  "CARI.ADI,CARI.SOYADI,CARI.UNVANI,")
                << QStringLiteral("CARI.GRUBU,CARI.ALT_GRUBU,CARI.CARIKODU,CARI.OZEL_KODU1,FATURA.KDVDURUM FROM STOK_HR");
-    c.satirlar << birlesimler() << k.satirlar;
-    c.satirlar << QStringLiteral(" ORDER BY ") + siraKolonlari().value(siralama, siraKolonlari().first());
+    c.satirlar << kaynak(k.tablolar, true) << k.satirlar;
+    QString sira = siraKolonlari().value(siralama, siraKolonlari().first());
+    // One card's movements in date order come straight from the card's date
+    // index (the card key is the same on every row).
+    if (tekKart(f) && sira == QLatin1String("STOK_HR.KAYIT_TARIHI"))
+        sira = QStringLiteral("STOK_HR.BLSTKODU, STOK_HR.KAYIT_TARIHI");
+    c.satirlar << QStringLiteral(" ORDER BY ") + sira;
     if (ters)
         c.satirlar << QStringLiteral("DESC");
     c.parametreler = k.parametreler;
@@ -142,7 +176,7 @@ StokHareketCumlesi StokHareketToplamCumlesi(const StokHareketFiltresi& f)
     StokHareketCumlesi c;
     c.satirlar << QStringLiteral("SELECT SUM(COALESCE(STOK_HR.GIREN,0)) AS GIREN, SUM(COALESCE(STOK_HR.CIKAN,0)) AS CIKAN "
                                  "FROM STOK_HR");
-    c.satirlar << birlesimler() << k.satirlar;
+    c.satirlar << kaynak(k.tablolar, false) << k.satirlar;
     c.parametreler = k.parametreler;
     return c;
 }

@@ -41,6 +41,13 @@
 #include "stock/ui/K_StokGrupU.h"
 #include "stock/ui/K_StokHrU.h"
 #include "stock/ui/K_StokU.h"
+#include "tools/AboutU.h"
+#include "tools/K_OvAracEkleU.h"
+#include "tools/K_OvAracMenuU.h"
+#include "tools/OvAraclar.h"
+#include "tools/OvCalcMainU.h"
+#include "tools/SurumKontrolU7.h"
+#include "tools/YardimU.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -79,6 +86,8 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
     const YedekAyarlari yedek;
     GirisCevresi giris;
     RaporSayfasi etiketSayfasi;
+    QList<TAraclarItem> araclar = AraclarSabitleri();
+    TAraclarItem arac{QString(100, QLatin1Char('W')), {}, -1, QStringLiteral("Ctrl+Shift+F12"), QString(150, QLatin1Char('/'))};
     const std::pair<const char*, std::function<QWidget*()>> pencereler[] = {
         {"K_CariF", [&] { return new TK_CariF(*genel, &dosyaDb); }},
         {"K_EtiketF", [&] { return new TK_EtiketF(etiketSayfasi); }},
@@ -116,6 +125,12 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"F_ProvaRaporF", [&] { return new TF_ProvaRaporF(*genel); }},
         {"FotoCekF", [&] { return new TFotoCekF(QStringLiteral("islem")); }},
         {"DisNotuF", [&] { return new TDisNotuF(*genel, QStringLiteral("(İskelet) İşlem Yapılan Dişler"), 48); }},
+        {"OvCalcMainF", [&] { return new TOvCalcMainF; }},
+        {"AboutF", [&] { return new TAboutF(QStringLiteral("Firebird 3.0.11.33703 (sunucu)")); }},
+        {"K_OvAracMenuF", [&] { return new TK_OvAracMenuF(araclar, araclar, nullptr); }},
+        {"K_OvAracEkleF", [&] { return new TK_OvAracEkleF(arac, false); }},
+        {"SurumKontrolF", [&] { return new TSurumKontrolF(program.filePath("guncellemeayar.ini"), QStringLiteral("s3.05.04")); }},
+        {"YardimF", [&] { return new TYardimF(QStringLiteral(KAVELMONT_KAYNAK "/assets/program/Yardim/kurulum-cok.html")); }},
         {"VeritabaniBakimF", [&] { return new TVeritabaniBakimF(DataDizini(), program.filePath("bakim.log"), {}, QStringLiteral("Bakım"), QString());
          }},
     };

@@ -200,8 +200,9 @@ TEST_F(UpdateKontrolTest, OldestDatabaseGetsExactlyTheSchemaOfANewOne)
               (QStringList{QStringLiteral("IS_1"), QStringLiteral("IS_10000000")}));
 }
 
-// The statements of the account card, the job card and the attachments read
-// through an index after the upgrade, not by scanning the whole table.
+// The statements of the account card, the job card, the stock movement list
+// and the attachments read through an index after the upgrade, not by
+// scanning the whole table.
 TEST_F(UpdateKontrolTest, OldDatabasesGetTheIndexesTheCardsReadBy)
 {
     enEskiKur();
@@ -227,6 +228,7 @@ TEST_F(UpdateKontrolTest, OldDatabasesGetTheIndexesTheCardsReadBy)
         {"SELECT * FROM CARIHR WHERE BLCRKODU = ? ORDER BY TARIHI, BLCHKODU", "IX_CARIHR_HEKIM_TARIH"},
         {"SELECT * FROM CARIHR WHERE BLCRKODU = ? ORDER BY TARIHI DESC, BLCHKODU DESC", "IX_CARIHR_HEKIM_TARIH_D"},
         {"SELECT * FROM CARI_BAKIYE WHERE BLCRKODU = ?", "IX_CARI_BAKIYE_BLCRKODU"},
+        {"SELECT * FROM STOK_HR WHERE BLSTKODU = ? ORDER BY BLSTKODU, KAYIT_TARIHI", "IX_STOK_HR_KART_TARIH"},
     };
     for (const auto& d : durumlar)
         EXPECT_THAT(plan(db, QString::fromLatin1(d.sql)).toStdString(), ::testing::HasSubstr(d.indeks)) << d.sql;

@@ -529,6 +529,7 @@ TEST_F(SemaTest, IndexesBesidesConstraintsAreThoseTheProgramReadsBy)
                               "IX_STOK_HR_BLSTKODU ON STOK_HR(BLSTKODU)", "IX_STOK_HR_BLMASKODU ON STOK_HR(BLMASKODU)",
                               "IX_STOK_HR_BLFTKODU ON STOK_HR(BLFTKODU)",
                               "IX_STOK_HR_KAYIT_TARIHI ON STOK_HR(KAYIT_TARIHI)",
+                              "IX_STOK_HR_KART_TARIH ON STOK_HR(BLSTKODU,KAYIT_TARIHI)",
                               "IX_FATURA_BLCRKODU ON FATURA(BLCRKODU)", "IX_FATURA_TARIHI ON FATURA(TARIHI)",
                               "IX_FATURAHR_BLFTKODU ON FATURAHR(BLFTKODU)", "IX_KASAHR_TARIHI ON KASAHR(TARIHI)",
                               "IX_KASAHR_BLCHKODU ON KASAHR(BLCHKODU)",

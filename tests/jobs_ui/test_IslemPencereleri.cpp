@@ -10,6 +10,7 @@
 #include "jobs/ui/A_IslemAraU.h"
 #include "jobs/ui/K_IslemSabitU.h"
 #include "jobs/ui/K_RenkU.h"
+#include "platform/text/IniFile.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -165,6 +166,25 @@ TEST_F(IslemPencereTest, AramaAlaniHatirlanir)
         EXPECT_EQ(a->alanlar()->checkedId(), 0);
         QTest::keyClick(a->aramaMetni(), Qt::Key_Escape);
     }));
+}
+
+// The ini file keeps the field by its column name: a file written by an
+// earlier version opens on its field and keeps the same form.
+TEST_F(IslemPencereTest, AramaAlaniSutunAdiylaSaklanir)
+{
+    {
+        IniFile ini(TA_IslemAraF::ayarDosyasi());
+        ini.setValue(QStringLiteral("A_IslemAraF"), QStringLiteral("AramaAlani"), QStringLiteral("GRUP"));
+        ASSERT_TRUE(ini.save());
+    }
+    {
+        TA_IslemAraF ara(*genel);
+        EXPECT_EQ(ara.alanlar()->checkedId(), 1);
+        ara.alanlar()->button(0)->setChecked(true);
+    }
+    IniFile ini(TA_IslemAraF::ayarDosyasi());
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.value(QStringLiteral("A_IslemAraF"), QStringLiteral("AramaAlani")), QStringLiteral("ISLEMTANIMI"));
 }
 
 // A new procedure through the window: the lab's currency and KDV 8 in the

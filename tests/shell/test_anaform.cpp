@@ -127,7 +127,7 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     EXPECT_TRUE(yardim.contains(QStringLiteral("Kapat")));
 
     // Windows of later work are on the menu, disabled; what works is enabled.
-    for (const char* ad : {"Hakkinda1", "YeniNotEkle1"})
+    for (const char* ad : {"YeniNotEkle1"})
         EXPECT_FALSE(a.eylem(QString::fromLatin1(ad))->isEnabled()) << ad;
     for (const QString& ad : {AnaMenuAdi::GenelAyarlar, AnaMenuAdi::Yedekleme, AnaMenuAdi::TekSms, AnaMenuAdi::Kapat,
                               AnaMenuAdi::CariKartKaydi, AnaMenuAdi::CariKartArama, AnaMenuAdi::PersonelKayit,
@@ -141,8 +141,8 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     a.eylem(AnaMenuAdi::Yardim)->trigger();
     a.eylem(AnaMenuAdi::SmsHesabi)->trigger();
     ASSERT_EQ(mesajlar.metinler().size(), 2);
-    EXPECT_EQ(mesajlar.metinler()[0], ProgramDizini() + QStringLiteral("yardim.chm dosyası bulunamadı...\r\n"
-                                                                        "Yetkili satıcınızla irtibat kurunuz..."));
+    EXPECT_EQ(mesajlar.metinler()[0],
+              QStringLiteral("Yardım sayfası bulunamadı:\r\n") + ProgramDizini() + QStringLiteral("Yardim/index.html"));
     EXPECT_TRUE(mesajlar.metinler()[1].startsWith(QStringLiteral("SmsGecit.exe programı bulunamadı.")));
 
     // FormAyar: the caption, the header pictures, the menu icon.

@@ -10,6 +10,8 @@
 #include "stock/StokResmi.h"
 
 #include <QImage>
+#include <QRegularExpression>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -80,6 +82,13 @@ TEST_F(StokTest, ListeTutarlariVeToplamlar)
         {"one day", [](StokHareketFiltresi& x) { x.tarihIlk = x.tarihSon = QDate(2024, 4, 1); }, 4, 0},
         {"out only", [](StokHareketFiltresi& x) { x.islemTuru = StokCikan; }, 0, 4},
         {"accounts 1 to 1", [](StokHareketFiltresi& x) { x.bilCrKoduIlk = x.bilCrKoduSon = QStringLiteral("1"); }, 4, 3},
+        {"cards 2 to 2", [](StokHareketFiltresi& x) { x.bilStKoduIlk = x.bilStKoduSon = QStringLiteral("2"); }, 0, 1},
+        {"cards from 1 in April",
+         [](StokHareketFiltresi& x) {
+             x.bilStKoduIlk = QStringLiteral("1");
+             x.tarihIlk = QDate(2024, 4, 1);
+         },
+         4, 4},
         {"stock group", [](StokHareketFiltresi& x) { x.stokGrubu = QStringLiteral("implant"); }, 0, 1},
         {"percent sign is a character", [](StokHareketFiltresi& x) { x.stokAdi = QStringLiteral("%"); }, 0, 0},
     };
@@ -97,6 +106,44 @@ TEST_F(StokTest, ListeTutarlariVeToplamlar)
     StokHareketFiltresi harf;
     harf.bilShKoduIlk = QStringLiteral("1a");
     EXPECT_THROW(StokHareketToplamlari(genel->Dental_Tr, harf), VeriSetiHatasi);
+}
+
+// One card's movements are read through the movements' own card index, not
+// by joining every movement to its card first; the totals join only the
+// tables their filters read.
+TEST_F(StokTest, KartSuzgeciHareketIndeksiniKullanir)
+{
+    const auto plan = [this](const StokHareketCumlesi& c) {
+        QString sql = c.satirlar.join(QLatin1Char('\n'));
+        sql.replace(QRegularExpression(QStringLiteral(":P\\d+")), QStringLiteral("?"));
+        if (!genel->Dental_Tr.isActive())
+            genel->Dental_Tr.start();
+        return fb::Statement(genel->Dental_Tr, sql).plan().toStdString();
+    };
+    StokHareketFiltresi kart;
+    kart.bilStKoduIlk = kart.bilStKoduSon = QStringLiteral("1");
+    StokHareketFiltresi donem = kart;
+    donem.tarihIlk = QDate(2024, 4, 1);
+    donem.tarihSon = QDate(2024, 4, 30);
+    StokHareketFiltresi kartlar;
+    kartlar.bilStKoduIlk = QStringLiteral("1");
+    kartlar.bilStKoduSon = QStringLiteral("2");
+    const ::testing::Matcher<std::string> kartIndeksi =
+        ::testing::AllOf(::testing::ContainsRegex("IX_STOK_HR_(BLSTKODU|KART_TARIH)"),
+                         ::testing::Not(::testing::HasSubstr("STOK_HR NATURAL")));
+    for (const StokHareketFiltresi& f : {kart, donem, kartlar}) {
+        EXPECT_THAT(plan(StokHareketToplamCumlesi(f)), kartIndeksi);
+        for (int siralama : {0, 6})
+            EXPECT_THAT(plan(StokHareketListeCumlesi(f, siralama, false)), kartIndeksi) << siralama;
+    }
+    // One card in date order: its rows in the order of the card's date index.
+    EXPECT_THAT(plan(StokHareketListeCumlesi(kart, 6, false)), ::testing::HasSubstr("ORDER IX_STOK_HR_KART_TARIH"));
+    const std::string hepsi = plan(StokHareketToplamCumlesi({}));
+    EXPECT_THAT(hepsi, ::testing::Not(::testing::ContainsRegex("CARI|FATURA|STOK ")));
+    StokHareketFiltresi grup;
+    grup.stokGrubu = QStringLiteral("Seramik");
+    EXPECT_THAT(plan(StokHareketToplamCumlesi(grup)),
+                ::testing::AllOf(::testing::HasSubstr("STOK INDEX"), ::testing::Not(::testing::HasSubstr("CARI"))));
 }
 
 TEST_F(StokTest, BakiyeParaHassasiyetindeKarsilastirilir)

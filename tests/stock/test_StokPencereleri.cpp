@@ -172,6 +172,74 @@ TEST_F(StokPencereTest, StokKartiVeResmi)
     EXPECT_EQ(kart.resimAlani()->text(), QStringLiteral("Resim Yok"));
 }
 
+// "Web Cam" with a camera chooser that writes its picture where the camera
+// window leaves it: the picture becomes the card's as a file would. The
+// button waits for the camera window; a new card is refused before the camera
+// opens.
+TEST_F(StokPencereTest, WebCamResmiKartinResmiOlur)
+{
+    {
+        TK_StokF kameraYok(*genel, &dosyaDb);
+        EXPECT_FALSE(kameraYok.findChild<QPushButton*>(QStringLiteral("WebCam"))->isEnabled());
+    }
+    int acilma = 0;
+    QString mod;
+    QColor renk = Qt::darkRed;
+    GeciciSecici kamera(QStringLiteral("TFotoCekF"), [&](TD_Genel&, const QVariantMap& devir) {
+        ++acilma;
+        mod = devir.value(QStringLiteral("mod")).toString();
+        if (!renk.isValid())
+            return false;  // closed without a picture
+        QImage resim(32, 24, QImage::Format_RGB32);
+        resim.fill(renk);
+        return resim.save(QDir(TempDizini()).filePath(QStringLiteral("WebCam1.Jpg")), "JPEG");
+    });
+    TK_StokF kart(*genel, &dosyaDb);
+    kart.show();
+    auto* dugme = kart.findChild<QPushButton*>(QStringLiteral("WebCam"));
+    ASSERT_TRUE(dugme->isEnabled());
+
+    dugme->click();  // a new card, not saved
+    EXPECT_EQ(mesajlar.metinler().last(), QStringLiteral("Oncelikle kayit girisi yapmalisiniz."));
+    EXPECT_EQ(acilma, 0);
+
+    TabloVeriSeti& s = genel->Stok_Ds;
+    s.cancel();
+    ASSERT_TRUE(SessizKonumla(s, QStringLiteral("BLSKKODU"), 2.0));
+    kart.kaydirmaSonrasi();
+    s.edit();
+    dugme->click();
+    EXPECT_EQ(mesajlar.metinler().last(), QStringLiteral("Öncelikle kayıt işlemini tamamlayınız."));
+    EXPECT_EQ(acilma, 0);
+    s.cancel();
+
+    dugme->click();
+    EXPECT_EQ(acilma, 1);
+    EXPECT_EQ(mod, QStringLiteral("stok"));
+    const auto kaydedilen = [this] {
+        fb::Transaction tr(dosyaDb);
+        const int n = fb::scalar(tr, QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BAGKODU='STOK_2'")).toInt();
+        tr.commit();
+        return n;
+    };
+    EXPECT_EQ(kaydedilen(), 1);
+    EXPECT_EQ(kart.gosterilenResim().size(), QSize(32, 24));
+    kart.kaydirmaSonrasi();
+    EXPECT_EQ(kart.gosterilenResim().size(), QSize(32, 24)) << "read back from the attachments database";
+    const QColor okunan = kart.gosterilenResim().pixelColor(16, 12);  // dark red through JPEG
+    EXPECT_TRUE(okunan.red() > 100 && okunan.green() < 40 && okunan.blue() < 40) << okunan.name().toStdString();
+
+    // The picture removed, then the camera closed without a new one: the
+    // file the last picture left behind is not taken again.
+    mesajlar.cevapEkle(Dugme::Evet);
+    kart.ResimKaldir();
+    renk = QColor();
+    dugme->click();
+    EXPECT_EQ(acilma, 2);
+    EXPECT_EQ(kaydedilen(), 0);
+    EXPECT_TRUE(kart.gosterilenResim().isNull());
+}
+
 TEST_F(StokPencereTest, HareketListesiToplamlarVeKart)
 {
     faturaYaz(1, 1, QStringLiteral("ALIS-1"), QStringLiteral("1"));

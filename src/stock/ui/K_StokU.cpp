@@ -9,9 +9,11 @@
 #include "data/AktarimAnahtarlari.h"
 #include "data/AramaKalibi.h"
 #include "data/D_GenelU.h"
+#include "data/Dizinler.h"
 #include "data/DmGenelU.h"
 #include "data/GenelMesaj.h"
 #include "data/Oturum.h"
+#include "data/PencereKaydi.h"
 #include "data/ParaFormati.h"
 #include "platform/binders/Binders.h"
 #include "platform/dataset/Query.h"
@@ -23,11 +25,21 @@
 #include "stock/ui/K_StokGrupU.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+// The camera window's chooser and the file it leaves the taken picture in
+// (beside the temporary folder).
+const QString& FotoCekPenceresi = PencereAdi::FotoCek;
+const QString& FotoCekDosyasi = PencereAdi::FotoCekDosyasi;
+
+}  // namespace
 
 TK_StokF::TK_StokF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
     : TKartPenceresi(genel.Stok_Ds, QStringLiteral("K_StokF"), QStringLiteral("Stok Kayıt"), QStringLiteral("StokKayit1"),
@@ -68,9 +80,10 @@ TK_StokF::TK_StokF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
     });
     connect(ui_->ResimKaldir, &QPushButton::clicked, this, &TK_StokF::ResimKaldir);
     connect(ui_->ResimGoster, &QPushButton::clicked, this, &TK_StokF::ResimGoster);
-    // The camera window belongs to the pictures of the jobs; until it is there
-    // a picture comes from a file.
-    ui_->WebCam->setEnabled(false);
+    // The camera window belongs to the pictures of the jobs: without it a
+    // picture comes from a file.
+    ui_->WebCam->setEnabled(resimDepo_ != nullptr && Pencereler().seciciVarMi(FotoCekPenceresi));
+    connect(ui_->WebCam, &QPushButton::clicked, this, &TK_StokF::WebCam);
 
     dugmeEkle(QStringLiteral("StokAra"), QStringLiteral("Stok Ara"), {}, [this] { StokAra(); });
 
@@ -192,6 +205,35 @@ void TK_StokF::ResimEkle(const QString& yol)
         BilgiMesaji(QStringLiteral("Öncelikle işlem kaydediniz."));
         return;
     }
+    resimDosyasiniKaydet(yol);
+}
+
+void TK_StokF::WebCam()
+{
+    const TabloVeriSeti& s = genel_.Stok_Ds;
+    if (!resimDepo_)
+        return;
+    // A card not saved yet has no key to keep the picture under; one being
+    // changed is saved first, so the picture is never taken for nothing.
+    if (!s.isOpen() || s.isEmpty() || s.state() == DatasetBase::State::Insert) {
+        BilgiMesaji(QStringLiteral("Oncelikle kayit girisi yapmalisiniz."));
+        return;
+    }
+    if (s.isEditing()) {
+        BilgiMesaji(QStringLiteral("Öncelikle kayıt işlemini tamamlayınız."));
+        return;
+    }
+    bool cekildi = false;
+    IslemYap([&] {
+        TempDizini();
+        cekildi = Pencereler().sec(FotoCekPenceresi, genel_, {{QStringLiteral("mod"), QStringLiteral("stok")}});
+    });
+    if (cekildi)
+        resimDosyasiniKaydet(QDir(TempDizini()).filePath(FotoCekDosyasi));
+}
+
+void TK_StokF::resimDosyasiniKaydet(const QString& yol)
+{
     const QImage yeni = ResimDosyasiYukle(yol);
     if (yeni.isNull())
         return;  // refused with its message: the stored picture stays

@@ -31,6 +31,9 @@ public:
     // "Resim Ekle" with the chosen file: a file the picture loader refuses
     // (its message shown) leaves the stored picture as it was.
     void ResimEkle(const QString& yol);
+    // "Web Cam": the camera window in stock mode; a picture taken there is
+    // stored as "Resim Ekle" stores a file. Needs a saved card, not being changed.
+    void WebCam();
     void ResimKaldir();
     void ResimGoster();
     // Entering "Grubu" / "Alt Grubu": their lists refilled.
@@ -48,6 +51,9 @@ protected:
 
 private:
     void resmiGoster();
+    // Loads the picture file (a refused one keeps the stored picture) and
+    // stores it as the current card's.
+    void resimDosyasiniKaydet(const QString& yol);
     qint64 anahtar() const;
 
     TD_Genel& genel_;
