@@ -23,6 +23,8 @@
 #include "staff/PersonelKurallari.h"
 #include "stock/StokKurallari.h"
 #include "stock/ui/StokPencereleri.h"
+#include "cash/KasaKurallari.h"
+#include "cash/ui/KasaPencereleri.h"
 
 #include <QApplication>
 
@@ -51,10 +53,12 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     CariHrKurallariniEkle();
     IslemKurallariniEkle();
     StokKurallariniEkle();
+    KasaKurallariniEkle();
     PersonelKurallariniEkle();
     // The windows subsystems open in each other, by name.
     CariPencereleriniKaydet();
     IslemPencereleriniKaydet();
+    KasaPencereleriniKaydet();
     TD_Genel genel;
     TD_Resim resim;
     moduller.genel = &genel;
