@@ -23,6 +23,8 @@ const Kalem GunlukKalemler[] = {
     {"Malzeme Alımı", "Frez ucu alımı", true, 150, 1200},
     {"Tahsilat", "Kapıdan tamir ücreti", false, 200, 1500},
     {"Tahsilat", "Hekim muayenehanesi ara ödeme", false, 500, 6000},
+    {"Tahsilat", "Hasta doğrudan ödeme (protez tamiri)", false, 400, 3500},
+    {"Tahsilat", "Hekim ay sonu nakit ödemesi", false, 2000, 9000},
     {"Diğer", "Kırtasiye", true, 30, 400},
     {"Diğer", "Temizlik malzemesi", true, 60, 500},
 };
@@ -70,8 +72,8 @@ DemoKasaSonucu DemoKasasiYaz(fb::Transaction& tr, quint32 tohum, const QDate& bu
     const QString kasiyer = QStringLiteral("NESLIHAN");
     for (QDate gun = bugun.addYears(-2); gun <= bugun; gun = gun.addDays(1)) {
         if (gun.day() == 1) {
-            yaz(gun, QStringLiteral("Kira"), QStringLiteral("Atölye kirası"), true, 18000, yerel, yetkili);
-            yaz(gun, QStringLiteral("Maaşlar"), QStringLiteral("Personel avansları"), true, aralik(8000, 15000), yerel,
+            yaz(gun, QStringLiteral("Kira"), QStringLiteral("Atölye kirası"), true, 9500, yerel, yetkili);
+            yaz(gun, QStringLiteral("Maaşlar"), QStringLiteral("Personel avansları"), true, aralik(2500, 6000), yerel,
                 yetkili);
         }
         if (gun.day() == 12)

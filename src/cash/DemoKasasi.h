@@ -2,7 +2,8 @@
 // The cash book of the demonstration laboratory: the cash groups and two
 // years of hand-entered cash movements (rent, wages, materials, counter
 // payments ...), mostly in the local currency, imported material paid in
-// dollars (a currency with expenses only) and a few euro receipts. The
+// dollars (no hand-entered dollar income: only the mirrors of dollar cash
+// payments bring dollars in) and a few euro receipts. The
 // mirrors of the "Nakit" account movements are written with the movements.
 
 #include <QDate>
