@@ -445,6 +445,10 @@ int demo(const QStringList& argumanlar)
                     .arg(sonuc.hareket)
                     .arg(sonuc.odeme)
                     .arg(sonuc.devir));
+    yaz(stdout, QStringLiteral("%1 kasa grubu, %2 kasa hareketi, %3 nakit ödemenin kasa satırı.")
+                    .arg(sonuc.kasaGrubu)
+                    .arg(sonuc.kasaHareketi)
+                    .arg(sonuc.kasa));
     return Basarili;
 }
 

@@ -79,6 +79,12 @@ inline const QString HesapMakinesi = QStringLiteral("TOvCalc");
 inline const QString Hakkinda = QStringLiteral("TAboutF");
 inline const QString SurumKontrol = QStringLiteral("TSurumKontrolF");
 inline const QString Yardim = QStringLiteral("TYardimF");
+// The cash card "Yeni Kasa Hareketi": while open its checks apply to every
+// cash row saved. LocateKey set by the caller opens it on that row (with the
+// hand-over "siralama": the list order), otherwise on a new row.
+inline const QString KasaHareketKarti = QStringLiteral("TK_KasaHrF");
+// The cash report; hand-over "gunluk": true for "Günlük Kasa Raporu".
+inline const QString KasaRaporu = QStringLiteral("TF_KasaF");
 }  // namespace PencereAdi
 
 // Values an open window answers.

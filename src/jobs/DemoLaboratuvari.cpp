@@ -1,5 +1,6 @@
 #include "jobs/DemoLaboratuvari.h"
 #include "jobs/DemoStoklari.h"
+#include "cash/DemoKasasi.h"
 
 #include "jobs/DemoResimleri.h"
 
@@ -643,7 +644,7 @@ private:
                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         fb::Statement kasa(tr_, QStringLiteral("INSERT INTO KASAHR (BLKHKODU, EVRAK_NO, TARIHI, TUTARI, TUTAR_TURU, "
                                                "ACIKLAMA, TUTAR_GIDER, TUTAR_GELIR, BLCHKODU, KAYDEDEN, PARABIRIMI)\n"
-                                               "VALUES (?, ?, ?, ?, '2', ?, 0, ?, ?, ?, ?)"));
+                                               "VALUES (?, ?, ?, ?, '2', ?, NULL, ?, ?, ?, ?)"));
         // Keys above every job entry.
         qint64 anahtar = fb::generatorValue(tr_, QStringLiteral("CARIHR_GEN"), 0);
         qint64 evrak = 0, kasaAnahtari = 0;
@@ -854,6 +855,9 @@ DemoSonucu DemoLaboratuvarOlustur(const QString& klasor, const DemoSecenekleri& 
             Olusturucu olusturucu(secenekler, tr, ilerleme);
             sonuc = olusturucu.calistir();
             stoklariYaz(tr, d.absoluteFilePath(VeritabaniSemasi::DosyaDosyaAdi), secenekler, ilerleme);
+            const DemoKasaSonucu kasa = DemoKasasiYaz(tr, secenekler.tohum, secenekler.bugun);
+            sonuc.kasaGrubu = kasa.grup;
+            sonuc.kasaHareketi = kasa.hareket;
             tr.commit();
         }
         if (ilerleme)

@@ -26,6 +26,8 @@ struct DemoSecenekleri {
 
 struct DemoSonucu {
     qint64 hekim = 0, islem = 0, satir = 0, hareket = 0, odeme = 0, devir = 0, kasa = 0;
+    // Cash groups and the hand-entered cash movements (kasa: the mirrors of cash payments).
+    qint64 kasaGrubu = 0, kasaHareketi = 0;
 };
 
 // Creates DENTAL.FDB and DOSYA.FDB in klasor (refused when either exists,

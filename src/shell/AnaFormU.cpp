@@ -465,6 +465,13 @@ void TAnaF::eylemleriBagla()
                                        std::pair{A::StokHareketleri, PencereAdi::StokHareketListesi}})
         if (::Pencereler().varMi(pencere))
             bagla(oge, [this, pencere] { ::Pencereler().ac(pencere, *moduller_.genel); });
+    if (::Pencereler().varMi(PencereAdi::KasaHareketKarti))
+        bagla(A::YeniKasaHareketi, [this] { ::Pencereler().ac(PencereAdi::KasaHareketKarti, *moduller_.genel); });
+    if (::Pencereler().varMi(PencereAdi::KasaRaporu))
+        for (const auto& [oge, gunluk] : {std::pair{A::GunlukKasaRaporu, true}, std::pair{A::GenelKasaRaporu, false}})
+            bagla(oge, [this, gunluk] {
+                ::Pencereler().ac(PencereAdi::KasaRaporu, *moduller_.genel, {{QStringLiteral("gunluk"), gunluk}});
+            });
     bagla(A::RenkKayit, [this] { RenkPenceresiAc(*moduller_.genel, this); });
     bagla(A::IslemSabitleri, [this] { IslemSabitPenceresiAc(*moduller_.genel, this); });
     bagla(A::SifreDegistirme, [this] { sifreDegistir(); });

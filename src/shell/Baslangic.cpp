@@ -24,6 +24,8 @@
 #include "stock/StokKurallari.h"
 #include "stock/ui/StokPencereleri.h"
 #include "tools/AracPencereleri.h"
+#include "cash/KasaKurallari.h"
+#include "cash/ui/KasaPencereleri.h"
 
 #include <QApplication>
 
@@ -52,11 +54,13 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     CariHrKurallariniEkle();
     IslemKurallariniEkle();
     StokKurallariniEkle();
+    KasaKurallariniEkle();
     PersonelKurallariniEkle();
     // The windows subsystems open in each other, by name.
     CariPencereleriniKaydet();
     IslemPencereleriniKaydet();
     AracPencereleriniKaydet();
+    KasaPencereleriniKaydet();
     TD_Genel genel;
     TD_Resim resim;
     moduller.genel = &genel;

@@ -48,6 +48,8 @@
 #include "tools/OvCalcMainU.h"
 #include "tools/SurumKontrolU7.h"
 #include "tools/YardimU.h"
+#include "cash/ui/F_KasaU.h"
+#include "cash/ui/K_KasaHrU.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -118,6 +120,9 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"K_StokHrF", [&] { return new TK_StokHrF(*genel); }},
         {"F_StokF", [&] { return new TF_StokF(*genel); }},
         {"K_IslemStokF", [&] { return new TK_IslemStokF(*genel); }},
+        {"K_KasaHrF", [&] { return new TK_KasaHrF(*genel); }},
+        {"F_KasaF günlük", [&] { return new TF_KasaF(*genel, true); }},
+        {"F_KasaF genel", [&] { return new TF_KasaF(*genel, false); }},
         {"K_FiltreCutomizeF", [&] { return new TK_FiltreCutomizeF(&filtre); }},
         {"YedeklemeF", [&] { return new TYedeklemeF(yedek); }},
         {"OtoYedeklemeF", [&] { return new TOtoYedeklemeF(yedek); }},
