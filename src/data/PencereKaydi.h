@@ -72,6 +72,8 @@ inline const QString FotoCekDosyasi = QStringLiteral("WebCam1.Jpg");
 // The try-in report; hand-over "onek": the chart prefix of its kind ("",
 // "CEKIM", "ISKELET", "DIS").
 inline const QString ProvaRapor = QStringLiteral("TF_ProvaRaporF");
+// The deletion log list.
+inline const QString SilmeLogListesi = QStringLiteral("TF_DeleteLogF");
 }  // namespace PencereAdi
 
 // Values an open window answers.

@@ -1,4 +1,5 @@
 #include "jobs/DemoLaboratuvari.h"
+#include "jobs/DemoSilmeLoglari.h"
 #include "jobs/DemoStoklari.h"
 
 #include "jobs/DemoResimleri.h"
@@ -852,6 +853,7 @@ DemoSonucu DemoLaboratuvarOlustur(const QString& klasor, const DemoSecenekleri& 
             Olusturucu olusturucu(secenekler, tr, ilerleme);
             sonuc = olusturucu.calistir();
             stoklariYaz(tr, d.absoluteFilePath(VeritabaniSemasi::DosyaDosyaAdi), secenekler, ilerleme);
+            DemoSilmeLoglariYaz(tr, secenekler.tohum, secenekler.bugun);
             tr.commit();
         }
         if (ilerleme)

@@ -48,6 +48,7 @@ inline const QString StokHareketGirisi = QStringLiteral("StokHareketGirisi1");
 inline const QString StokGrupKaydi = QStringLiteral("StokGrupKaydi1");
 inline const QString StokHareketleri = QStringLiteral("StokHareketleri1");
 inline const QString KasaGruplari = QStringLiteral("KasaGruplari1");
+inline const QString SilinenKayitLoglari = QStringLiteral("SilinenKayitLoglari1");
 inline const QString RenkKayit = QStringLiteral("RenkKayit1");
 inline const QString IslemSabitleri = QStringLiteral("IslemSabitleri1");
 inline const QString YedeklemeMenusu = QStringLiteral("YedeklemeMenu1");

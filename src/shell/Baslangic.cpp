@@ -20,6 +20,7 @@
 #include "jobs/IslemKurallari.h"
 #include "jobs/ui/IslemPencereleri.h"
 #include "maintenance/GeriYuklemeGunlugu.h"
+#include "staff/F_DeleteLogU.h"
 #include "staff/PersonelKurallari.h"
 #include "stock/StokKurallari.h"
 #include "stock/ui/StokPencereleri.h"
@@ -55,6 +56,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     // The windows subsystems open in each other, by name.
     CariPencereleriniKaydet();
     IslemPencereleriniKaydet();
+    SilmeLoguPenceresiniKaydet();
     TD_Genel genel;
     TD_Resim resim;
     moduller.genel = &genel;
