@@ -150,7 +150,7 @@ TF_DeleteLogF::TF_DeleteLogF(TD_Genel& genel, QWidget* ebeveyn)
     yazdirmaYuvasiAc();
 
     grid()->setMultiSelect(true);
-    grid()->setColumns({kolon("TARIHI", "Tarihi", 80), kolon("SAATI", "Saati", 60),
+    grid()->setColumns({kolon("TARIHI", "Tarihi", 80), kolon("SAATI", "Saati", 70),
                         kolon("ADI_SOYADI_STR", "Personel", 140), kolon("ISLEM_STR", "Silme İşlemi", 90),
                         kolon("ACIKLAMA", "Açıklama", 330), kolon("MAKINA_ADI", "Bilgisayar Adı", 110),
                         kolon("USERNAME", "Kullanıcı Adı", 100), kolon("KODU", "Silinen İşlem Kodu", 110),
