@@ -85,6 +85,8 @@ inline const QString Yardim = QStringLiteral("TYardimF");
 inline const QString KasaHareketKarti = QStringLiteral("TK_KasaHrF");
 // The cash report; hand-over "gunluk": true for "Günlük Kasa Raporu".
 inline const QString KasaRaporu = QStringLiteral("TF_KasaF");
+// The deletion log list.
+inline const QString SilmeLogListesi = QStringLiteral("TF_DeleteLogF");
 }  // namespace PencereAdi
 
 // Values an open window answers.

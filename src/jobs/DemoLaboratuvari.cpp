@@ -1,4 +1,5 @@
 #include "jobs/DemoLaboratuvari.h"
+#include "jobs/DemoSilmeLoglari.h"
 #include "jobs/DemoStoklari.h"
 #include "cash/DemoKasasi.h"
 
@@ -858,6 +859,7 @@ DemoSonucu DemoLaboratuvarOlustur(const QString& klasor, const DemoSecenekleri& 
             const DemoKasaSonucu kasa = DemoKasasiYaz(tr, secenekler.tohum, secenekler.bugun);
             sonuc.kasaGrubu = kasa.grup;
             sonuc.kasaHareketi = kasa.hareket;
+            DemoSilmeLoglariYaz(tr, secenekler.tohum, secenekler.bugun);
             tr.commit();
         }
         if (ilerleme)

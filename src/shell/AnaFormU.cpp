@@ -462,7 +462,8 @@ void TAnaF::eylemleriBagla()
     for (const auto& [oge, pencere] : {std::pair{A::StokKayit, PencereAdi::StokKarti},
                                        std::pair{A::StokHareketGirisi, PencereAdi::StokHareketKarti},
                                        std::pair{A::StokGrupKaydi, PencereAdi::StokGrup},
-                                       std::pair{A::StokHareketleri, PencereAdi::StokHareketListesi}})
+                                       std::pair{A::StokHareketleri, PencereAdi::StokHareketListesi},
+                                       std::pair{A::SilinenKayitLoglari, PencereAdi::SilmeLogListesi}})
         if (::Pencereler().varMi(pencere))
             bagla(oge, [this, pencere] { ::Pencereler().ac(pencere, *moduller_.genel); });
     if (::Pencereler().varMi(PencereAdi::KasaHareketKarti))

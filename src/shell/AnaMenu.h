@@ -51,6 +51,7 @@ inline const QString KasaGruplari = QStringLiteral("KasaGruplari1");
 inline const QString YeniKasaHareketi = QStringLiteral("YeniKasaHareketi1");
 inline const QString GunlukKasaRaporu = QStringLiteral("GunlukKasaRaporu1");
 inline const QString GenelKasaRaporu = QStringLiteral("GenelKasaRaporu1");
+inline const QString SilinenKayitLoglari = QStringLiteral("SilinenKayitLoglari1");
 inline const QString RenkKayit = QStringLiteral("RenkKayit1");
 inline const QString IslemSabitleri = QStringLiteral("IslemSabitleri1");
 inline const QString YedeklemeMenusu = QStringLiteral("YedeklemeMenu1");

@@ -20,6 +20,7 @@
 #include "jobs/IslemKurallari.h"
 #include "jobs/ui/IslemPencereleri.h"
 #include "maintenance/GeriYuklemeGunlugu.h"
+#include "staff/F_DeleteLogU.h"
 #include "staff/PersonelKurallari.h"
 #include "stock/StokKurallari.h"
 #include "stock/ui/StokPencereleri.h"
@@ -61,6 +62,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     IslemPencereleriniKaydet();
     AracPencereleriniKaydet();
     KasaPencereleriniKaydet();
+    SilmeLoguPenceresiniKaydet();
     TD_Genel genel;
     TD_Resim resim;
     moduller.genel = &genel;

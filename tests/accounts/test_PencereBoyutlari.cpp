@@ -29,6 +29,7 @@
 #include "settings/K_OtoNoU.h"
 #include "settings/K_PrgAyarU.h"
 #include "shell/K_IBAyarU.h"
+#include "staff/F_DeleteLogU.h"
 #include "shell/K_PasswordU.h"
 #include "shell/K_SifreDegU.h"
 #include "shell/K_YardimU.h"
@@ -119,6 +120,7 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"A_StokAraF", [&] { return new TA_StokAraF(*genel); }},
         {"K_StokHrF", [&] { return new TK_StokHrF(*genel); }},
         {"F_StokF", [&] { return new TF_StokF(*genel); }},
+        {"F_DeleteLogF", [&] { return new TF_DeleteLogF(*genel); }},
         {"K_IslemStokF", [&] { return new TK_IslemStokF(*genel); }},
         {"K_KasaHrF", [&] { return new TK_KasaHrF(*genel); }},
         {"F_KasaF günlük", [&] { return new TF_KasaF(*genel, true); }},
