@@ -92,9 +92,6 @@ FieldType SqlDataset::fieldTypeOf(const fb::ColumnInfo& c)
     return FieldType::Unknown;
 }
 
-// The first rows a window shows; the rest follow on demand.
-constexpr int FirstBatch = 128;
-
 void SqlDataset::openData()
 {
     releaseCursor();
@@ -123,7 +120,7 @@ void SqlDataset::openData()
         }
         releaseCursor();
     });
-    fetchRows(FirstBatch);
+    fetchRows(firstBatch_);
 }
 
 int SqlDataset::fetchRows(int max)

@@ -11,6 +11,7 @@
 
 #include <QMap>
 
+#include <algorithm>
 #include <memory>
 
 class SqlDataset : public DatasetBase {
@@ -37,6 +38,11 @@ public:
     // Reads the rows again and stays on the same row (found by its key fields,
     // else by position).
     void refresh() override;
+
+    // Rows read at open (from the next open on; at least one): a list sets
+    // what its grid shows, the rest follow as the grid scrolls.
+    void setFirstBatch(int rows) { firstBatch_ = std::max(1, rows); }
+    int firstBatch() const { return firstBatch_; }
 
 protected:
     using Lookup = std::function<QVariant(const QString& name)>;
@@ -72,4 +78,5 @@ private:
     std::string scratch_;
     QStringList sql_;
     QMap<QString, QVariant> params_;
+    int firstBatch_ = 128;  // a window's first screen; the rest follow on demand
 };
