@@ -362,8 +362,11 @@ void TF_IslemF::SeciliIslemleriFaturalandir()
 
 void TF_IslemF::TumunuSec()
 {
-    if (filtrelendi_)
+    if (filtrelendi_) {
+        // Every listed job, not only the rows read so far.
+        liste_->fetchAll();
         grid()->selectAll();
+    }
 }
 
 void TF_IslemF::TumunuKaldir() { grid()->clearSelection(); }
