@@ -39,11 +39,15 @@ DemoSecenekleri lab()
 
 const QDate YilBasi(2025, 1, 1), YilSonu(2025, 12, 31);
 
+// The grid's first paint once the filter's rows are in: "Filtrele" paints
+// the wait panel (and the old rows under it) before the statement runs, and
+// those paints do not count.
 struct BoyamaBekcisi : QObject {
+    bool satirlarGeldi = false;
     bool boyandi = false;
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint && satirlarGeldi)
             boyandi = true;
         return false;
     }
@@ -132,6 +136,10 @@ void BM_IslemListesiYilVeHekim(benchmark::State& st)
         }
         BoyamaBekcisi bekci;
         w.grid()->viewport()->installEventFilter(&bekci);
+        const auto acildi = QObject::connect(&w.liste(), &DatasetBase::reset, [&] {
+            if (w.liste().isOpen())
+                bekci.satirlarGeldi = true;
+        });
         toplamlar = false;
         t.start();
         w.Filtrele();
@@ -143,6 +151,7 @@ void BM_IslemListesiYilVeHekim(benchmark::State& st)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         const double toplam = double(t.nsecsElapsed());
         w.grid()->viewport()->removeEventFilter(&bekci);
+        QObject::disconnect(acildi);
         pencereEkran += ekran;
         pencereToplam += toplam;
         st.SetIterationTime((ekran + toplam) / 1e9);

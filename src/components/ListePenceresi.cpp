@@ -150,7 +150,11 @@ void TListePenceresi::Filtrele()
         sonra = sayimSonra();
         durum_->setPanelMetni(1, sonra ? QString() : QString::number(kayitSayisi()));
     });
-    // Posted after the repaint the new rows asked for, so it runs once they are on the screen.
+    // The new rows are painted now, before the count is posted: a repaint
+    // waits in the event queue behind any posted call, so a queued count
+    // would run first and hold the rows back.
+    if (sonra && grid_->isVisible())
+        grid_->viewport()->repaint();
     if (sonra)
         QMetaObject::invokeMethod(
             this, [this] { IslemYap([this] { durum_->setPanelMetni(1, QString::number(kayitSayisi())); }); },

@@ -219,6 +219,12 @@ void TOVRXDBGrid::setDataSet(DatasetBase* veriSeti)
     editorler_->hucreDegisti(currentIndex());
 }
 
+int TOVRXDBGrid::ekranSatirSayisi() const
+{
+    const int satir = std::max(1, verticalHeader()->defaultSectionSize());
+    return (viewport()->height() + satir - 1) / satir + 1;
+}
+
 DatasetBase* TOVRXDBGrid::dataSet() const { return model_ ? model_->dataset() : nullptr; }
 
 void TOVRXDBGrid::varsayilanKolonlariKur()

@@ -52,6 +52,9 @@ public:
 
     // The dataset shown (the grid's data source); not owned.
     void setDataSet(DatasetBase* veriSeti);
+    // Rows the grid shows at its present height, and one more (the grid reads
+    // further rows once its last row comes into view).
+    int ekranSatirSayisi() const;
     DatasetBase* dataSet() const;
 
     // Columns. Until a window sets its own, the grid shows one column per

@@ -56,9 +56,13 @@ void PanelFiltreGoster(QWidget* pencere, const QList<QAction*>& eylemler)
             // One wait cursor per panel: closing the panel gives it back.
             QApplication::setOverrideCursor(Qt::WaitCursor);
         }
-        pencere->setEnabled(false);
         eylemleriAyarla(eylemler, false);
+        // The panel paints before the window is disabled: painting after
+        // would redraw every widget of the window in its disabled look, a
+        // repaint as long as the run itself on a short one (user input waits
+        // either way: it is not processed here).
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        pencere->setEnabled(false);
     } catch (...) {
         // The panel is a courtesy; the filter run goes on without it.
     }

@@ -261,6 +261,10 @@ void TF_AltIslemF::filtreUygula()
     sonFiltre_ = filtre();
     toplam_->close();
     AltIslemListeCumlesi(sonFiltre_, siralama_->secim(), siralama_->ters->isChecked()).uygula(*liste_);
+    // The first screen's rows only: the grid reads on as it scrolls, the count
+    // and the totals come from their own statements.
+    if (grid()->isVisible())
+        liste_->setFirstBatch(grid()->ekranSatirSayisi());
     {
         const bool onceki = KaydirmaSessiz;
         KaydirmaSessiz = true;
@@ -275,8 +279,10 @@ void TF_AltIslemF::filtreUygula()
 
 qint64 TF_AltIslemF::kayitSayisi()
 {
+    // Counted in the list's own transaction: the count is of the rows listed
+    // (a short transaction of its own would also cost a commit).
     const qint64 sayi =
-        KayitSayisiSorgu(*liste_, genel_.NewKodu_Tr, QStringLiteral("ISLEM_DETAY"), QStringLiteral("ISLEM_DETAY.BLKODU"));
+        KayitSayisiSorgu(*liste_, *liste_->transaction(), QStringLiteral("ISLEM_DETAY"), QStringLiteral("ISLEM_DETAY.BLKODU"));
     ToplamTablosuDoldur(*toplam_, genel_.Dental_Tr, AltIslemToplamCumlesi(sonFiltre_),
                         IslemAyari(genel_, QStringLiteral("PARASIMGE")));
     paraAlanlari(*toplam_, {"TOPLAM"});

@@ -253,6 +253,10 @@ void TF_IslemF::filtreUygula()
     const ListeCumlesi cumle = IslemListeCumlesi(sonFiltre_, siralama_->secim(), siralama_->ters->isChecked());
     toplam_->close();
     cumle.uygula(*liste_);
+    // The first screen's rows only: the grid reads on as it scrolls, the count
+    // and the totals come from their own statements.
+    if (grid()->isVisible())
+        liste_->setFirstBatch(grid()->ekranSatirSayisi());
     {
         // The lines follow once, below, not on every row the opening passes.
         const bool onceki = KaydirmaSessiz;
@@ -267,8 +271,10 @@ void TF_IslemF::filtreUygula()
 
 qint64 TF_IslemF::kayitSayisi()
 {
+    // Counted in the list's own transaction: the count is of the rows listed
+    // (a short transaction of its own would also cost a commit).
     const qint64 sayi =
-        KayitSayisiSorgu(*liste_, genel_.NewKodu_Tr, QStringLiteral("CARI,ISLEM"), QStringLiteral("ISLEM.BLKODU"));
+        KayitSayisiSorgu(*liste_, *liste_->transaction(), QStringLiteral("CARI,ISLEM"), QStringLiteral("ISLEM.BLKODU"));
     ToplamTablosuDoldur(*toplam_, genel_.Dental_Tr, IslemToplamCumlesi(sonFiltre_),
                         IslemAyari(genel_, QStringLiteral("PARASIMGE")));
     paraAlanlari(*toplam_, {"TOPLAM"});
@@ -356,8 +362,11 @@ void TF_IslemF::SeciliIslemleriFaturalandir()
 
 void TF_IslemF::TumunuSec()
 {
-    if (filtrelendi_)
+    if (filtrelendi_) {
+        // Every listed job, not only the rows read so far.
+        liste_->fetchAll();
         grid()->selectAll();
+    }
 }
 
 void TF_IslemF::TumunuKaldir() { grid()->clearSelection(); }

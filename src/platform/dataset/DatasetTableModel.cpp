@@ -51,7 +51,20 @@ Field* DatasetTableModel::fieldOf(int column) const
 {
     if (!ds_ || !ds_->isOpen() || column < 0 || column >= names_.size())
         return nullptr;
-    return ds_->findField(names_[column]);
+    // Asked for every cell a grid paints: the field found last time is checked
+    // by its name (one exact comparison) before the fields are searched again.
+    if (column < fieldIndexes_.size()) {
+        const int i = fieldIndexes_[column];
+        if (i >= 0 && i < ds_->fieldCount() && ds_->fieldAt(i).name() == names_[column])
+            return &ds_->fieldAt(i);
+    }
+    Field* f = ds_->findField(names_[column]);
+    if (f) {
+        if (fieldIndexes_.size() < names_.size())
+            fieldIndexes_.resize(names_.size(), -1);
+        fieldIndexes_[column] = f->index();
+    }
+    return f;
 }
 
 int DatasetTableModel::columnOfField(int fieldIndex) const

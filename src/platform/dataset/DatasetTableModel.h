@@ -61,5 +61,6 @@ private:
     QPointer<DatasetBase> ds_;
     QStringList requested_;
     QStringList names_;  // columns shown
+    mutable QList<int> fieldIndexes_;  // per column the field found last (a hint, checked on use)
     int rows_ = 0;       // rows the view knows of (kept in step through begin/end calls)
 };

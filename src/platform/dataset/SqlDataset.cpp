@@ -98,9 +98,6 @@ FieldType SqlDataset::fieldTypeOf(const fb::ColumnInfo& c)
     return FieldType::Unknown;
 }
 
-// The first rows a window shows; the rest follow on demand.
-constexpr int FirstBatch = 128;
-
 bool SqlDataset::keysetApplies() const
 {
     // A statement given its own order (another window reusing the dataset)
@@ -159,7 +156,7 @@ void SqlDataset::openData()
     layout_ = st->packedLayout();
     cursor_ = std::move(st);
     watchTransactionEnd();
-    fetchRows(FirstBatch);
+    fetchRows(firstBatch_);
 }
 
 // Up to max rows of st into the store; -1 when st has no more.

@@ -11,6 +11,7 @@
 
 #include <QMap>
 
+#include <algorithm>
 #include <memory>
 
 class SqlDataset : public DatasetBase {
@@ -46,6 +47,10 @@ public:
     // read from the start only. Takes effect at the next open.
     void setKeysetOrder(const QStringList& columns) { keyset_ = columns; }
     const QStringList& keysetOrder() const { return keyset_; }
+    // Rows read at open (from the next open on; at least one): a list sets
+    // what its grid shows, the rest follow as the grid scrolls.
+    void setFirstBatch(int rows) { firstBatch_ = std::max(1, rows); }
+    int firstBatch() const { return firstBatch_; }
 
 protected:
     using Lookup = std::function<QVariant(const QString& name)>;
@@ -94,4 +99,5 @@ private:
     std::string scratch_;
     QStringList sql_;
     QMap<QString, QVariant> params_;
+    int firstBatch_ = 128;  // a window's first screen; the rest follow on demand
 };

@@ -497,6 +497,14 @@ TEST_F(DatasetFixture, RowsAreReadOnDemandAndWholeSetRoutinesSeeThemAll)
     // Refresh stays on a row beyond the first batch.
     q.refresh();
     EXPECT_EQ(q.field("BLCRKODU").asInt(), N);
+
+    // A first batch of one screen: that many rows at open, the rest on demand.
+    q.close();
+    q.setFirstBatch(12);
+    q.open();
+    EXPECT_EQ(q.fetchedCount(), 12);
+    EXPECT_TRUE(q.canFetchMore());
+    EXPECT_EQ(q.recordCount(), N);
 }
 
 // The cursor lives in its transaction: a retaining commit keeps it, a hard
@@ -619,6 +627,20 @@ TEST_F(DatasetFixture, GridModelFollowsTheRowsAsTheyAreRead)
     EXPECT_EQ(m.rowCount(), N);
     EXPECT_FALSE(m.canFetchMore({}));
     EXPECT_EQ(inserted.count(), 2);
+
+    // Reopened with the columns in another order, every column still shows its own field.
+    const QStringList kolonlar = m.columns();
+    DatasetTableModel secili(&q, {QStringLiteral("ADI"), QStringLiteral("BLCRKODU")});
+    EXPECT_EQ(secili.data(secili.index(0, 0)).toString(), QStringLiteral("Hekim 1"));
+    q.close();
+    q.sql().clear();
+    q.sql() << QStringLiteral("SELECT ADI, BLCRKODU, CARIKODU FROM CARI ORDER BY BLCRKODU");
+    q.open();
+    EXPECT_EQ(secili.data(secili.index(0, 0)).toString(), QStringLiteral("Hekim 1"));
+    EXPECT_EQ(secili.data(secili.index(0, 1)), m.data(m.index(0, m.columns().indexOf(QStringLiteral("BLCRKODU")))));
+    EXPECT_EQ(m.data(m.index(0, m.columns().indexOf(QStringLiteral("CARIKODU")))).toString(), QStringLiteral("K1"));
+    EXPECT_EQ(m.data(m.index(1, m.columns().indexOf(QStringLiteral("ADI")))).toString(), QStringLiteral("Hekim 2"));
+    EXPECT_NE(m.columns(), kolonlar);
 }
 
 // A set read from either end: last() reads only the last rows (a date order
