@@ -1,6 +1,8 @@
 // A 50 MB scan stored into the attachments database through the stored-files
-// module (compressed into one zlib stream, a new DOSYA row of the job) and
-// read back into the temporary folder as "Dosyayi Ac" does, against the same
+// module (compressed into one zlib stream by a worker while the pieces go into
+// the blob, a new DOSYA row of the job) and read back into the temporary
+// folder as "Dosyayi Ac" does (the blob read piece by piece while a worker
+// inflates into the file), against the same
 // file's bytes written as a blob through the bare Firebird wrapper and read
 // back into a file. Prints both times, their ratio and the memory each side
 // held above what the process held before it (peak resident set), against
@@ -116,10 +118,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < tekrar; ++i) {
         const Olcum m = olc([&] {
             const double kod = DosyaEkle(resim, tarama, QStringLiteral("ISLEM_1"));
-            KayitliDosya d = DosyaOku(resim, kod);
-            const QString yol = KayitliDosyaYaz(d.dosyaAdi, d.akis);
-            d.akis.clear();
-            QFile::remove(yol);
+            QString ad;
+            QFile::remove(DosyaGeciciYaz(resim, kod, ad));
         });
         const Olcum s = olc([&] {
             fb::Transaction tr(db);
@@ -219,8 +219,8 @@ int main(int argc, char** argv)
     std::printf("adımlar tek tek (akış %.1f MB, dosyanın %.0f%%):\n", akisBoyutu / 1048576.0,
                 100.0 * double(akisBoyutu) / double(boyut));
     for (const Adim& a : {okuma, sikistirma, blobYazma, blobOkuma, acma, dosyaYazma})
-        std::printf("  %-28s %.2f sn\n", a.ad, a.saniye);
-    std::printf("  %-28s %.2f sn\n", "toplam",
+        std::printf("  %s %.2f sn\n", QString::fromUtf8(a.ad).leftJustified(28).toUtf8().constData(), a.saniye);
+    std::printf("  %s %.2f sn\n", QString(QStringLiteral("toplam")).leftJustified(28).toUtf8().constData(),
                 okuma.saniye + sikistirma.saniye + blobYazma.saniye + blobOkuma.saniye + acma.saniye +
                     dosyaYazma.saniye);
     resim.Dosya_DBKes();

@@ -147,7 +147,9 @@ void sikistirVeKoy(QIODevice& kaynak, qint64 boyut, ParcaKuyrugu& kuyruk)
             if (durum == Z_STREAM_ERROR)
                 throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı (zlib %1).").arg(durum));
             const bool bitti = durum == Z_STREAM_END;
-            if (z->avail_out == 0 || bitti) {
+            // A full output may hide more (also with no input left): call again.
+            const bool dolu = z->avail_out == 0;
+            if (dolu || bitti) {
                 AkisParcasi p{cikti.left(qsizetype(BuyukBlok - z->avail_out)),
                               bitti ? okunan : qMax<qint64>(0, qMin(okunan, boyut - 1))};
                 if (kuyruk.koy(p) == ParcaKuyrugu::Durum::Kapali)
@@ -155,7 +157,7 @@ void sikistirVeKoy(QIODevice& kaynak, qint64 boyut, ParcaKuyrugu& kuyruk)
                 z->next_out = reinterpret_cast<Bytef*>(cikti.data());
                 z->avail_out = uInt(BuyukBlok);
             }
-            if (bitti || (z->avail_in == 0 && z->avail_out > 0))
+            if (bitti || !dolu)
                 break;
         }
     }
@@ -439,12 +441,8 @@ void DosyaKaydet(const QString& yol, const QString& bagKodu, Field& fileData, bo
     fb::BlobId akis;
     {
         fb::BlobWriter blob(*sql->transaction());
-        try {
-            DosyaSikistirarakYaz(*kaynak, kaynak->size(), [&](const QByteArray& p) { blob.write(p.constData(), p.size()); },
-                                 ilerleme);
-        } catch (const VeriSetiHatasi&) {
-            throw VeriSetiHatasi(QStringLiteral("\"%1\" dosyası okunamadı.").arg(bilgi.fileName()));
-        }
+        DosyaSikistirarakYaz(*kaynak, kaynak->size(), [&](const QByteArray& p) { blob.write(p.constData(), p.size()); },
+                             ilerleme);
         akis = blob.close();
     }
     if (yeniSatir)
