@@ -1,6 +1,8 @@
 // A 50 MB scan stored into the attachments database through the stored-files
-// module (compressed into one zlib stream, a new DOSYA row of the job) and
-// read back into the temporary folder as "Dosyayi Ac" does, against the same
+// module (compressed into one zlib stream by a worker while the pieces go into
+// the blob, a new DOSYA row of the job) and read back into the temporary
+// folder as "Dosyayi Ac" does (the blob read piece by piece while a worker
+// inflates into the file), against the same
 // file's bytes written as a blob through the bare Firebird wrapper and read
 // back into a file. Prints both times, their ratio and the memory each side
 // held above what the process held before it (peak resident set), against
@@ -116,10 +118,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < tekrar; ++i) {
         const Olcum m = olc([&] {
             const double kod = DosyaEkle(resim, tarama, QStringLiteral("ISLEM_1"));
-            KayitliDosya d = DosyaOku(resim, kod);
-            const QString yol = KayitliDosyaYaz(d.dosyaAdi, d.akis);
-            d.akis.clear();
-            QFile::remove(yol);
+            QString ad;
+            QFile::remove(DosyaGeciciYaz(resim, kod, ad));
         });
         const Olcum s = olc([&] {
             fb::Transaction tr(db);
@@ -150,6 +150,65 @@ int main(int argc, char** argv)
         modul.tutulan = qMax(modul.tutulan, m.tutulan);
         sarmalayici.tutulan = qMax(sarmalayici.tutulan, s.tutulan);
     }
+    // Where the time goes: each step of the module's way alone, on the same
+    // file, done one after the other as a single thread would.
+    struct Adim {
+        const char* ad;
+        double saniye = 0;
+    };
+    Adim okuma{"dosya okuma"}, sikistirma{"deflate"}, blobYazma{"blob yazma (sıkıştırılmış)"},
+        blobOkuma{"blob okuma (sıkıştırılmış)"}, acma{"inflate"}, dosyaYazma{"dosya yazma"};
+    qint64 akisBoyutu = 0;
+    for (int i = 0; i < tekrar; ++i) {
+        QElapsedTimer t;
+        t.start();
+        QByteArray baytlar;
+        {
+            QFile f(tarama);
+            f.open(QIODevice::ReadOnly);
+            baytlar = f.readAll();
+        }
+        okuma.saniye += t.nsecsElapsed() / 1e9 / tekrar;
+        t.restart();
+        QByteArray akis = DosyaSikistir(baytlar);
+        sikistirma.saniye += t.nsecsElapsed() / 1e9 / tekrar;
+        akisBoyutu = akis.size();
+        baytlar.clear();
+        t.restart();
+        fb::Transaction tr(db);
+        tr.start();
+        fb::execSql(tr,
+                    QStringLiteral("INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI, FILEDATA)\n"
+                                   "VALUES (GEN_ID(DOSYA_GEN, 1), 'ISLEM_3', 'tarama.raw', ?)"),
+                    {akis});
+        tr.commitRetaining();
+        blobYazma.saniye += t.nsecsElapsed() / 1e9 / tekrar;
+        akis.clear();
+        t.restart();
+        {
+            fb::Statement st(tr, QStringLiteral("SELECT FIRST 1 FILEDATA FROM DOSYA WHERE BAGKODU='ISLEM_3'"
+                                                " ORDER BY BLKODU DESC"));
+            st.execute();
+            st.fetch();
+            akis = st.value(0).toByteArray();
+        }
+        tr.commit();
+        blobOkuma.saniye += t.nsecsElapsed() / 1e9 / tekrar;
+        t.restart();
+        baytlar = DosyaCoz(akis);
+        acma.saniye += t.nsecsElapsed() / 1e9 / tekrar;
+        akis.clear();
+        t.restart();
+        {
+            QFile cikti(QDir(TempDizini()).filePath(QStringLiteral("tarama.raw")));
+            cikti.open(QIODevice::WriteOnly);
+            cikti.write(baytlar);
+            cikti.close();
+            cikti.remove();
+        }
+        dosyaYazma.saniye += t.nsecsElapsed() / 1e9 / tekrar;
+    }
+
     const double dosyaMb = double(boyut) / (1024 * 1024);
     std::printf("%.0f MB dosya, %d tekrar\n", dosyaMb, tekrar);
     std::printf("saklanan dosyalar (zlib, satır, geri okuma): %.2f sn, bellek +%.1f MB (%.2f x dosya)\n", modul.saniye,
@@ -157,6 +216,13 @@ int main(int argc, char** argv)
     std::printf("sarmalayıcı ile blob: %.2f sn, bellek +%.1f MB (%.2f x dosya)\n", sarmalayici.saniye,
                 sarmalayici.tutulan / 1048576.0, double(sarmalayici.tutulan) / double(boyut));
     std::printf("oran (modül / blob): %.2f\n", modul.saniye / sarmalayici.saniye);
+    std::printf("adımlar tek tek (akış %.1f MB, dosyanın %.0f%%):\n", akisBoyutu / 1048576.0,
+                100.0 * double(akisBoyutu) / double(boyut));
+    for (const Adim& a : {okuma, sikistirma, blobYazma, blobOkuma, acma, dosyaYazma})
+        std::printf("  %s %.2f sn\n", QString::fromUtf8(a.ad).leftJustified(28).toUtf8().constData(), a.saniye);
+    std::printf("  %s %.2f sn\n", QString(QStringLiteral("toplam")).leftJustified(28).toUtf8().constData(),
+                okuma.saniye + sikistirma.saniye + blobYazma.saniye + blobOkuma.saniye + acma.saniye +
+                    dosyaYazma.saniye);
     resim.Dosya_DBKes();
     db.detach();
     fb::exitProcess(0);

@@ -2,6 +2,8 @@
 
 #include "data/Dizinler.h"
 #include "platform/dataset/Dataset.h"
+#include "platform/dataset/SqlDataset.h"
+#include "platform/firebird/Firebird.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -9,8 +11,16 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
+#include <QScopeGuard>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <future>
 #include <memory>
+#include <optional>
+#include <mutex>
 
 #include <zlib.h>
 
@@ -35,6 +45,178 @@ struct InflateSonu {
         delete z;
     }
 };
+
+// How often the thread that owns the attachment tells the progress while it
+// waits for the worker, so that a window keeps drawn.
+constexpr std::chrono::milliseconds IlerlemeAraligi(50);
+// Blocks in flight between the two threads: what is held beside the file.
+constexpr size_t KuyrukBoyu = 8;
+
+// A piece of the zlib stream and how far through the file it reaches.
+struct AkisParcasi {
+    QByteArray veri;
+    qint64 ilerleme = 0;
+};
+
+// A bounded queue of stream pieces between the thread that owns the
+// attachment and the worker that compresses or decompresses. Either side
+// closes it: the giver when it has given everything (the taker still takes
+// what is left), the taker when it stops early (the giver gives no more).
+class ParcaKuyrugu {
+public:
+    enum class Durum { Tamam, Zaman, Kapali };
+
+    // Waits at most `sure` for room (for ever without a time).
+    Durum koy(AkisParcasi& p, std::optional<std::chrono::milliseconds> sure = {})
+    {
+        std::unique_lock kilit(m_);
+        const auto yerVar = [this] { return kapali_ || q_.size() < KuyrukBoyu; };
+        if (sure) {
+            if (!cv_.wait_for(kilit, *sure, yerVar))
+                return Durum::Zaman;
+        } else {
+            cv_.wait(kilit, yerVar);
+        }
+        if (kapali_)
+            return Durum::Kapali;
+        q_.push_back(std::move(p));
+        cv_.notify_all();
+        return Durum::Tamam;
+    }
+
+    Durum al(AkisParcasi& p, std::optional<std::chrono::milliseconds> sure = {})
+    {
+        std::unique_lock kilit(m_);
+        const auto varMi = [this] { return kapali_ || !q_.empty(); };
+        if (sure) {
+            if (!cv_.wait_for(kilit, *sure, varMi))
+                return Durum::Zaman;
+        } else {
+            cv_.wait(kilit, varMi);
+        }
+        if (q_.empty())
+            return Durum::Kapali;
+        p = std::move(q_.front());
+        q_.pop_front();
+        cv_.notify_all();
+        return Durum::Tamam;
+    }
+
+    void kapat()
+    {
+        std::lock_guard kilit(m_);
+        kapali_ = true;
+        cv_.notify_all();
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<AkisParcasi> q_;
+    bool kapali_ = false;
+};
+
+// The device's bytes deflated into one zlib stream at the default level, in
+// pieces of at most BuyukBlok, each put into the queue with the bytes of the
+// file read so far (the file's size only with the last piece). Runs in the
+// worker; the source is used by no other thread meanwhile.
+void sikistirVeKoy(QIODevice& kaynak, qint64 boyut, ParcaKuyrugu& kuyruk)
+{
+    std::unique_ptr<z_stream, DeflateSonu> z(new z_stream{});
+    if (deflateInit(z.get(), Z_DEFAULT_COMPRESSION) != Z_OK) {
+        delete z.release();
+        throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı: zlib başlatılamadı."));
+    }
+    QByteArray girdi(qsizetype(BuyukBlok), Qt::Uninitialized);
+    QByteArray cikti(qsizetype(BuyukBlok), Qt::Uninitialized);
+    qint64 okunan = 0;
+    int durum = Z_OK;
+    bool son = false;
+    z->next_out = reinterpret_cast<Bytef*>(cikti.data());
+    z->avail_out = uInt(BuyukBlok);
+    while (!son) {
+        const qint64 n = kaynak.read(girdi.data(), BuyukBlok);
+        if (n < 0)
+            throw VeriSetiHatasi(QStringLiteral("Dosya okunamadı: %1").arg(kaynak.errorString()));
+        son = n == 0 || kaynak.atEnd();
+        okunan += n;
+        z->next_in = reinterpret_cast<Bytef*>(girdi.data());
+        z->avail_in = uInt(n);
+        for (;;) {
+            durum = deflate(z.get(), son ? Z_FINISH : Z_NO_FLUSH);
+            if (durum == Z_STREAM_ERROR)
+                throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı (zlib %1).").arg(durum));
+            const bool bitti = durum == Z_STREAM_END;
+            // A full output may hide more (also with no input left): call again.
+            const bool dolu = z->avail_out == 0;
+            if (dolu || bitti) {
+                AkisParcasi p{cikti.left(qsizetype(BuyukBlok - z->avail_out)),
+                              bitti ? okunan : qMax<qint64>(0, qMin(okunan, boyut - 1))};
+                if (kuyruk.koy(p) == ParcaKuyrugu::Durum::Kapali)
+                    return;  // the taker stopped
+                z->next_out = reinterpret_cast<Bytef*>(cikti.data());
+                z->avail_out = uInt(BuyukBlok);
+            }
+            if (bitti || !dolu)
+                break;
+        }
+    }
+    if (durum != Z_STREAM_END)
+        throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı (zlib %1).").arg(durum));
+}
+
+// The pieces of a zlib stream taken from the queue and inflated into the
+// device as they come; cozulen tells how many bytes of the stream are done.
+// Runs in the worker; the target is used by no other thread meanwhile.
+void alVeCoz(ParcaKuyrugu& kuyruk, QIODevice& hedef, std::atomic<qint64>& cozulen)
+{
+    std::unique_ptr<z_stream, InflateSonu> z(new z_stream{});
+    if (inflateInit(z.get()) != Z_OK) {
+        delete z.release();
+        throw VeriSetiHatasi(QStringLiteral("Dosya açılamadı: zlib başlatılamadı."));
+    }
+    QByteArray cikti(qsizetype(BuyukBlok), Qt::Uninitialized);
+    int durum = Z_OK;
+    AkisParcasi p;
+    while (durum != Z_STREAM_END && kuyruk.al(p) == ParcaKuyrugu::Durum::Tamam) {
+        z->next_in = reinterpret_cast<Bytef*>(p.veri.data());
+        z->avail_in = uInt(p.veri.size());
+        do {
+            z->next_out = reinterpret_cast<Bytef*>(cikti.data());
+            z->avail_out = uInt(BuyukBlok);
+            durum = inflate(z.get(), Z_NO_FLUSH);
+            if (durum != Z_OK && durum != Z_STREAM_END && durum != Z_BUF_ERROR)
+                throw VeriSetiHatasi(QStringLiteral("Kayıtlı dosya bozuk ya da sıkıştırılmış bir dosya değil."));
+            const qint64 n = BuyukBlok - z->avail_out;
+            if (hedef.write(cikti.constData(), n) != n)
+                throw VeriSetiHatasi(QStringLiteral("Dosya yazılamadı: %1").arg(hedef.errorString()));
+        } while (durum == Z_OK && z->avail_out == 0);
+        cozulen.store(p.ilerleme, std::memory_order_relaxed);
+    }
+    // Bytes after the stream's end, or a stream cut short, are no stored file.
+    if (durum != Z_STREAM_END || z->avail_in != 0 || kuyruk.al(p) == ParcaKuyrugu::Durum::Tamam)
+        throw VeriSetiHatasi(QStringLiteral("Kayıtlı dosya bozuk ya da sıkıştırılmış bir dosya değil."));
+}
+
+// Runs is in a worker thread; the queue is closed when it ends however it
+// ends, so the other side never waits for it in vain.
+std::future<void> isciBaslat(ParcaKuyrugu& kuyruk, std::function<void()> is)
+{
+    return std::async(std::launch::async, [&kuyruk, is = std::move(is)] {
+        const auto kapat = qScopeGuard([&kuyruk] { kuyruk.kapat(); });
+        is();
+    });
+}
+
+// Waits for the worker to end, telling the progress meanwhile; its error is
+// thrown here.
+void isciBekle(std::future<void>& isci, const std::function<void()>& ilerlet)
+{
+    while (isci.wait_for(IlerlemeAraligi) != std::future_status::ready)
+        if (ilerlet)
+            ilerlet();
+    isci.get();
+}
 
 bool uzantiBmp(const QString& yol) { return QFileInfo(yol).suffix().toLower() == QLatin1String("bmp"); }
 
@@ -68,46 +250,6 @@ QByteArray DosyaSikistir(const QByteArray& veri)
     return akis;
 }
 
-QByteArray DosyaSikistir(QIODevice& kaynak, qint64 boyut, const DosyaIlerlemesi& ilerleme)
-{
-    std::unique_ptr<z_stream, DeflateSonu> z(new z_stream{});
-    if (deflateInit(z.get(), Z_DEFAULT_COMPRESSION) != Z_OK) {
-        delete z.release();
-        throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı: zlib başlatılamadı."));
-    }
-    QByteArray akis;
-    // The stream of a scan or picture is about the size of the file: reserved
-    // once, it is not copied while it grows.
-    akis.reserve(qsizetype(qMin<qint64>(compressBound(uLong(qMax<qint64>(boyut, 0))), qint64(1) << 31)));
-    QByteArray girdi(qsizetype(BuyukBlok), Qt::Uninitialized);
-    QByteArray cikti(qsizetype(BuyukBlok), Qt::Uninitialized);
-    qint64 okunan = 0;
-    int durum = Z_OK;
-    bool son = false;
-    while (!son) {
-        const qint64 n = kaynak.read(girdi.data(), BuyukBlok);
-        if (n < 0)
-            throw VeriSetiHatasi(QStringLiteral("Dosya okunamadı: %1").arg(kaynak.errorString()));
-        son = n == 0 || kaynak.atEnd();
-        okunan += n;
-        z->next_in = reinterpret_cast<Bytef*>(girdi.data());
-        z->avail_in = uInt(n);
-        do {
-            z->next_out = reinterpret_cast<Bytef*>(cikti.data());
-            z->avail_out = uInt(BuyukBlok);
-            durum = deflate(z.get(), son ? Z_FINISH : Z_NO_FLUSH);
-            if (durum == Z_STREAM_ERROR)
-                throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı (zlib %1).").arg(durum));
-            akis.append(cikti.constData(), qsizetype(BuyukBlok - z->avail_out));
-        } while (z->avail_out == 0);
-        if (ilerleme)
-            ilerleme(okunan, qMax(boyut, okunan));
-    }
-    if (durum != Z_STREAM_END)
-        throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı (zlib %1).").arg(durum));
-    return akis;
-}
-
 void DosyaCozYaz(const QByteArray& akis, QIODevice& hedef, const DosyaIlerlemesi& ilerleme)
 {
     std::unique_ptr<z_stream, InflateSonu> z(new z_stream{});
@@ -133,6 +275,75 @@ void DosyaCozYaz(const QByteArray& akis, QIODevice& hedef, const DosyaIlerlemesi
     }
     if (durum != Z_STREAM_END)
         throw VeriSetiHatasi(QStringLiteral("Kayıtlı dosya bozuk ya da sıkıştırılmış bir dosya değil."));
+}
+
+void DosyaSikistirarakYaz(QIODevice& kaynak, qint64 boyut, const std::function<void(const QByteArray&)>& yaz,
+                          const DosyaIlerlemesi& ilerleme)
+{
+    ParcaKuyrugu kuyruk;
+    std::future<void> isci = isciBaslat(kuyruk, [&] { sikistirVeKoy(kaynak, boyut, kuyruk); });
+    // On the way out (an error of yaz included) the worker is stopped and
+    // waited for before the queue and the source go away.
+    const auto durdur = qScopeGuard([&] {
+        kuyruk.kapat();
+        if (isci.valid())
+            isci.wait();
+    });
+    qint64 yapilan = 0;
+    const auto ilerlet = [&] {
+        if (ilerleme)
+            ilerleme(yapilan, qMax(boyut, yapilan));
+    };
+    for (;;) {
+        AkisParcasi p;
+        const ParcaKuyrugu::Durum d = kuyruk.al(p, IlerlemeAraligi);
+        if (d == ParcaKuyrugu::Durum::Kapali)
+            break;
+        if (d == ParcaKuyrugu::Durum::Tamam) {
+            yaz(p.veri);
+            yapilan = p.ilerleme;
+        }
+        ilerlet();
+    }
+    isciBekle(isci, ilerlet);
+}
+
+void KayitliAkisiYaz(fb::Transaction& tr, fb::BlobId akis, QIODevice& hedef, const DosyaIlerlemesi& ilerleme)
+{
+    fb::BlobReader okuyucu(tr, akis);
+    const qint64 toplam = okuyucu.length();
+    ParcaKuyrugu kuyruk;
+    std::atomic<qint64> cozulen{0};
+    std::future<void> isci = isciBaslat(kuyruk, [&] { alVeCoz(kuyruk, hedef, cozulen); });
+    const auto durdur = qScopeGuard([&] {
+        kuyruk.kapat();
+        if (isci.valid())
+            isci.wait();
+    });
+    const auto ilerlet = [&] {
+        if (ilerleme)
+            ilerleme(cozulen.load(std::memory_order_relaxed), qMax<qint64>(toplam, 1));
+    };
+    qint64 okunan = 0;
+    for (;;) {
+        AkisParcasi p{QByteArray(qsizetype(BuyukBlok), Qt::Uninitialized), 0};
+        const qint64 n = okuyucu.read(p.veri.data(), BuyukBlok);
+        if (n == 0)
+            break;
+        okunan += n;
+        p.veri.truncate(qsizetype(n));
+        p.ilerleme = okunan;
+        ParcaKuyrugu::Durum d;
+        while ((d = kuyruk.koy(p, IlerlemeAraligi)) == ParcaKuyrugu::Durum::Zaman)
+            ilerlet();
+        if (d == ParcaKuyrugu::Durum::Kapali)
+            break;  // the worker failed: its error follows
+        ilerlet();
+    }
+    kuyruk.kapat();
+    isciBekle(isci, ilerlet);
+    if (ilerleme)
+        ilerleme(qMax<qint64>(toplam, 1), qMax<qint64>(toplam, 1));
 }
 
 QString DosyaAdiKisalt(const QString& ad, int azami)
@@ -203,31 +414,43 @@ void DosyaKaydet(const QString& yol, const QString& bagKodu, Field& fileData, bo
 {
     const QFileInfo bilgi(yol);
     QString ad = bilgi.fileName();
-    QByteArray akis;
+    QByteArray jpeg;
+    QBuffer jpegKaynagi(&jpeg);
+    QFile dosya(yol);
+    QIODevice* kaynak = &dosya;
     if (uzantiBmp(yol)) {
-        akis = DosyaSikistir(bmpJpegBaytlari(yol));
+        jpeg = bmpJpegBaytlari(yol);
+        jpegKaynagi.open(QIODevice::ReadOnly);
+        kaynak = &jpegKaynagi;
         ad = bilgi.completeBaseName() + QStringLiteral(".jpg");
-    } else {
-        QFile dosya(yol);
-        if (!dosya.open(QIODevice::ReadOnly))
-            throw VeriSetiHatasi(QStringLiteral("\"%1\" dosyası okunamadı.").arg(bilgi.fileName()));
-        try {
-            akis = DosyaSikistir(dosya, dosya.size(), ilerleme);
-        } catch (const VeriSetiHatasi&) {
-            throw VeriSetiHatasi(QStringLiteral("\"%1\" dosyası okunamadı.").arg(bilgi.fileName()));
-        }
+    } else if (!dosya.open(QIODevice::ReadOnly)) {
+        throw VeriSetiHatasi(QStringLiteral("\"%1\" dosyası okunamadı.").arg(bilgi.fileName()));
     }
     ad = DosyaAdiKisalt(ad);
 
     DatasetBase& ds = fileData.dataset();
+    auto* sql = qobject_cast<SqlDataset*>(&ds);
+    if (!sql || !sql->transaction())
+        throw VeriSetiHatasi(QStringLiteral("Dosyanın yazılacağı veri setinin veritabanı bağlantısı yok."));
     if (!ds.isOpen())
         ds.open();
+    // The stream goes into a new blob of the dataset's transaction piece by
+    // piece while the worker compresses the next piece; the row is touched
+    // only when the whole stream is in. A file that cannot be read leaves an
+    // unused blob that the transaction's end drops.
+    fb::BlobId akis;
+    {
+        fb::BlobWriter blob(*sql->transaction());
+        DosyaSikistirarakYaz(*kaynak, kaynak->size(), [&](const QByteArray& p) { blob.write(p.constData(), p.size()); },
+                             ilerleme);
+        akis = blob.close();
+    }
     if (yeniSatir)
         ds.append();
     else
         ds.edit();
     try {
-        fileData.setValue(akis);
+        fileData.setValue(QVariant::fromValue(akis));
         ds.field(QStringLiteral("DOSYAADI")).setValue(ad);
         if (!bagKodu.isEmpty())
             ds.field(QStringLiteral("BAGKODU")).setValue(bagKodu);
@@ -246,7 +469,9 @@ QImage KayitliResim(const QString& dosyaAdi, const QByteArray& fileData)
     return AkistanResim(DosyaCoz(fileData));
 }
 
-QString KayitliDosyaYaz(const QString& dosyaAdi, const QByteArray& fileData, const DosyaIlerlemesi& ilerleme)
+namespace {
+
+QString geciciDosyaYaz(const QString& dosyaAdi, const std::function<void(QIODevice&)>& yaz)
 {
     // Only the name: a stored name never chooses another folder.
     const QString ad = QFileInfo(dosyaAdi).fileName();
@@ -257,7 +482,7 @@ QString KayitliDosyaYaz(const QString& dosyaAdi, const QByteArray& fileData, con
     if (!dosya.open(QIODevice::WriteOnly))
         throw VeriSetiHatasi(QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(yol, dosya.errorString()));
     try {
-        DosyaCozYaz(fileData, dosya, ilerleme);
+        yaz(dosya);
     } catch (...) {
         dosya.cancelWriting();
         throw;
@@ -265,4 +490,17 @@ QString KayitliDosyaYaz(const QString& dosyaAdi, const QByteArray& fileData, con
     if (!dosya.commit())
         throw VeriSetiHatasi(QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(yol, dosya.errorString()));
     return yol;
+}
+
+}  // namespace
+
+QString KayitliDosyaYaz(const QString& dosyaAdi, const QByteArray& fileData, const DosyaIlerlemesi& ilerleme)
+{
+    return geciciDosyaYaz(dosyaAdi, [&](QIODevice& hedef) { DosyaCozYaz(fileData, hedef, ilerleme); });
+}
+
+QString KayitliDosyaYaz(const QString& dosyaAdi, fb::Transaction& tr, fb::BlobId fileData,
+                        const DosyaIlerlemesi& ilerleme)
+{
+    return geciciDosyaYaz(dosyaAdi, [&](QIODevice& hedef) { KayitliAkisiYaz(tr, fileData, hedef, ilerleme); });
 }

@@ -44,6 +44,32 @@ KayitliDosya DosyaOku(TD_Resim& resim, double blkodu)
     return d;
 }
 
+QString DosyaGeciciYaz(TD_Resim& resim, double blkodu, QString& dosyaAdi, const DosyaIlerlemesi& ilerleme)
+{
+    fb::Transaction& tr = resim.baslat();
+    fb::BlobId akis;
+    bool bulundu = false;
+    bool bos = false;
+    {
+        fb::Statement st(tr, QStringLiteral("SELECT DOSYAADI, FILEDATA FROM DOSYA\nWHERE BLKODU=?"));
+        st.setParam(0, blkodu);
+        st.execute();
+        if (st.fetch()) {
+            bulundu = true;
+            dosyaAdi = st.value(0).toString();
+            bos = st.isNull(1);
+            if (!bos)
+                akis = st.blobId(1);
+        }
+        st.close();
+    }
+    if (!bulundu)
+        throw VeriSetiHatasi(QStringLiteral("Dosya kaydı bulunamadı; başka bir kullanıcı silmiş olabilir."));
+    if (bos)
+        throw VeriSetiHatasi(QStringLiteral("Kayıtlı dosya bozuk ya da sıkıştırılmış bir dosya değil."));
+    return KayitliDosyaYaz(dosyaAdi, tr, akis, ilerleme);
+}
+
 QImage GecerliDosyaResmi(TD_Resim& resim)
 {
     Dataset& ds = resim.Dosya_Ds;

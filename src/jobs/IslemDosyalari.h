@@ -31,6 +31,12 @@ struct KayitliDosya {
 };
 KayitliDosya DosyaOku(TD_Resim& resim, double blkodu);
 
+// The row's file written into the temporary folder to be opened, its stream
+// read from the database and decompressed at the same time (KayitliDosyaYaz):
+// the file is never held in memory. Returns the path; dosyaAdi gets the
+// stored name. A row gone meanwhile or without contents throws VeriSetiHatasi.
+QString DosyaGeciciYaz(TD_Resim& resim, double blkodu, QString& dosyaAdi, const DosyaIlerlemesi& ilerleme = {});
+
 // The picture of the list's current file: a null image without a row, for a
 // file that is not a picture (ResimMi) and for contents that show nothing.
 QImage GecerliDosyaResmi(TD_Resim& resim);

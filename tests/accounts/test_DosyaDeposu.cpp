@@ -1,5 +1,6 @@
 // Files stored in the attachments database: the bytes' format and a picture's
 // round trip through DOSYA.FDB.
+#include "data/Dizinler.h"
 #include "data/DosyaDeposu.h"
 #include "platform/dataset/Dataset.h"
 #include "support/LabVeritabani.h"
@@ -7,10 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
+#include <QSet>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <zlib.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -105,4 +111,68 @@ TEST(DosyaDeposu, VeritabaniGidisDonus)
     EXPECT_EQ(DosyaCoz(st.value(2).toByteArray()), pdfBaytlari);
     EXPECT_TRUE(KayitliResim(QStringLiteral("rapor.pdf"), st.value(2).toByteArray()).isNull());
     EXPECT_FALSE(st.fetch());
+}
+
+// A file of many pieces stored while the worker compresses: the blob holds
+// exactly the stream the one-call compression makes, the progress only grows
+// and ends at the file's size; read back piece by piece it gives the file.
+// A damaged stored stream leaves no file behind.
+TEST(DosyaDeposu, ParcaParcaAkis)
+{
+    kvtest::LabVeritabani lab;
+    QTemporaryDir klasor;
+    ProgramDiziniAyarla(klasor.path());
+    const auto geriAl = qScopeGuard([] { ProgramDiziniAyarla(QString()); });
+    QByteArray icerik;
+    QRandomGenerator r(11);
+    for (int i = 0; i < 3 * 1024 * 1024; ++i)
+        icerik += char(r.bounded(4) == 0 ? r.bounded(256) : 'a' + i % 7);
+    QFile f(klasor.filePath("tarama.raw"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(icerik);
+    f.close();
+
+    fb::Database db;
+    db.attach(lab.dosya());
+    fb::Transaction tr(db);
+    Dataset dosya(tr);
+    dosya.sql() = {QStringLiteral("SELECT * FROM DOSYA"), QStringLiteral("ORDER BY BLKODU")};
+    dosya.setUpdateTable(QStringLiteral("DOSYA"), {QStringLiteral("BLKODU")});
+    dosya.setGeneratorLink(QStringLiteral("BLKODU"), QStringLiteral("DOSYA_GEN"), Dataset::GeneratorWhen::OnPost);
+    dosya.open();
+    QList<qint64> adimlar;
+    DosyaKaydet(f.fileName(), QStringLiteral("ISLEM_5"), dosya.field(QStringLiteral("FILEDATA")), true,
+                [&](qint64 yapilan, qint64 toplam) {
+                    EXPECT_EQ(toplam, icerik.size());
+                    adimlar.append(yapilan);
+                });
+    tr.commit();
+    ASSERT_FALSE(adimlar.isEmpty());
+    EXPECT_TRUE(std::is_sorted(adimlar.begin(), adimlar.end()));
+    EXPECT_EQ(adimlar.last(), icerik.size());
+    EXPECT_GT(QSet<qint64>(adimlar.begin(), adimlar.end()).size(), 3);
+
+    fb::Transaction oku(db);
+    fb::Statement st(oku, QStringLiteral("SELECT FILEDATA FROM DOSYA WHERE BAGKODU='ISLEM_5'"));
+    st.execute();
+    ASSERT_TRUE(st.fetch());
+    const QByteArray akis = st.value(0).toByteArray();
+    EXPECT_EQ(akis, DosyaSikistir(icerik));
+    const QString yol = KayitliDosyaYaz(QStringLiteral("geri.raw"), oku, st.blobId(0));
+    st.close();
+    QFile geri(yol);
+    ASSERT_TRUE(geri.open(QIODevice::ReadOnly));
+    EXPECT_EQ(geri.readAll(), icerik);
+    geri.close();
+    QFile::remove(yol);
+
+    // A stream cut short and one with bytes after its end are refused; no file stays.
+    for (const QByteArray& bozuk : {akis.left(akis.size() / 2), akis + QByteArray("fazla")}) {
+        fb::execSql(oku, QStringLiteral("UPDATE DOSYA SET FILEDATA=? WHERE BAGKODU='ISLEM_5'"), {bozuk});
+        fb::Statement b(oku, QStringLiteral("SELECT FILEDATA FROM DOSYA WHERE BAGKODU='ISLEM_5'"));
+        b.execute();
+        ASSERT_TRUE(b.fetch());
+        EXPECT_THROW(KayitliDosyaYaz(QStringLiteral("bozuk.raw"), oku, b.blobId(0)), VeriSetiHatasi);
+        EXPECT_FALSE(QFile::exists(QDir(TempDizini()).filePath(QStringLiteral("bozuk.raw"))));
+    }
 }

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QMediaDevices>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -40,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 #include <QVideoFrame>
@@ -248,6 +250,47 @@ TEST_F(ResimTest, DosyalarSekmesi)
     mesajlar.cevapEkle(Dugme::Evet);
     sayfa->gezgin()->calistir(TKartGezgini::Sil);
     EXPECT_EQ(dosyaSatirlari(QStringLiteral("ISLEM_30")).size(), 1);
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+}
+
+// A large file added from the tab: while its pieces go into the database the
+// window keeps processing its events (a timer runs again and again) and sees
+// the progress move; the file comes back whole. A timer of no delay runs at
+// every round of events, so what it saw does not depend on the machine's load.
+TEST_F(ResimTest, BuyukDosyaYazilirkenPencereCalisir)
+{
+    isYaz(30, 1, QStringLiteral("Şükrü"), QDate(2024, 5, 2));
+    auto kart = kartAc();
+    TIslemDosyalariSayfasi* sayfa = kart->dosyalar();
+    QByteArray icerik;
+    QRandomGenerator r(3);
+    for (int i = 0; i < 4 * 1024 * 1024; ++i)
+        icerik += char(r.bounded(3) == 0 ? r.bounded(256) : 240 + i % 13);
+    const QString yol = dosya(QStringLiteral("tarama.raw"), icerik);
+    sayfa->dosyaSec = [&](QWidget*) { return QStringList{yol}; };
+
+    QList<int> gorulen;  // the progress window's value at each run of the timer
+    QTimer saat;
+    saat.setInterval(0);
+    QObject::connect(&saat, &QTimer::timeout, [&] {
+        if (auto* p = kart->findChild<QProgressDialog*>(QStringLiteral("DosyaIlerlemesi")))
+            gorulen.append(p->maximum() > 0 ? p->value() : -1);
+    });
+    saat.start();
+    bul(*sayfa, "DosyaEkle")->click();
+    saat.stop();
+
+    QSet<int> araDegerler;
+    for (int v : gorulen)
+        if (v > 0 && v < 1000)
+            araDegerler.insert(v);
+    EXPECT_GE(araDegerler.size(), 3) << gorulen.size() << " runs of the timer";
+    // Full progress is followed by the row's save without steps.
+    EXPECT_TRUE(gorulen.contains(-1));
+    const QList<SatirOzeti> satirlar = dosyaSatirlari(QStringLiteral("ISLEM_30"));
+    ASSERT_EQ(satirlar.size(), 1) << mesajlar.metinler().join('\n').toStdString()
+                                  << hatalar.join('\n').toStdString();
+    EXPECT_EQ(DosyaCoz(satirlar[0].akis), icerik);
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
 }
 

@@ -189,7 +189,8 @@ void TIslemDosyalariSayfasi::resizeEvent(QResizeEvent* olay)
 // ---- buttons ----------------------------------------------------------------------------------
 
 void TIslemDosyalariSayfasi::ilerlemeyle(const QString& metin,
-                                         const std::function<void(const std::function<void(qint64, qint64)>&)>& is)
+                                         const std::function<void(const std::function<void(qint64, qint64)>&)>& is,
+                                         const QString& sonrasi)
 {
     QProgressDialog pencere(metin, QString(), 0, 1000, window());
     pencere.setObjectName(QStringLiteral("DosyaIlerlemesi"));
@@ -198,11 +199,11 @@ void TIslemDosyalariSayfasi::ilerlemeyle(const QString& metin,
     pencere.setMinimumDuration(300);
     pencere.setAutoClose(false);
     pencere.setAutoReset(false);
-    is([&pencere](qint64 yapilan, qint64 toplam) {
+    is([&pencere, &sonrasi](qint64 yapilan, qint64 toplam) {
         pencere.setValue(toplam > 0 ? int(yapilan * 1000 / toplam) : 1000);
-        if (yapilan >= toplam) {
-            // What follows (the database's write) has no steps to count.
-            pencere.setLabelText(QStringLiteral("Veritabanına yazılıyor..."));
+        if (yapilan >= toplam && !sonrasi.isEmpty() && pencere.maximum() > 0) {
+            // What follows (the row's save and commit) has no steps to count.
+            pencere.setLabelText(sonrasi);
             pencere.setRange(0, 0);
         }
         QCoreApplication::processEvents();
@@ -242,11 +243,12 @@ void TIslemDosyalariSayfasi::DosyayiAc()
     }
     IslemYap([&] {
         const double blkodu = ds.field(Anahtar).asDouble();
-        KayitliDosya dosya = DosyaOku(*resim_, blkodu);
+        KayitliDosya dosya;
+        dosya.dosyaAdi = ds.field(QStringLiteral("DOSYAADI")).asString();
         QString yol;
         ilerlemeyle(QStringLiteral("\"%1\" açılıyor...").arg(dosya.dosyaAdi),
-                    [&](const auto& ilerleme) { yol = KayitliDosyaYaz(dosya.dosyaAdi, dosya.akis, ilerleme); });
-        dosya.akis.clear();
+                    [&](const auto& ilerleme) { yol = DosyaGeciciYaz(*resim_, blkodu, dosya.dosyaAdi, ilerleme); },
+                    QString());
         const auto sil = qScopeGuard([yol] { QFile::remove(yol); });
         const DosyaIzi once = DosyaIzi::al(yol);
         bool acildi = false;

@@ -59,8 +59,10 @@ private:
     void listeyiAc();
     void onizlemeGuncelle();
     void onizlemeCiz();
-    // Runs a long step with the progress window; the window goes when it ends.
-    void ilerlemeyle(const QString& metin, const std::function<void(const std::function<void(qint64, qint64)>&)>& is);
+    // Runs is with a progress window; when the progress is full, the window
+    // shows sonrasi without steps (the save that follows) until is returns.
+    void ilerlemeyle(const QString& metin, const std::function<void(const std::function<void(qint64, qint64)>&)>& is,
+                     const QString& sonrasi = QStringLiteral("Veritabanına yazılıyor..."));
 
     TD_Genel& genel_;
     QPointer<TD_Resim> resim_;  // the program's module outlives the card; a test's may not

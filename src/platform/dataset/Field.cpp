@@ -3,6 +3,7 @@
 #include "platform/text/TurkceMetin.h"
 
 #include "DatasetBase.h"
+#include "platform/firebird/Firebird.h"
 #include "platform/text/SayiDesen.h"
 
 #include <cmath>
@@ -174,7 +175,10 @@ QVariant Field::convert(const QVariant& v) const
         return text;
     }
     case FieldType::Blob:
-        return v.typeId() == QMetaType::QByteArray ? v : QVariant(v.toString().toUtf8());
+        // A blob already written in the dataset's transaction goes in as it is.
+        if (v.typeId() == QMetaType::QByteArray || v.metaType() == QMetaType::fromType<fb::BlobId>())
+            return v;
+        return QVariant(v.toString().toUtf8());
     case FieldType::Integer:
     case FieldType::LargeInt: {
         qint64 n = 0;

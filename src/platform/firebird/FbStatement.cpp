@@ -502,6 +502,14 @@ void buildInput(IStatement* stmt, Transaction& tr, const QVariantList& params, I
             *reinterpret_cast<FB_BOOLEAN*>(p) = v.toBool() ? FB_TRUE : FB_FALSE;
             break;
         case SQL_BLOB: {
+            if (v.metaType() == QMetaType::fromType<BlobId>()) {
+                const BlobId id = v.value<BlobId>();
+                ISC_QUAD q;
+                q.gds_quad_high = ISC_LONG(id.high);
+                q.gds_quad_low = ISC_ULONG(id.low);
+                std::memcpy(p, &q, sizeof q);
+                break;
+            }
             QByteArray bytes;
             if (v.typeId() == QMetaType::QByteArray)
                 bytes = v.toByteArray();
@@ -649,6 +657,17 @@ QVariant Statement::value(int index) const
             return fixedValue(d_->outTypes[i], d_->outScales[i], p);
         detail::raise(QStringLiteral("Desteklenmeyen kolon türü: %1").arg(d_->columns[i].alias));
     }
+}
+
+BlobId Statement::blobId(int index) const
+{
+    if (index < 0 || index >= columnCount() || d_->outTypes[size_t(index)] != SQL_BLOB)
+        detail::raise(QStringLiteral("%1. kolon bir blob değil.").arg(index + 1));
+    if (isNull(index))
+        detail::raise(QStringLiteral("%1 kolonu boş.").arg(d_->columns[size_t(index)].alias));
+    ISC_QUAD q;
+    std::memcpy(&q, d_->outBuf.data() + d_->outOffsets[size_t(index)], sizeof q);
+    return BlobId{quint32(q.gds_quad_high), quint32(q.gds_quad_low)};
 }
 
 const PackedLayout& Statement::packedLayout() const { return d_->packed; }
@@ -832,26 +851,117 @@ QByteArray Blob::read(Transaction& tr, const void* blobId)
 
 void Blob::write(Transaction& tr, void* blobIdOut, const QByteArray& data)
 {
+    BlobWriter w(tr);
+    w.write(data.constData(), data.size());
+    const BlobId id = w.close();
+    ISC_QUAD q;
+    q.gds_quad_high = ISC_LONG(id.high);
+    q.gds_quad_low = ISC_ULONG(id.low);
+    std::memcpy(blobIdOut, &q, sizeof q);
+}
+
+BlobWriter::BlobWriter(Transaction& tr)
+{
     tr.start();
     ISC_QUAD id;
     Status st;
     IBlob* blob = tr.database().handle()->createBlob(&st.w, tr.handle(), &id, 0, nullptr);
     st.check();
-    constexpr int segment = 32000;
-    for (int pos = 0; pos < data.size(); pos += segment) {
-        const int n = std::min(segment, int(data.size()) - pos);
-        blob->putSegment(&st.w, unsigned(n), data.constData() + pos);
-        if (st.w.getState() & IStatus::STATE_ERRORS) {
-            blob->release();
-            st.check();
-        }
-    }
-    blob->close(&st.w);
-    if (st.w.getState() & IStatus::STATE_ERRORS) {
-        blob->release();
+    blob_ = blob;
+    id_ = BlobId{quint32(id.gds_quad_high), quint32(id.gds_quad_low)};
+}
+
+BlobWriter::~BlobWriter() { cancel(); }
+
+void BlobWriter::write(const char* data, qint64 size)
+{
+    if (!blob_)
+        detail::raise(QStringLiteral("Blob kapatıldıktan sonra yazılamaz."));
+    auto* blob = static_cast<IBlob*>(blob_);
+    constexpr qint64 segment = 65535;
+    for (qint64 pos = 0; pos < size; pos += segment) {
+        Status st;
+        blob->putSegment(&st.w, unsigned(std::min(segment, size - pos)), data + pos);
         st.check();
     }
-    std::memcpy(blobIdOut, &id, sizeof id);
+}
+
+BlobId BlobWriter::close()
+{
+    if (!blob_)
+        detail::raise(QStringLiteral("Blob zaten kapatılmış."));
+    auto* blob = static_cast<IBlob*>(blob_);
+    Status st;
+    blob->close(&st.w);
+    if (st.w.getState() & IStatus::STATE_ERRORS) {
+        cancel();
+        st.check();
+    }
+    blob_ = nullptr;  // close released the interface
+    return id_;
+}
+
+void BlobWriter::cancel()
+{
+    if (!blob_)
+        return;
+    auto* blob = static_cast<IBlob*>(blob_);
+    blob_ = nullptr;
+    Status st;
+    blob->cancel(&st.w);
+    if (st.w.getState() & IStatus::STATE_ERRORS)
+        blob->release();
+}
+
+BlobReader::BlobReader(Transaction& tr, BlobId id)
+{
+    tr.start();
+    ISC_QUAD q;
+    q.gds_quad_high = ISC_LONG(id.high);
+    q.gds_quad_low = ISC_ULONG(id.low);
+    Status st;
+    IBlob* blob = tr.database().handle()->openBlob(&st.w, tr.handle(), &q, 0, nullptr);
+    st.check();
+    blob_ = blob;
+}
+
+BlobReader::~BlobReader()
+{
+    auto* blob = static_cast<IBlob*>(blob_);
+    Status st;
+    blob->close(&st.w);
+    if (st.w.getState() & IStatus::STATE_ERRORS)
+        blob->release();
+}
+
+qint64 BlobReader::length()
+{
+    const unsigned char items[] = {isc_info_blob_total_length};
+    unsigned char answer[32] = {};
+    Status st;
+    static_cast<IBlob*>(blob_)->getInfo(&st.w, sizeof items, items, sizeof answer, answer);
+    st.check();
+    if (answer[0] != isc_info_blob_total_length)
+        return -1;
+    const short n = short(isc_vax_integer(reinterpret_cast<const char*>(answer + 1), 2));
+    return isc_vax_integer(reinterpret_cast<const char*>(answer + 3), n);
+}
+
+qint64 BlobReader::read(char* buffer, qint64 size)
+{
+    qint64 total = 0;
+    auto* blob = static_cast<IBlob*>(blob_);
+    while (!end_ && total < size) {
+        unsigned got = 0;
+        Status st;
+        const int r = blob->getSegment(&st.w, unsigned(std::min<qint64>(size - total, 65535)), buffer + total, &got);
+        st.check();
+        if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT)
+            total += got;
+        else
+            end_ = true;
+    }
+    return total;
 }
 
 }  // namespace fb

@@ -190,6 +190,15 @@ private:
     quint64 keptAttachment_ = 0;
 };
 
+// The id of a blob (ISC_QUAD). A blob written with BlobWriter and not yet in a
+// row is given to a statement's blob parameter as QVariant::fromValue(id): the
+// row then takes that blob as it is, in the transaction that wrote it.
+struct BlobId {
+    quint32 high = 0;
+    quint32 low = 0;
+    bool operator==(const BlobId& o) const { return high == o.high && low == o.low; }
+};
+
 // Column types as the server describes them (SQL_* constants folded).
 enum class ColumnType { Text, Smallint, Integer, Bigint, Float, Double, Date, Time, Timestamp, Blob, Boolean, Other };
 
@@ -268,6 +277,11 @@ public:
     QVariant value(int index) const;
     QVariant value(const QString& aliasOrName) const;
 
+    // The id of a blob column of the current row, its contents left unread
+    // (BlobReader reads them in this transaction); throws for a null value or
+    // a column that is not a blob.
+    BlobId blobId(int index) const;
+
     // The current row in compact form, appended to out; read it back through
     // packedLayout(). Blobs are read now: their ids die with the transaction.
     void packRow(std::string& out) const;
@@ -295,6 +309,42 @@ class Blob {
 public:
     static QByteArray read(Transaction& tr, const void* blobId /* ISC_QUAD */);
     static void write(Transaction& tr, void* blobIdOut /* ISC_QUAD */, const QByteArray& data);
+};
+
+// A new blob written piece by piece, so that a large one is never held in
+// memory and the caller can do other work between the pieces. Use it in the
+// thread that owns the attachment. Destroyed before close(), the blob is
+// cancelled.
+class BlobWriter {
+public:
+    explicit BlobWriter(Transaction& tr);
+    ~BlobWriter();
+    BlobWriter(const BlobWriter&) = delete;
+    BlobWriter& operator=(const BlobWriter&) = delete;
+
+    void write(const char* data, qint64 size);  // in segments of at most 65,535 bytes
+    BlobId close();
+    void cancel();  // nothing when already closed or cancelled
+
+private:
+    void* blob_ = nullptr;  // Firebird::IBlob
+    BlobId id_;
+};
+
+// A stored blob read piece by piece (segments as stored, at most the buffer).
+class BlobReader {
+public:
+    BlobReader(Transaction& tr, BlobId id);
+    ~BlobReader();
+    BlobReader(const BlobReader&) = delete;
+    BlobReader& operator=(const BlobReader&) = delete;
+
+    qint64 length();                         // bytes in all
+    qint64 read(char* buffer, qint64 size);  // bytes read; 0 at the end
+
+private:
+    void* blob_ = nullptr;  // Firebird::IBlob
+    bool end_ = false;
 };
 
 struct UserInfo {
@@ -347,3 +397,5 @@ private:
 };
 
 }  // namespace fb
+
+Q_DECLARE_METATYPE(fb::BlobId)
