@@ -35,7 +35,11 @@
 #include "shell/K_YardimU.h"
 #include "staff/K_PersonelU.h"
 #include "staff/PersonelKurallari.h"
+#include "jobs/ui/A_IslemAraU.h"
+#include "jobs/ui/IslemDosyalariSayfasi.h"
+#include "jobs/ui/K_IslemSabitU.h"
 #include "jobs/ui/K_IslemStokU.h"
+#include "jobs/ui/K_RenkU.h"
 #include "stock/ui/A_StokAraU.h"
 #include "stock/ui/F_StokU.h"
 #include "stock/ui/K_StokAltGrupU.h"
@@ -122,6 +126,10 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"F_StokF", [&] { return new TF_StokF(*genel); }},
         {"F_DeleteLogF", [&] { return new TF_DeleteLogF(*genel); }},
         {"K_IslemStokF", [&] { return new TK_IslemStokF(*genel); }},
+        {"IslemDosyalariSayfasi", [&] { return new TIslemDosyalariSayfasi(*genel); }},
+        {"A_IslemAraF", [&] { return new TA_IslemAraF(*genel); }},
+        {"K_IslemSabitF", [&] { return new TK_IslemSabitF(*genel); }},
+        {"K_RenkF", [&] { return new TK_RenkF(*genel); }},
         {"K_KasaHrF", [&] { return new TK_KasaHrF(*genel); }},
         {"F_KasaF günlük", [&] { return new TF_KasaF(*genel, true); }},
         {"F_KasaF genel", [&] { return new TF_KasaF(*genel, false); }},
