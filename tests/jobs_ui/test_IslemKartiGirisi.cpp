@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimeEdit>
 #include <QToolButton>
 
 namespace {
@@ -196,6 +197,95 @@ TEST_F(IslemKartiGirisiTest, TarihlerYazildigiGibiKaydedilir)
     EXPECT_EQ(gozcu(QStringLiteral("SELECT TARIH FROM ISLEM_DETAY WHERE BLISLEMKODU=?"), {isKodu}).toDate(),
               QDate(2026, 11, 15));
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+}
+
+// The card's times take what the user types ("1430", "14.30", "9"); deleting
+// the text stores NULL; midnight is a time, not the empty state; Up on an
+// empty time gives the current minute; a text that is not a time is refused
+// once and stays for correction.
+TEST_F(IslemKartiGirisiTest, SaatlerYazildigiGibiKaydedilir)
+{
+    OpenKey = 1;
+    TK_IslemF kart(*genel);
+    kartAc(kart);
+    TabloVeriSeti& is = genel->Islem_Ds;
+    QTest::keyClick(&kart, Qt::Key_F2, Qt::ControlModifier);
+    ASSERT_EQ(is.state(), DatasetBase::State::Insert);
+
+    struct Durum {
+        const char* widget;
+        const char* alan;
+        const char* tuslar;
+        QTime beklenen;  // invalid: NULL
+    };
+    const Durum durumlar[] = {
+        {"KayitSaati", "KAYITSAATI", "Ctrl+A|'1430", QTime(14, 30)},
+        {"IslemBitisSaati", "ISLEMBITISSAATI", "'9", QTime(9, 0)},
+        {"MetalGelisSaat", "METALGELISSAAT", "'08.05", QTime(8, 5)},
+        {"MetalGidisSaat", "METALGIDISSAAT", "'0:00", QTime(0, 0)},
+        {"DentinGidisSaat", "DENTINGIDISSAAT", "'17:45|Return", QTime(17, 45)},
+        {"IslemBitisSaati", "ISLEMBITISSAATI", "Ctrl+A|Backspace", QTime()},
+        {"MetalGelisSaat", "METALGELISSAAT", "Ctrl+A|Del", QTime()},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::string(d.widget) + " " + d.tuslar);
+        auto* w = bul<QTimeEdit>(kart, d.widget);
+        w->setFocus();
+        adimlariBas(w, QString::fromUtf8(d.tuslar));
+        birak(w);
+        const Field& f = is.field(QLatin1String(d.alan));
+        if (d.beklenen.isValid()) {
+            EXPECT_EQ(f.asTime(), d.beklenen);
+            EXPECT_EQ(gorunen(w), d.beklenen.toString(QStringLiteral("HH:mm")));
+        } else {
+            EXPECT_TRUE(f.isNull()) << f.asTime().toString().toStdString();
+            EXPECT_TRUE(gorunen(w).trimmed().isEmpty()) << gorunen(w).toStdString();
+        }
+    }
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+
+    // Up on an empty time: the current minute.
+    auto* dentinGelis = bul<QTimeEdit>(kart, "DentinGelisSaat");
+    ASSERT_TRUE(is.field(QStringLiteral("DENTINGELISSAAT")).isNull());
+    const QTime once = QTime::currentTime().addSecs(-60);
+    dentinGelis->setFocus();
+    adimlariBas(dentinGelis, QStringLiteral("Up"));
+    birak(dentinGelis);
+    const QTime adim = is.field(QStringLiteral("DENTINGELISSAAT")).asTime();
+    EXPECT_TRUE(adim.isValid() && adim >= QTime(once.hour(), once.minute()) &&
+                adim <= QTime::currentTime().addSecs(60))
+        << adim.toString().toStdString();
+
+    // Not a time: one message, the text stays, the field keeps its value.
+    auto* disGidis = bul<QTimeEdit>(kart, "DisGidisSaat");
+    disGidis->setFocus();
+    adimlariBas(disGidis, QStringLiteral("'25:10"));
+    birak(disGidis);
+    ASSERT_EQ(hatalar.size(), 1);
+    EXPECT_TRUE(hatalar.at(0).startsWith(QStringLiteral("\"25:10\" geçerli bir saat değil."))) << hatalar.at(0).toStdString();
+    EXPECT_EQ(gorunen(disGidis), QStringLiteral("25:10"));
+    EXPECT_TRUE(is.field(QStringLiteral("DISGIDISSAATI")).isNull());
+    hatalar.clear();
+    disGidis->setFocus();
+    adimlariBas(disGidis, QStringLiteral("Ctrl+A|'1105"));
+    QTest::keyClick(&kart, Qt::Key_F2, Qt::AltModifier);  // taken by the save's key
+    olaylar();
+    ASSERT_EQ(is.state(), DatasetBase::State::Browse) << hatalar.join('\n').toStdString();
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+
+    const QVariant isKodu = is.field(QStringLiteral("BLKODU")).value();
+    const QString kayitli =
+        gozcu(QStringLiteral("SELECT COALESCE(CAST(KAYITSAATI AS VARCHAR(13)), 'NULL') || ' ' || "
+                             "COALESCE(CAST(ISLEMBITISSAATI AS VARCHAR(13)), 'NULL') || ' ' || "
+                             "COALESCE(CAST(METALGIDISSAAT AS VARCHAR(13)), 'NULL') || ' ' || "
+                             "COALESCE(CAST(DENTINGIDISSAAT AS VARCHAR(13)), 'NULL') || ' ' || "
+                             "COALESCE(CAST(DISGIDISSAATI AS VARCHAR(13)), 'NULL') FROM ISLEM WHERE BLKODU=?"),
+              {isKodu})
+            .toString();
+    EXPECT_EQ(kayitli, QStringLiteral("14:30:00.0000 NULL 00:00:00.0000 17:45:00.0000 11:05:00.0000"));
+    // Shown again as stored: midnight as 00:00, NULL as blank.
+    EXPECT_EQ(gorunen(bul<QTimeEdit>(kart, "MetalGidisSaat")), QStringLiteral("00:00"));
+    EXPECT_TRUE(gorunen(bul<QTimeEdit>(kart, "IslemBitisSaati")).trimmed().isEmpty());
 }
 
 // A save refused for what was typed into a line (a character the database's

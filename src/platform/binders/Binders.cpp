@@ -268,8 +268,7 @@ DateTimeEditBinder::DateTimeEditBinder(DatasetBase& dataset, const QString& fiel
     // Steps, the calendar and a typed date once taken write at once; typing
     // starts the edit and is written when taken or when the row is saved.
     connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this] { userChanged(true); });
-    if (tarih_)
-        connect(tarih_, &TarihKutusu::yaziliyor, this, [this] { userChanged(false); });
+    connect(tarih_, &TarihKutusu::yaziliyor, this, [this] { userChanged(false); });
     refresh();
 }
 
@@ -278,61 +277,38 @@ void DateTimeEditBinder::show(Field* f)
     edit_->setReadOnly(readOnlyNow());
     const QVariant v = f ? f->value() : QVariant();
     if (v.isNull()) {
-        if (tarih_) {
-            tarih_->bosalt();
-        } else {
-            edit_->setSpecialValueText(QStringLiteral(" "));
-            edit_->setDateTime(edit_->minimumDateTime());
-        }
+        tarih_->bosalt();
         return;
     }
-    if (!tarih_)
-        edit_->setSpecialValueText(QString());
     switch (f->type()) {
     case FieldType::Date:
-        if (tarih_)
-            tarih_->setTarih(f->asDate());
-        else
-            edit_->setDate(f->asDate());
+        tarih_->setTarih(f->asDate());
         break;
     case FieldType::Time:
-        edit_->setTime(f->asTime());
+        tarih_->setSaat(f->asTime());
         break;
     default:
-        if (tarih_)
-            tarih_->setDeger(f->asDateTime());
-        else
-            edit_->setDateTime(f->asDateTime());
+        tarih_->setDeger(f->asDateTime());
         break;
     }
 }
 
 void DateTimeEditBinder::write(Field& f)
 {
-    if (tarih_) {
-        tarih_->yaz();  // typed text not yet taken; throws when it is not a date
-        if (tarih_->bos()) {
-            f.clear();
-            return;
-        }
-        if (f.type() == FieldType::Date)
-            f.setValue(tarih_->tarih());
-        else
-            f.setValue(tarih_->deger());
+    tarih_->yaz();  // typed text not yet taken; throws when it is not a date or time
+    if (tarih_->bos()) {
+        f.clear();
         return;
     }
-    // A time edit: the blank was the empty value; from the first change on
-    // the edit shows what it holds.
-    edit_->setSpecialValueText(QString());
     switch (f.type()) {
     case FieldType::Date:
-        f.setValue(edit_->date());
+        f.setValue(tarih_->tarih());
         break;
     case FieldType::Time:
-        f.setValue(edit_->time());
+        f.setValue(tarih_->saat());
         break;
     default:
-        f.setValue(edit_->dateTime());
+        f.setValue(tarih_->deger());
         break;
     }
 }

@@ -119,10 +119,9 @@ private:
     QString checked_, unchecked_;
 };
 
-// Date and date-time edits work through their TarihKutusu (typed dates,
-// empty when the field is NULL, emptied by deleting the text). Time edits
-// show an empty field as a blank (the edit's special value text at its
-// minimum); the first change the user makes gives it a value.
+// Date, date-time and time edits work through their TarihKutusu (typed
+// dates and times, empty when the field is NULL, emptied by deleting the
+// text).
 class DateTimeEditBinder : public FieldBinder {
     Q_OBJECT
 public:
@@ -134,7 +133,7 @@ protected:
 
 private:
     QDateTimeEdit* edit_;
-    TarihKutusu* tarih_;  // null for a time edit
+    TarihKutusu* tarih_;  // every edit that shows a date or a time has one
 };
 
 class DateEditBinder : public DateTimeEditBinder {

@@ -15,10 +15,13 @@ namespace {
 
 const char* const KutuOzelligi = "_kv_tarihKutusu";
 
-bool tarihGosterir(const QDateTimeEdit* edit)
+bool tarihVeyaSaatGosterir(const QDateTimeEdit* edit)
 {
-    return edit && (edit->displayedSections() & QDateTimeEdit::DateSections_Mask);
+    return edit &&
+           (edit->displayedSections() & (QDateTimeEdit::DateSections_Mask | QDateTimeEdit::TimeSections_Mask));
 }
+
+const QString BosMetin = QStringLiteral(" ");
 
 // Characters a date or a time is typed with; anything else is dropped.
 bool tarihHarfi(QChar c)
@@ -90,7 +93,7 @@ TarihKutusu* TarihKutusu::bul(const QDateTimeEdit* edit)
 
 TarihKutusu* TarihKutusu::kur(QDateTimeEdit* edit)
 {
-    if (!tarihGosterir(edit))
+    if (!tarihVeyaSaatGosterir(edit))
         return nullptr;
     if (TarihKutusu* k = bul(edit))
         return k;
@@ -122,12 +125,16 @@ TarihKutusu::TarihKutusu(QDateTimeEdit* edit) : QObject(edit), edit_(edit)
 {
     setObjectName(QStringLiteral("TarihKutusu"));
     edit->setProperty(KutuOzelligi, QVariant::fromValue(this));
+    tarihli_ = edit->displayedSections() & QDateTimeEdit::DateSections_Mask;
     saatli_ = edit->displayedSections() & QDateTimeEdit::TimeSections_Mask;
-    // Day first, as the user types it, when the form left the locale's order.
-    if (!edit->displayFormat().startsWith(u'd'))
+    // Day first, as the user types it, when the form left the locale's order;
+    // a time in 24 hours.
+    if (tarihli_ && !edit->displayFormat().startsWith(u'd'))
         edit->setDisplayFormat(saatli_ ? QStringLiteral("dd.MM.yyyy HH:mm") : QStringLiteral("dd.MM.yyyy"));
+    else if (!tarihli_ && !edit->displayFormat().startsWith(u'H'))
+        edit->setDisplayFormat(QStringLiteral("HH:mm"));
     if (edit->specialValueText().isEmpty())
-        edit->setSpecialValueText(QStringLiteral(" "));
+        edit->setSpecialValueText(BosMetin);
     // The edit's own reading of its text would refuse or cut what the user
     // types ("13122026", "1.3.26"); the text is read here when taken.
     edit->setKeyboardTracking(false);
@@ -139,25 +146,42 @@ TarihKutusu::TarihKutusu(QDateTimeEdit* edit) : QObject(edit), edit_(edit)
             emit yaziliyor();
         });
     }
-    // Any value the edit takes replaces the typed text.
-    connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this] { bekliyor_ = false; });
+    // Any value the edit takes replaces the typed text. A time edit stepped
+    // down to midnight by its own arrows holds a time, not the empty state.
+    connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        bekliyor_ = false;
+        if (!atiyor_ && yalnizSaat() && edit_->time() <= edit_->minimumTime())
+            edit_->setSpecialValueText(QString());
+    });
     edit->installEventFilter(this);
     if (edit->calendarPopup())
         if (QCalendarWidget* takvim = edit->calendarWidget())
             takvim->installEventFilter(this);
 }
 
-bool TarihKutusu::bos() const { return edit_->dateTime() <= edit_->minimumDateTime(); }
+bool TarihKutusu::bos() const
+{
+    if (yalnizSaat())
+        return edit_->time() <= edit_->minimumTime() && !edit_->specialValueText().isEmpty();
+    return edit_->dateTime() <= edit_->minimumDateTime();
+}
 
 QDateTime TarihKutusu::deger() const { return bos() ? QDateTime() : edit_->dateTime(); }
 
 void TarihKutusu::setDeger(const QDateTime& deger)
 {
-    if (!deger.isValid() || deger <= edit_->minimumDateTime())
+    if (!deger.isValid() || (!yalnizSaat() && deger <= edit_->minimumDateTime()))
         bosGoster();
+    else if (yalnizSaat())
+        degerAta(QDateTime(edit_->date(), deger.time()));
     else
         edit_->setDateTime(deger);
     bekliyor_ = false;
+}
+
+void TarihKutusu::setSaat(const QTime& saat)
+{
+    setDeger(saat.isValid() ? QDateTime(edit_->date(), saat) : QDateTime());
 }
 
 void TarihKutusu::setTarih(const QDate& tarih)
@@ -169,7 +193,13 @@ void TarihKutusu::bosalt() { setDeger({}); }
 
 void TarihKutusu::bosGoster()
 {
+    const bool oncekiBos = bos();
+    atiyor_ = true;
+    if (yalnizSaat())
+        edit_->setSpecialValueText(BosMetin);
     edit_->setDateTime(edit_->minimumDateTime());
+    atiyor_ = false;
+    bosDegistiyseBildir(oncekiBos);
     // Already empty: the edit still shows the typed text.
     if (satir_ && satir_->text() != edit_->specialValueText())
         satir_->setText(edit_->specialValueText());
@@ -177,8 +207,27 @@ void TarihKutusu::bosGoster()
 
 void TarihKutusu::degerAta(const QDateTime& deger)
 {
+    const bool oncekiBos = bos();
+    atiyor_ = true;
+    // Midnight given to a time edit is shown as 00:00, not as empty.
+    if (yalnizSaat())
+        edit_->setSpecialValueText(deger.time() <= edit_->minimumTime() ? QString() : BosMetin);
     edit_->setDateTime(deger);
+    atiyor_ = false;
     bekliyor_ = false;
+    bosDegistiyseBildir(oncekiBos);
+}
+
+void TarihKutusu::bosDegistiyseBildir(bool oncekiBos)
+{
+    // A time edit between empty and midnight holds the same value: only its
+    // blank changed, and the edit says nothing of it. Those who follow the
+    // edit's value hear it as a change all the same.
+    if (yalnizSaat() && bos() != oncekiBos) {
+        atiyor_ = true;
+        emit edit_->dateTimeChanged(edit_->dateTime());
+        atiyor_ = false;
+    }
 }
 
 void TarihKutusu::yaz()
@@ -186,10 +235,18 @@ void TarihKutusu::yaz()
     if (!bekliyor_ || !satir_)
         return;
     const QString metin = satir_->text();
-    const TarihOkumasi o = saatli_ ? TarihSaatMetniOku(metin) : TarihMetniOku(metin);
+    const TarihOkumasi o = yalnizSaat() ? SaatMetniOku(metin)
+                           : saatli_    ? TarihSaatMetniOku(metin)
+                                        : TarihMetniOku(metin);
     if (o.bos()) {
         bosGoster();
         bekliyor_ = false;
+        return;
+    }
+    if (yalnizSaat()) {
+        if (!o.gecerli())
+            throw VeriSetiHatasi(GecersizSaatMesaji(metin));
+        degerAta(QDateTime(edit_->date(), o.saat));
         return;
     }
     QDateTime yeni;
@@ -234,8 +291,10 @@ bool TarihKutusu::adimla()
     }
     if (!bos())
         return false;
-    const QDate bugun = QDate::currentDate();
-    degerAta(QDateTime(bugun, saatli_ ? QTime(QTime::currentTime().hour(), QTime::currentTime().minute()) : QTime(0, 0)));
+    const QTime simdi = QTime::currentTime();
+    const QTime dakika = saatli_ ? QTime(simdi.hour(), simdi.minute()) : QTime(0, 0);
+    // A time edit keeps its own (fixed) date.
+    degerAta(QDateTime(tarihli_ ? QDate::currentDate() : edit_->date(), dakika));
     return true;
 }
 

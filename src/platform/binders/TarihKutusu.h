@@ -1,15 +1,17 @@
 #pragma once
-// What a date edit (QDateEdit, or a QDateTimeEdit that shows a date) does for
-// a Turkish user, attached to the edit itself so that every date field of the
-// program behaves alike, whichever window or form made it:
+// What a date edit (QDateEdit, a QDateTimeEdit, or a QTimeEdit) does for a
+// Turkish user, attached to the edit itself so that every date and time field
+// of the program behaves alike, whichever window or form made it:
 //
-// - it can be empty: the edit holds its least date and shows nothing (its
-//   special value text is a blank);
+// - it can be empty: the edit holds its least value and shows nothing (its
+//   special value text is a blank). A time edit holding midnight on purpose
+//   drops the blank, so 00:00 is a time like any other;
 // - the user types the date freely, as TarihMetniOku reads it ("13122026",
-//   "13.12.2026", "1.3.26"; a date-time edit takes a time after a blank); the
-//   text is taken when the user leaves the field, presses Enter or a window
-//   key (F2, Alt+F2...), or when the owner asks (yaz); until then the edit
-//   keeps exactly what was typed;
+//   "13.12.2026", "1.3.26"; a date-time edit takes a time after a blank; a
+//   time edit takes "14:30", "14.30", "1430", "9"); the text is taken when the
+//   user leaves the field, presses Enter or a window key (F2, Alt+F2...), or
+//   when the owner asks (yaz); until then the edit keeps exactly what was
+//   typed;
 // - deleting the whole text empties it;
 // - Up, Down, PgUp, PgDn and the wheel step from today when it is empty, the
 //   calendar opens on today's month (choosing nothing until a day is clicked);
@@ -32,8 +34,8 @@ class QWidget;
 class TarihKutusu : public QObject {
     Q_OBJECT
 public:
-    // Attaches to the edit once (a second call returns the first one). Time
-    // edits (no date in their format) are left alone: nullptr.
+    // Attaches to the edit once (a second call returns the first one);
+    // nullptr for an edit that shows neither a date nor a time.
     static TarihKutusu* kur(QDateTimeEdit* edit);
     static TarihKutusu* bul(const QDateTimeEdit* edit);
     // Attaches to every date edit below kok that has none yet.
@@ -55,6 +57,9 @@ public:
     QDate tarih() const { return deger().date(); }
     void setDeger(const QDateTime& deger);  // an invalid value empties
     void setTarih(const QDate& tarih);
+    // A time edit's time; invalid when empty.
+    QTime saat() const { return deger().time(); }
+    void setSaat(const QTime& saat);
     void bosalt();
 
     // True while the edit holds typed text not yet taken.
@@ -80,9 +85,15 @@ private:
     bool yazDene(bool raporla);
     void bosGoster();
     void degerAta(const QDateTime& deger);
+    void bosDegistiyseBildir(bool oncekiBos);
 
     QDateTimeEdit* edit_;
+    // True for an edit that shows a time and no date: its least value
+    // (midnight) is a time, so its empty state is the blank special text.
+    bool yalnizSaat() const { return saatli_ && !tarihli_; }
+
     QPointer<QLineEdit> satir_;
+    bool tarihli_ = false;
     bool saatli_ = false;
     bool bekliyor_ = false;
     bool atiyor_ = false;  // the box itself is changing the edit

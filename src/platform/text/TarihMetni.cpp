@@ -131,3 +131,9 @@ QString GecersizTarihMesaji(const QString& metin, bool saatli)
                                                   "veya 1.3.26");
     return QStringLiteral("\"%1\" geçerli bir tarih değil.\r\n").arg(metin.trimmed()) + ornek;
 }
+
+QString GecersizSaatMesaji(const QString& metin)
+{
+    return QStringLiteral("\"%1\" geçerli bir saat değil.\r\nSaati saat:dakika olarak yazınız: 14:30, 14.30 "
+                          "veya 1430").arg(metin.trimmed());
+}

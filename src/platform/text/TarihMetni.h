@@ -41,3 +41,5 @@ TarihOkumasi SaatMetniOku(const QString& metin);
 
 // The message for a text that is not a date (or date and time).
 QString GecersizTarihMesaji(const QString& metin, bool saatli = false);
+// The message for a text that is not a time.
+QString GecersizSaatMesaji(const QString& metin);

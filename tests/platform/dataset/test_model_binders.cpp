@@ -190,6 +190,10 @@ TEST(Binders, WidgetsFollowTheRowAndWriteWhatTheUserEnters)
     EXPECT_TRUE(t.field("NOTU").isNull());
     saati.setTime(QTime(14, 30));  // as the spin buttons do
     EXPECT_EQ(t.field("SAATI").asTime(), QTime(14, 30));
+    saati.setTime(QTime(0, 0));  // stepped down to midnight: a time, not empty
+    EXPECT_EQ(t.field("SAATI").asTime(), QTime(0, 0));
+    EXPECT_EQ(saati.text(), QTime(0, 0).toString(saati.displayFormat()));
+    saati.setTime(QTime(14, 30));
     t.post();
     EXPECT_EQ(t.field("NOTU").asString(), QStringLiteral("ilk satir"));
     t.first();
