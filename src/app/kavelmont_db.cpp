@@ -10,6 +10,7 @@
 // user of the machine in the process list.
 
 #include "app/ProgramBilgisi.h"
+#include "data/Sabitler.h"
 #include "data/VeritabaniOlustur.h"
 #include "data/VeritabaniSemasi.h"
 #include "jobs/DemoLaboratuvari.h"
@@ -34,7 +35,6 @@ constexpr int Basarili = 0;
 constexpr int Basarisiz = 1;
 constexpr int KullanimHatasi = 2;
 
-const QString VarsayilanSifre = QStringLiteral("masterkey");
 const char* const SifreDegiskeni = "KAVELMONT_DB_PASSWORD";
 
 // The password when no --password is given: the environment's, else the
@@ -42,7 +42,7 @@ const char* const SifreDegiskeni = "KAVELMONT_DB_PASSWORD";
 QString varsayilanSifre()
 {
     const QString ortam = qEnvironmentVariable(SifreDegiskeni);
-    return ortam.isEmpty() ? VarsayilanSifre : ortam;
+    return ortam.isEmpty() ? VarsayilanYetkiliSifresi : ortam;
 }
 
 // The value of --password: "-" reads one line of standard input (its line
@@ -87,7 +87,7 @@ const Komut Komutlar[] = {
     {"create", "create KLASÖR [--password PAROLA]",
      "KLASÖR içinde boş DENTAL.FDB ve DOSYA.FDB veritabanlarını oluşturur (klasör yoksa açılır).\n"
      "    --password PAROLA  Yetkili kullanıcının parolası (\"-\": standart girdiden); verilmezse\n"
-     "                       KAVELMONT_DB_PASSWORD, o da yoksa \"masterkey\".\n"
+     "                       KAVELMONT_DB_PASSWORD, o da yoksa \"%VARSAYILAN%\".\n"
      "                       İlk girişten sonra program içinden değiştirin.\n"
      "    Dosyalardan biri bile varsa hiçbir şey oluşturulmaz.",
      olustur},
@@ -95,7 +95,7 @@ const Komut Komutlar[] = {
      "VERİ_KLASÖRÜ içindeki *.FDB veritabanlarını HEDEF_KLASÖR içinde tarihli bir klasöre yedekler\n"
      "    (DENTAL.FDB -> DENTAL.IBK) ve yedeği VERİ_KLASÖRÜ/BACKUPINF içine kaydeder.\n"
      "    --password PAROLA  SYSDBA parolası (\"-\": standart girdiden); verilmezse\n"
-     "                       KAVELMONT_DB_PASSWORD, o da yoksa \"masterkey\".\n"
+     "                       KAVELMONT_DB_PASSWORD, o da yoksa \"%VARSAYILAN%\".\n"
      "    --server ADRES     Veritabanlarına yerel sunucu üzerinden ulaşır (\"localhost\" ya da\n"
      "                       \"localhost/PORT\"). Verilmezse programın girişteki seçimi geçerlidir:\n"
      "                       yalnızca laboratuvarın sunucu iş istasyonu (VERİ_KLASÖRÜ/Ini/Ayar.Ini içinde\n"
@@ -122,7 +122,7 @@ const Komut Komutlar[] = {
      "    --jobs N           İş sayısı (varsayılan 3000).\n"
      "    --lines-per-job N  İş başına ortalama işlem satırı (varsayılan 3).\n"
      "    --seed S           Aynı sayı aynı laboratuvarı üretir (varsayılan 1).\n"
-     "    --password PAROLA  Yetkili kullanıcının parolası; verilmezse \"masterkey\".",
+     "    --password PAROLA  Yetkili kullanıcının parolası; verilmezse \"%VARSAYILAN%\".",
      demo},
 };
 
@@ -135,7 +135,8 @@ QString yardim()
     m += QStringLiteral("\nParola:\n") + QString::fromUtf8(SifreAciklamasi);
     m += QStringLiteral("\n  kavelmont-db --help       bu yardımı gösterir");
     m += QStringLiteral("\n  kavelmont-db --version    sürümü gösterir");
-    return m;
+    // The texts name the default password where it applies.
+    return m.replace(QStringLiteral("%VARSAYILAN%"), VarsayilanYetkiliSifresi);
 }
 
 int kullanimHatasi(const QString& mesaj)

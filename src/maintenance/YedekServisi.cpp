@@ -1,5 +1,6 @@
 #include "maintenance/YedekServisi.h"
 
+#include "maintenance/GbakSatirlari.h"
 #include "maintenance/YedekMotoru.h"
 #include "platform/firebird/Firebird.h"
 
@@ -93,7 +94,7 @@ void YedekServisi::yedekle(const QString& veritabani, const QString& yedekDosyas
         if (m.hasMatch())
             yazilan = m.captured(1).toLongLong();
         if (satir)
-            satir(s);
+            satir(GbakSatiriTurkce(s));
     });
     servis.detach();
     if (yazilan < 0)
@@ -125,7 +126,7 @@ void YedekServisi::geriYukle(const QString& yedekDosyasi, const QString& veritab
         if (s.contains(QLatin1String("going home")))
             sonaUlasti = true;
         if (satir)
-            satir(s);
+            satir(GbakSatiriTurkce(s));
     });
     servis.detach();
     if (!sonaUlasti)

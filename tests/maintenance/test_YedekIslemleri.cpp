@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,19 @@ const QDateTime Zaman(QDate(2024, 3, 15), QTime(9, 7));
 QStringList adlar(const QString& klasor, const QString& desen = QStringLiteral("*"))
 {
     return QDir(klasor).entryList({desen}, QDir::Files, QDir::Name);
+}
+
+// Status lines the engine wrote in English and nobody put into Turkish.
+QStringList ingilizceSatirlar(const QStringList& satirlar)
+{
+    static const QRegularExpression ingilizce(
+        QStringLiteral("gbak|\\b(writing|restoring|records?|table|index|creating|committing|finishing)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList s;
+    for (const QString& satir : satirlar)
+        if (ingilizce.match(satir).hasMatch())
+            s << satir;
+    return s;
 }
 
 }  // namespace
@@ -44,6 +58,7 @@ TEST(YedekIslemleri, EmbeddedBackupThenRestoreBringsTheDataBackAndKeepsTheOldFil
     EXPECT_EQ(adlar(y.klasor), (QStringList{QStringLiteral("BACKUP_2024315_97.IBD"), QStringLiteral("DENTAL.IBK"),
                                             QStringLiteral("DOSYA.IBK")}));
     EXPECT_GT(durumlar.size(), 10);  // the service's lines
+    EXPECT_EQ(ingilizceSatirlar(durumlar), QStringList());
     EXPECT_EQ(durumlar.last(), YedekMetni::Tamamlandi);
     const auto bilgi = YedekBilgisiOku(bilgiDizini + QStringLiteral("/BACKUP_2024315_97.IBD"));
     ASSERT_TRUE(bilgi);
@@ -57,6 +72,7 @@ TEST(YedekIslemleri, EmbeddedBackupThenRestoreBringsTheDataBackAndKeepsTheOldFil
     ASSERT_TRUE(g.basarili) << g.hata.toStdString();
     EXPECT_EQ(parmakIzi(lab.dental()), once);
     EXPECT_TRUE(durumlar.contains(YedekMetni::YedekKapatiliyor));
+    EXPECT_EQ(ingilizceSatirlar(durumlar), QStringList());
     EXPECT_EQ(durumlar.last(), YedekMetni::GeriTamamlandi);
     ASSERT_EQ(g.emniyetKopyalari.size(), 2);
     EXPECT_EQ(QFileInfo(g.emniyetKopyalari[0]).fileName(), QStringLiteral("DENTAL_GERIYUKLEME_ONCESI_20240315_0907.FDB.ESKI"));
