@@ -2,9 +2,13 @@
 // the loopback test server for authentication and services.
 #include "support/FbTest.h"
 
+#include "platform/firebird/FbEvents.h"
 #include "platform/firebird/Firebird.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -335,6 +339,76 @@ TEST(FirebirdServerTest, BackupStreamsLinesAndRestores)
     db.attach(srv.params(file));
     db.drop();
     QFile::remove(fbk);
+}
+
+// What one attachment posts and commits reaches a listener on another (as on
+// another workstation), on the listener's thread, once the posting
+// transaction commits: a rolled-back post and a name nobody listens for are
+// not heard; a listener that is gone hears nothing and breaks nothing.
+TEST(FirebirdServerTest, EventsReachAnotherAttachmentWhenCommitted)
+{
+    KV_REQUIRE_TEST_SERVER(srv);
+    const QString file = srv.dataDir + QStringLiteral("/olay.fdb");
+    QFile::remove(file);
+    Database yazan;
+    yazan.create(srv.params(file));
+    Database dinleyen;
+    dinleyen.attach(srv.params(file));
+    std::map<QString, unsigned> duyulan;
+    int cagri = 0;
+    bool baskaIsParcacigi = false;
+    auto dinleyici = std::make_unique<EventListener>(
+        dinleyen, QStringList{QStringLiteral("ISLEM_DEGISTI"), QStringLiteral("STOK")},
+        [&](const std::map<QString, unsigned>& atesleyen) {
+            ++cagri;
+            baskaIsParcacigi |= QThread::currentThread() != QCoreApplication::instance()->thread();
+            for (const auto& [ad, kac] : atesleyen)
+                duyulan[ad] += kac;
+        });
+    auto gonder = [&](const QString& ad, bool onayla) {
+        Transaction tr(yazan);
+        execSql(tr, QStringLiteral("EXECUTE BLOCK AS BEGIN POST_EVENT '%1'; END").arg(ad));
+        onayla ? tr.commit() : tr.rollback();
+    };
+    auto bekle = [&](const std::map<QString, unsigned>& beklenen) {
+        QElapsedTimer t;
+        t.start();
+        while (duyulan != beklenen && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // a little longer: nothing more may come
+        for (QElapsedTimer ek; !ek.isValid() || ek.elapsed() < 300;) {
+            if (!ek.isValid())
+                ek.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+    };
+    bekle({});
+    EXPECT_EQ(cagri, 0);  // the engine's first answer is not an event
+
+    gonder(QStringLiteral("ISLEM_DEGISTI"), true);
+    gonder(QStringLiteral("ISLEM_DEGISTI"), true);
+    bekle({{QStringLiteral("ISLEM_DEGISTI"), 2}});
+    EXPECT_EQ(duyulan, (std::map<QString, unsigned>{{QStringLiteral("ISLEM_DEGISTI"), 2}}));
+
+    gonder(QStringLiteral("STOK"), false);
+    gonder(QStringLiteral("BASKA"), true);
+    gonder(QStringLiteral("STOK"), true);
+    bekle({{QStringLiteral("ISLEM_DEGISTI"), 2}, {QStringLiteral("STOK"), 1}});
+    EXPECT_EQ(duyulan,
+              (std::map<QString, unsigned>{{QStringLiteral("ISLEM_DEGISTI"), 2}, {QStringLiteral("STOK"), 1}}));
+    EXPECT_FALSE(baskaIsParcacigi);
+
+    const int onceki = cagri;
+    dinleyici.reset();
+    gonder(QStringLiteral("STOK"), true);
+    bekle({});
+    EXPECT_EQ(cagri, onceki);
+
+    // Names the engine cannot take are refused before anything is queued.
+    EXPECT_THROW(EventListener(dinleyen, {}, {}), FbError);
+    EXPECT_THROW(EventListener(dinleyen, {QString(128, QLatin1Char('A'))}, {}), FbError);
+    dinleyen.detach();
+    yazan.drop();
 }
 
 }  // namespace
