@@ -133,6 +133,13 @@ TEST_F(FaturaListePencereTest, SatisListesiVeFaturaAcma)
         QApplication::processEvents();
         EXPECT_FALSE(liste.acDugmesi()->isEnabled());
         EXPECT_EQ(liste.acDugmesi()->toolTip(), FaturaPenceresiYokMesaji);
+        // Enter on a row says the same instead of doing nothing.
+        liste.Hepsi();
+        KayitliMesajServisi mesajlar;
+        GeciciMesajServisi m(mesajlar);
+        enter(liste.grid());
+        EXPECT_TRUE(mesajlar.metinler().contains(FaturaPenceresiYokMesaji));
+        EXPECT_EQ(LocateKey, -1);
     }
     Devir devir;
     GeciciAcici fatura(PencereAdi::Fatura, kaydeden(devir));

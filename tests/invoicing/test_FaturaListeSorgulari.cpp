@@ -6,6 +6,8 @@
 
 #include "platform/dataset/Exceptions.h"
 
+#include <tuple>
+
 // Each list shows its own kind only, and never an invoice without an account.
 TEST_F(FaturaListeTest, TurlerAyriHesapsizFaturaGizli)
 {
@@ -117,12 +119,22 @@ TEST_F(FaturaListeTest, TarihAraligiToplamlari)
         f.anahtar = s.anahtar, f.alis = s.alis, f.tarih = s.tarih, f.kdv = s.kdv, f.genel = s.genel;
         faturaYaz(f);
     }
+    FaturaSatiri iade;
+    iade.anahtar = 7, iade.tarih = QDate(2025, 5, 25), iade.kdv = 3, iade.genel = 33;
+    iade.aciklama = QStringLiteral("iade ORDER BY DESC");
+    faturaYaz(iade);
+    // A typed text that reads like a clause ("desc", "order by") narrows the
+    // totals exactly as it narrows the list.
+    FaturaListeFiltresi yazili;
+    yazili.aciklama = QStringLiteral("order by desc");
     FaturaListeFiltresi f;
     f.tarihIlk = QDate(2025, 5, 1);
     f.tarihSon = QDate(2025, 5, 31);
-    for (FaturaTuru tur : {FaturaTuru::Satis, FaturaTuru::Alis}) {
+    for (const auto& [tur, filtre, beklenen] :
+         {std::tuple{FaturaTuru::Satis, f, 4}, std::tuple{FaturaTuru::Alis, f, 1},
+          std::tuple{FaturaTuru::Satis, yazili, 1}}) {
         Query q(genel->Dental_Tr);
-        FaturaListeCumlesi(tur, f, 0, false).uygula(q);
+        FaturaListeCumlesi(tur, filtre, 0, true).uygula(q);
         q.open();
         double kdv = 0, toplam = 0;
         int adet = 0;
@@ -131,8 +143,8 @@ TEST_F(FaturaListeTest, TarihAraligiToplamlari)
             toplam += q.field(QStringLiteral("TOPLAM_GENEL")).asDouble();
         }
         q.close();
-        EXPECT_EQ(adet, tur == FaturaTuru::Satis ? 3 : 1);
-        const FaturaToplamlari t = FaturaToplamlariHesapla(genel->Dental_Tr, tur, f);
+        EXPECT_EQ(adet, beklenen);
+        const FaturaToplamlari t = FaturaToplamlariHesapla(genel->Dental_Tr, tur, filtre);
         EXPECT_DOUBLE_EQ(t.kdv, kdv);
         EXPECT_DOUBLE_EQ(t.genel, toplam);
     }
