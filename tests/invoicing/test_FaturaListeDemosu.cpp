@@ -155,6 +155,8 @@ TEST(FaturaListeDemosu, ListelerDoluAcilirVeYazdirilir)
             EXPECT_TRUE(metin.contains(QStringLiteral("Satış Fatura Listesi"))) << metin.left(400).toStdString();
             EXPECT_TRUE(metin.contains(QStringLiteral("STS-2025-0001")));
             EXPECT_TRUE(metin.contains(QStringLiteral("Toplam %1 fatura").arg(adet)));
+            const QString genelToplam = liste.toplamlar().field(QStringLiteral("TOPLAM_GENEL")).displayText();
+            EXPECT_TRUE(metin.contains(genelToplam)) << "the totals row, printed: " << genelToplam.toStdString();
         }
         {
             TF_AlisFaturasiF liste(genel);
@@ -169,6 +171,8 @@ TEST(FaturaListeDemosu, ListelerDoluAcilirVeYazdirilir)
                 yazdir(ana, liste, program.filePath(QStringLiteral("alis.pdf")), "StokAlisFaturaListesi.orp");
             EXPECT_TRUE(metin.contains(QStringLiteral("Alış Fatura Listesi"))) << metin.left(400).toStdString();
             EXPECT_TRUE(metin.contains(QStringLiteral("ALS-"))) << "the demo's purchase invoice numbers";
+            const QString genelToplam = liste.toplamlar().field(QStringLiteral("TOPLAM_GENEL")).displayText();
+            EXPECT_TRUE(metin.contains(genelToplam)) << "the listed invoices' sum: " << genelToplam.toStdString();
         }
     }
     genel.Dental_DBKes();
