@@ -100,20 +100,9 @@ DatasetBase* TF_CariF::listeVeriSeti() const { return liste_; }
 void TF_CariF::ilkGosterim()
 {
     ui_->Sekmeler->setCurrentIndex(0);
-    const bool yetkili = AktifOturum().OturumYetkili;
-    ui_->Sekmeler->setTabVisible(3, yetkili);
     GrupComboDoldur(genel_, genel_.CariGrup_Ds, *ui_->Grubu, true);
-    if (yetkili) {
-        KullaniciComboDoldur(genel_, *ui_->Kaydeden, ui_->Duzenleyen);
-    } else {
-        QList<TOvGridKolon> kolonlar = grid()->columns();
-        for (TOvGridKolon& k : kolonlar)
-            if (k.alanAdi == QLatin1String("KAYDEDEN") || k.alanAdi == QLatin1String("DUZENLEYEN")) {
-                k.gorunur = false;
-                k.alanAdi.clear();
-            }
-        grid()->setColumns(kolonlar);
-    }
+    yetkiliAlanlariniKur(genel_, *ui_->Sekmeler, *ui_->Sekmeler->widget(3), *ui_->Kaydeden, ui_->Duzenleyen,
+                         {QStringLiteral("KAYDEDEN"), QStringLiteral("DUZENLEYEN")});
     Temizle();
     SiralamaYukle(*this, *ui_->Siralama, *ui_->Ters);
 }

@@ -1,6 +1,7 @@
 #include "components/ListePenceresi.h"
 
 #include "components/AlanGezintisi.h"
+#include "components/GenelListe.h"
 #include "data/DmGenelU.h"
 #include "components/GridMenusu.h"
 #include "components/GridYerlesim.h"
@@ -10,6 +11,7 @@
 #include "components/PencereServisleri.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/GenelMesaj.h"
+#include "data/Oturum.h"
 #include "platform/dataset/DatasetBase.h"
 #include "platform/binders/TarihKutusu.h"
 #include "platform/dataset/Exceptions.h"
@@ -20,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -202,4 +205,24 @@ void TListePenceresi::KartiniAc()
     if (DatasetBase* yeni = listeVeriSeti())
         SessizKonumla(*yeni, alan, anahtar);
     kartKapandi();
+}
+
+bool TListePenceresi::yetkiliAlanlariniKur(TD_Genel& genel, QTabWidget& sekmeler, QWidget& yetkiliSayfa,
+                                           QComboBox& kaydeden, QComboBox* duzenleyen,
+                                           const QStringList& damgaKolonlari)
+{
+    const bool yetkili = AktifOturum().OturumYetkili;
+    sekmeler.setTabVisible(sekmeler.indexOf(&yetkiliSayfa), yetkili);
+    if (yetkili) {
+        KullaniciComboDoldur(genel, kaydeden, duzenleyen);
+        return true;
+    }
+    QList<TOvGridKolon> kolonlar = grid_->columns();
+    for (TOvGridKolon& k : kolonlar)
+        if (damgaKolonlari.contains(k.alanAdi)) {
+            k.gorunur = false;
+            k.alanAdi.clear();
+        }
+    grid_->setColumns(kolonlar);
+    return false;
 }

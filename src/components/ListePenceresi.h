@@ -28,6 +28,9 @@
 
 class DatasetBase;
 class QAction;
+class QComboBox;
+class QTabWidget;
+class TD_Genel;
 class QHBoxLayout;
 class QPushButton;
 class TOVRXDBGrid;
@@ -93,6 +96,14 @@ protected:
     virtual void kartKapandi() {}
 
     void cerceveGosterildi() override;
+
+    // The stamps of who saved and changed a row are the authorised user's
+    // business: for that user the "Yetkili" page shows and its user lists
+    // are filled; for anyone else the page is hidden and the grid's stamp
+    // columns (damgaKolonlari) hidden and unbound. Returns whether the
+    // session is the authorised user's. Call from ilkGosterim.
+    bool yetkiliAlanlariniKur(TD_Genel& genel, QTabWidget& sekmeler, QWidget& yetkiliSayfa, QComboBox& kaydeden,
+                              QComboBox* duzenleyen, const QStringList& damgaKolonlari);
 
 private:
     QPushButton* standartDugme(const QString& ad, const QString& yazi, const QKeySequence& tus,

@@ -42,6 +42,10 @@ inline const QString CariHareketRaporu = QStringLiteral("TF_CariHrkF");
 inline const QString IslemKarti = QStringLiteral("TK_IslemF");
 // The invoice window; while open it answers "ALIS" (true for a purchase invoice).
 inline const QString Fatura = QStringLiteral("TK_FaturaF");
+// The sales and the purchase invoice lists. The invoice window opened from
+// them (hand-over "alis") shows invoices of their kind while they are open.
+inline const QString FaturaListesi = QStringLiteral("TF_FaturaF");
+inline const QString AlisFaturaListesi = QStringLiteral("TF_AlisFaturasiF");
 // The job list; hand-over "tcNo": the patient ID number it filters on;
 // "topluFatura": true for the bulk-invoicing mode.
 inline const QString IslemListesi = QStringLiteral("TF_IslemF");

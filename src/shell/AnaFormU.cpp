@@ -463,6 +463,8 @@ void TAnaF::eylemleriBagla()
                                        std::pair{A::StokHareketGirisi, PencereAdi::StokHareketKarti},
                                        std::pair{A::StokGrupKaydi, PencereAdi::StokGrup},
                                        std::pair{A::StokHareketleri, PencereAdi::StokHareketListesi},
+                                       std::pair{A::SatisFaturaListesi, PencereAdi::FaturaListesi},
+                                       std::pair{A::AlisFaturaListesi, PencereAdi::AlisFaturaListesi},
                                        std::pair{A::SilinenKayitLoglari, PencereAdi::SilmeLogListesi}})
         if (::Pencereler().varMi(pencere))
             bagla(oge, [this, pencere] { ::Pencereler().ac(pencere, *moduller_.genel); });

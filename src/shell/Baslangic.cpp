@@ -27,6 +27,7 @@
 #include "tools/AracPencereleri.h"
 #include "cash/KasaKurallari.h"
 #include "cash/ui/KasaPencereleri.h"
+#include "invoicing/ui/FaturaListePencereleri.h"
 
 #include <QApplication>
 
@@ -62,6 +63,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     IslemPencereleriniKaydet();
     AracPencereleriniKaydet();
     KasaPencereleriniKaydet();
+    FaturaListePencereleriniKaydet();
     SilmeLoguPenceresiniKaydet();
     TD_Genel genel;
     TD_Resim resim;

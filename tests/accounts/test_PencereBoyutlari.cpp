@@ -55,6 +55,8 @@
 #include "tools/YardimU.h"
 #include "cash/ui/F_KasaU.h"
 #include "cash/ui/K_KasaHrU.h"
+#include "invoicing/ui/F_AlisFaturasiU.h"
+#include "invoicing/ui/F_FaturaU.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -133,6 +135,8 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"K_KasaHrF", [&] { return new TK_KasaHrF(*genel); }},
         {"F_KasaF günlük", [&] { return new TF_KasaF(*genel, true); }},
         {"F_KasaF genel", [&] { return new TF_KasaF(*genel, false); }},
+        {"F_FaturaF", [&] { return new TF_FaturaF(*genel); }},
+        {"F_AlisFaturasiF", [&] { return new TF_AlisFaturasiF(*genel); }},
         {"K_FiltreCutomizeF", [&] { return new TK_FiltreCutomizeF(&filtre); }},
         {"YedeklemeF", [&] { return new TYedeklemeF(yedek); }},
         {"OtoYedeklemeF", [&] { return new TOtoYedeklemeF(yedek); }},

@@ -151,20 +151,9 @@ DatasetBase* TF_KasaF::listeVeriSeti() const { return liste_; }
 void TF_KasaF::ilkGosterim()
 {
     ui_->Sekmeler->setCurrentWidget(ui_->FiltreSayfa);
-    const bool yetkili = AktifOturum().OturumYetkili;
-    ui_->Sekmeler->setTabVisible(ui_->Sekmeler->indexOf(ui_->YetkiliSayfa), yetkili);
     GrupComboDoldur(genel_, genel_.KasaGrup_Ds, *ui_->Grubu, true);
-    if (yetkili) {
-        KullaniciComboDoldur(genel_, *ui_->Kaydeden, ui_->Duzenleyen);
-    } else {
-        QList<TOvGridKolon> kolonlar = grid()->columns();
-        for (TOvGridKolon& k : kolonlar)
-            if (k.alanAdi == QLatin1String("KAYDEDEN") || k.alanAdi == QLatin1String("DUZENLEYEN")) {
-                k.gorunur = false;
-                k.alanAdi.clear();
-            }
-        grid()->setColumns(kolonlar);
-    }
+    yetkiliAlanlariniKur(genel_, *ui_->Sekmeler, *ui_->YetkiliSayfa, *ui_->Kaydeden, ui_->Duzenleyen,
+                         {QStringLiteral("KAYDEDEN"), QStringLiteral("DUZENLEYEN")});
     temizle();
     SiralamaYukle(*this, *ui_->Siralama, *ui_->Ters);
 }

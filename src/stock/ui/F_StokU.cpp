@@ -136,22 +136,11 @@ DatasetBase* TF_StokF::listeVeriSeti() const { return liste_; }
 void TF_StokF::ilkGosterim()
 {
     ui_->Sekmeler->setCurrentWidget(ui_->StokSayfa);
-    const bool yetkili = AktifOturum().OturumYetkili;
-    ui_->Sekmeler->setTabVisible(ui_->Sekmeler->indexOf(ui_->YetkiliSayfa), yetkili);
     for (const char* ad : {"TOPLAMGIREN", "TOPLAMCIKAN", "BAKIYE"})
         toplam_->field(QLatin1String(ad)).setDisplayFormat(ParaGosterimFormati);
     GrupComboDoldur(genel_, genel_.CariGrup_Ds, *ui_->CariGrubu, true);
-    if (yetkili) {
-        KullaniciComboDoldur(genel_, *ui_->Kaydeden, ui_->Duzenleyen);
-    } else {
-        QList<TOvGridKolon> kolonlar = grid()->columns();
-        for (TOvGridKolon& k : kolonlar)
-            if (k.alanAdi == QLatin1String("KAYDEDEN") || k.alanAdi == QLatin1String("DUZENLEYEN")) {
-                k.gorunur = false;
-                k.alanAdi.clear();
-            }
-        grid()->setColumns(kolonlar);
-    }
+    yetkiliAlanlariniKur(genel_, *ui_->Sekmeler, *ui_->YetkiliSayfa, *ui_->Kaydeden, ui_->Duzenleyen,
+                         {QStringLiteral("KAYDEDEN"), QStringLiteral("DUZENLEYEN")});
     temizle();
     ComboDoldur(QStringLiteral("STOKGRUP"), QStringLiteral("GRUP_ADI"), *ui_->StokGrubu);
     ui_->StokGrubu->setEditText(QString());
