@@ -9,6 +9,7 @@
 #include "reports/ui/DizaynDiyaloglari.h"
 #include "reports/ui/K_EtiketU.h"
 #include "reports/ui/OvRapor.h"
+#include "reports/ui/RaporSecU.h"
 #include "support/PencereBekle.h"
 
 #include <QAction>
@@ -22,6 +23,8 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
 
 using namespace raportest;
 
@@ -343,9 +346,45 @@ TEST_F(DizaynTest, SavePromptsOnCloseNewAndOpen)
     EXPECT_EQ(mesajlar.kalanCevap(), 0);
 }
 
+TEST_F(DizaynTest, FieldPickerKeepsTheFieldOnlyForTheSameDataset)
+{
+    auto f = pencere();
+    yerlestir(*f, "VeriAlani", 0, {4, 4});
+    bekle();
+    EXPECT_TRUE(f->ozellikler()->ac(QStringLiteral("Alan")));
+    EXPECT_EQ(mesajlar.metinler().value(0), QStringLiteral("Once veri tablosunu seciniz."));
+    tabloSec(*f, QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMDETAY"));
+    pencereGelince<TDatabaseEditoruF>([](TDatabaseEditoruF* d) {
+        // The open dataset's current row beside each field.
+        bool ornek = false;
+        for (int r = 0; r < d->alanlar()->rowCount(); ++r)
+            ornek = ornek || d->alanlar()->item(r, 2)->text() == QStringLiteral("Zirkonyum kron");
+        EXPECT_TRUE(ornek);
+        d->ara(QStringLiteral("tutar"));
+        d->tamam();
+    });
+    EXPECT_TRUE(f->ozellikler()->ac(QStringLiteral("Alan")));
+    EXPECT_EQ(f->belge().kalem({0, 0})->veriAlani(), QStringLiteral("TUTAR"));
+    tabloSec(*f, QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMDETAY"));
+    EXPECT_EQ(f->belge().kalem({0, 0})->veriAlani(), QStringLiteral("TUTAR"));
+    tabloSec(*f, QStringLiteral("ISLEMLER"), QStringLiteral("ISLEM"));
+    EXPECT_EQ(f->belge().kalem({0, 0})->veriSeti(), QStringLiteral("ISLEM"));
+    EXPECT_TRUE(f->belge().kalem({0, 0})->veriAlani().isEmpty());
+    EXPECT_EQ(f->belge().kalem({0, 0})->ipucu.deger(QStringLiteral("GRUPADI")), QStringLiteral("ISLEMLER"));
+}
+
 TEST_F(DizaynTest, PagesTabsAndCharacterNumbers)
 {
     auto f = pencere();
+    // A text report offers only the text palette and no alignment.
+    f->YeniTextRapor();
+    EXPECT_TRUE(f->belge().rapor().metinRaporu());
+    EXPECT_TRUE(f->eylem(QStringLiteral("Palet_MetinAlani"))->isEnabled());
+    EXPECT_FALSE(f->eylem(QStringLiteral("Palet_Barkod"))->isEnabled());
+    EXPECT_FALSE(f->hizaCubugu()->isVisible());
+    EXPECT_FALSE(f->eylem(QStringLiteral("EtiketAyarla"))->isVisible());
+    f->YeniRapor();
+    EXPECT_TRUE(f->hizaCubugu()->isVisible());
     f->eylem(QStringLiteral("YeniSayfa"))->trigger();
     EXPECT_EQ(f->sayfaSekmeleri()->count(), 2);
     EXPECT_EQ(f->sayfaSekmeleri()->tabText(1), QStringLiteral("Report2"));
@@ -440,6 +479,43 @@ TEST_F(DizaynTest, InvoiceFormAndLabelSheetSetUpThroughTheirDialogsAndPrint)
     for (const QString& satir : metin.split(QLatin1Char('\n')))
         yanYana = yanYana || (satir.contains(QStringLiteral("Zirkonyum kron")) && satir.contains(QStringLiteral("Geçici köprü")));
     EXPECT_TRUE(yanYana) << metin.toStdString();
+}
+
+TEST_F(DizaynTest, TextInvoiceSetUpSizesHeaderDetailAndFooterInLines)
+{
+    auto f = pencere();
+    pencereGelince<TFaturaAyarF>([](TFaturaAyarF* d) {
+        EXPECT_FALSE(d->HareketSayisi->isVisible());
+        EXPECT_EQ(d->KagitYuksekligi->suffix(), QStringLiteral(" st."));
+        EXPECT_EQ(d->KagitYuksekligi->value(), 66);
+        EXPECT_EQ(d->HareketBaslangic->value(), 16);
+        d->findChild<QPushButton*>(QStringLiteral("Tamam"))->click();
+    });
+    EXPECT_TRUE(f->YeniTextFaturaFis());
+    const RaporSayfasi& s = f->belge().sayfa();
+    EXPECT_TRUE(f->belge().rapor().metinRaporu());
+    EXPECT_EQ(s.bant(BantTuru::SayfaBasligi)->yukseklik, 15);
+    EXPECT_EQ(s.bant(BantTuru::Detay)->yukseklik, 35);
+    EXPECT_EQ(s.bant(BantTuru::SayfaAltligi)->yukseklik, 14);
+}
+
+TEST_F(DizaynTest, ReportMenuAndSettingsOpenTheDesigner)
+{
+    QStringList acilan;
+    rapor.tasarimciAcildi = [&](TDizaynAnaF& f) {
+        acilan << f.belge().dosya();
+        QTimer::singleShot(0, &f, [&f] { f.close(); });
+    };
+    rapor.RaporTasarla(kaynak("carihr.orp"));
+    pencereGelince<TRaporSecF>([](TRaporSecF* d) {
+        auto* yeni = d->findChild<QPushButton*>(QStringLiteral("YeniTasarim"));
+        EXPECT_TRUE(yeni->isEnabled());
+        EXPECT_TRUE(d->findChild<QPushButton*>(QStringLiteral("Tasarla"))->isEnabled());
+        yeni->click();
+        d->reject();
+    });
+    rapor.RaporSecimAc(program.filePath(QStringLiteral("ayar.ini")), kaynak("carihr.orp"));
+    EXPECT_EQ(acilan, (QStringList{kaynak("carihr.orp"), QString()}));
 }
 
 TEST_F(DizaynTest, ShippedDesignOpensWithEveryItemOnTheSurface)

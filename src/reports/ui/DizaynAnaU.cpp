@@ -1061,6 +1061,14 @@ std::vector<DizaynOzelligi> TDizaynAnaF::kalemOzellikleri()
                              k.yazi = yeni;
                          });
                      }});
+    if (hepsi(yazili))
+        // "Var": the item prints in its band's font.
+        bayrakSatiri("Parent Font", !ilk.yazi.has_value(), [this](KalemTanimi& k, bool b) {
+            if (b)
+                k.yazi.reset();
+            else if (!k.yazi)
+                k.yazi = belge_.bant(belge_.secim().front().bant)->yazi;
+        });
     if (hepsi(bantYazisi))
         renkSatiri("Renk", ilk.renk, [](KalemTanimi& k, const QColor& c) { k.renk = c; });
     if (hepsi(tur({KalemTuru::CokSatirliMetin})))
