@@ -287,6 +287,30 @@ TEST_F(DizaynTest, MoveResizePropertyAndDeleteUndoAndRedo)
     EXPECT_EQ(f->belge().kalem({0, 0})->sol, sol);
 }
 
+TEST_F(DizaynTest, ItemDraggedOntoAnotherBandMovesIntoIt)
+{
+    RaporSayfasi s = Sayfa(QStringLiteral("ISLEMDETAY"), {Bant(BantTuru::Detay, 10, {Yazi(4.2333, 2.1167, QStringLiteral("A"), 20),
+                                                                                      Yazi(42.3333, 2.1167, QStringLiteral("B"), 20)}),
+                                                           Bant(BantTuru::SayfaAltligi, 20)});
+    const QString dosya = program.filePath(QStringLiteral("bantlar.orp"));
+    ASSERT_TRUE(RaporDosyasiYaz(Rapor(s), dosya));
+    auto f = pencere(dosya);
+    const RaporTanimi ilk = f->belge().rapor();
+    const QRectF a = f->sahne()->kalemKutusu({0, 0});
+    tikla(*f, a.center());
+    const double asagi = f->sahne()->bantKutusu(1).top() + 24 - a.top();
+    surukle(*f, a.center(), a.center() + QPointF(0, asagi));
+    const RaporSayfasi& p = f->belge().sayfa();
+    ASSERT_EQ(p.bantlar[0].kalemler.size(), 1u);
+    EXPECT_EQ(p.bantlar[0].kalemler[0].metin, QStringLiteral("B"));
+    ASSERT_EQ(p.bantlar[1].kalemler.size(), 1u);
+    EXPECT_EQ(p.bantlar[1].kalemler[0].metin, QStringLiteral("A"));
+    EXPECT_NEAR(p.bantlar[1].kalemler[0].ust * YatayPiksel(p), 24, 4.1);
+    EXPECT_EQ(f->belge().secim(), (QList<KalemYeri>{KalemYeri{1, 0}}));
+    f->eylem(QStringLiteral("GeriAl"))->trigger();
+    EXPECT_TRUE(f->belge().rapor() == ilk);
+}
+
 TEST_F(DizaynTest, SavePromptsOnCloseNewAndOpen)
 {
     const QString dosya = program.filePath(QStringLiteral("s.orp"));

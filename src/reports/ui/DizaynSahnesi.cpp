@@ -261,10 +261,12 @@ void DizaynSahnesi::mouseReleaseEvent(QGraphicsSceneMouseEvent* olay)
 
 void DizaynSahnesi::geometriBitti()
 {
-    const bool metin = belge_.sayfa().metin;
+    const RaporSayfasi& s = belge_.sayfa();
+    const bool metin = s.metin;
     struct Yeni {
         KalemYeri yer;
         double sol, ust, genislik, yukseklik;
+        int hedef;  // the band it was dropped on
     };
     std::vector<Yeni> yeniler;
     bool boyut = false;
@@ -273,10 +275,19 @@ void DizaynSahnesi::geometriBitti()
         if (!k)
             continue;
         const QRectF r = o->kutu();
-        const Yeni y{o->yer(), yuvarla(r.x() / yp(), metin), yuvarla(r.y() / dp(), metin),
-                     yuvarla(r.width() / yp(), metin), yuvarla(r.height() / dp(), metin)};
+        Yeni y{o->yer(), yuvarla(r.x() / yp(), metin), yuvarla(r.y() / dp(), metin),
+               yuvarla(r.width() / yp(), metin), yuvarla(r.height() / dp(), metin), o->yer().bant};
         const bool tasindi = std::abs(y.sol - k->sol) > 1e-3 || std::abs(y.ust - k->ust) > 1e-3;
         const bool boyutlandi = std::abs(y.genislik - k->genislik) > 1e-3 || std::abs(y.yukseklik - k->yukseklik) > 1e-3;
+        if (tasindi && !boyutlandi) {
+            // An item dragged out of its band onto another one moves into that band.
+            const double ust = bantKutusu(y.yer.bant).top() + r.y();
+            for (int i = 0; i < int(s.bantlar.size()); ++i)
+                if (i != y.yer.bant && ust >= bantKutusu(i).top() - BaslikSeridi && ust < bantKutusu(i).bottom()) {
+                    y.hedef = i;
+                    y.ust = std::max(0.0, yuvarla((ust - bantKutusu(i).top()) / dp(), metin));
+                }
+        }
         if (tasindi || boyutlandi)
             yeniler.push_back(y);
         boyut = boyut || boyutlandi;
@@ -284,15 +295,57 @@ void DizaynSahnesi::geometriBitti()
     if (yeniler.empty())
         return;
     const int no = belge_.sayfaNo();
+    const QList<KalemYeri> secim = belge_.secim();
+    QList<KalemYeri> yeniSecim = secim;
     belge_.degistir(boyut ? QStringLiteral("Boyutlandır") : QStringLiteral("Taşı"), [&](RaporTanimi& r) {
+        auto& bantlar = r.sayfalar[no].bantlar;
         for (const auto& y : yeniler) {
-            KalemTanimi& k = r.sayfalar[no].bantlar[y.yer.bant].kalemler[y.yer.kalem];
+            KalemTanimi& k = bantlar[y.yer.bant].kalemler[y.yer.kalem];
             k.sol = y.sol;
             k.ust = y.ust;
             k.genislik = std::max(y.genislik, metin ? 1.0 : 0.5);
             k.yukseklik = std::max(y.yukseklik, metin ? 1.0 : 0.5);
         }
+        // Items changing band: taken out from the back so the places of the
+        // others hold, then added to their new bands.
+        std::vector<Yeni> gecenler;
+        for (const auto& y : yeniler)
+            if (y.hedef != y.yer.bant)
+                gecenler.push_back(y);
+        std::sort(gecenler.begin(), gecenler.end(), [](const Yeni& a, const Yeni& b) {
+            return a.yer.bant != b.yer.bant ? a.yer.bant > b.yer.bant : a.yer.kalem > b.yer.kalem;
+        });
+        std::vector<std::pair<KalemYeri, KalemTanimi>> alinan;
+        for (const auto& y : gecenler) {
+            auto& kalemler = bantlar[y.yer.bant].kalemler;
+            alinan.emplace_back(y.yer, kalemler[y.yer.kalem]);
+            kalemler.erase(kalemler.begin() + y.yer.kalem);
+        }
+        std::vector<KalemYeri> varis;
+        for (size_t i = 0; i < gecenler.size(); ++i) {
+            auto& hedef = bantlar[gecenler[i].hedef].kalemler;
+            hedef.push_back(alinan[i].second);
+            varis.push_back(KalemYeri{gecenler[i].hedef, int(hedef.size()) - 1});
+        }
+        // The selection follows: moved items to their new places, the others
+        // past the items taken out before them.
+        for (auto& y : yeniSecim) {
+            bool gecti = false;
+            for (size_t i = 0; i < gecenler.size() && !gecti; ++i)
+                if (gecenler[i].yer == y) {
+                    y = varis[i];
+                    gecti = true;
+                }
+            if (gecti)
+                continue;
+            int once = 0;
+            for (const auto& g : gecenler)
+                once += g.yer.bant == y.bant && g.yer.kalem < y.kalem;
+            y.kalem -= once;
+        }
     });
+    if (yeniSecim != secim)
+        belge_.secimAyarla(yeniSecim);
 }
 
 void DizaynSahnesi::kaydir(double dx, double dy)
