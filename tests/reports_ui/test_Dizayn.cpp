@@ -311,6 +311,23 @@ TEST_F(DizaynTest, ItemDraggedOntoAnotherBandMovesIntoIt)
     EXPECT_TRUE(f->belge().rapor() == ilk);
 }
 
+TEST_F(DizaynTest, AlignmentToolBarLinesUpItemsAcrossBands)
+{
+    RaporSayfasi s = Sayfa(QStringLiteral("ISLEMDETAY"), {Bant(BantTuru::Detay, 10, {Yazi(12.5, 2, QStringLiteral("A"), 20)}),
+                                                           Bant(BantTuru::SayfaAltligi, 10, {Yazi(40, 3, QStringLiteral("B"), 30)})});
+    const QString dosya = program.filePath(QStringLiteral("hiza.orp"));
+    ASSERT_TRUE(RaporDosyasiYaz(Rapor(s), dosya));
+    auto f = pencere(dosya);
+    // The first selected is the reference.
+    f->belge().secimAyarla({KalemYeri{1, 0}, KalemYeri{0, 0}});
+    f->eylem(QStringLiteral("Hiza%1").arg(int(HizaKomutu::Sag)))->trigger();
+    EXPECT_NEAR(f->belge().kalem({0, 0})->sol, 50, 1e-3);
+    f->eylem(QStringLiteral("Hiza%1").arg(int(HizaKomutu::Sol)))->trigger();
+    EXPECT_NEAR(f->belge().kalem({0, 0})->sol, 40, 1e-3);
+    EXPECT_EQ(f->belge().kalem({0, 0})->ust, 2);
+    EXPECT_EQ(f->belge().yigin().count(), 2);
+}
+
 TEST_F(DizaynTest, SavePromptsOnCloseNewAndOpen)
 {
     const QString dosya = program.filePath(QStringLiteral("s.orp"));
