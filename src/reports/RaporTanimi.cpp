@@ -406,7 +406,7 @@ QJsonObject kalemYaz(const KalemTanimi& k)
     bayrak("kaydirma", k.kaydirma);
     bayrak("otomatikBoyut", k.otomatikBoyut);
     bayrak("uzat", k.uzat);
-    if (!k.kosul.ifade.isEmpty()) {
+    if (!(k.kosul == KosulluStil())) {
         QJsonObject ks{{"ifade", k.kosul.ifade}};
         if (k.kosul.renk.isValid())
             ks["renk"] = renkYaz(k.kosul.renk);
@@ -416,7 +416,10 @@ QJsonObject kalemYaz(const KalemTanimi& k)
             ks["kalin"] = true;
         o["kosul"] = ks;
     }
-    if (k.cerceve.herhangi()) {
+    // Everything that differs from what the reader assumes is written, so a
+    // design the designer saves reads back exactly (a frame colour chosen
+    // before its sides are switched on is kept).
+    if (!(k.cerceve == CerceveTanimi())) {
         QJsonObject c;
         c["ust"] = k.cerceve.ust;
         c["alt"] = k.cerceve.alt;
@@ -433,9 +436,11 @@ QJsonObject kalemYaz(const KalemTanimi& k)
     metinYaz("ifade", k.ifade);
     metinYaz("maske", k.maske);
     bayrak("yazResetle", k.yazResetle);
-    if (k.tur == KalemTuru::SistemBilgisi || k.tur == KalemTuru::MetinSistemBilgisi)
+    const bool sistemli = k.tur == KalemTuru::SistemBilgisi || k.tur == KalemTuru::MetinSistemBilgisi;
+    if (sistemli || k.sistem != bos.sistem)
         o["sistem"] = sistemAdlari.ad(k.sistem);
-    if (k.tur == KalemTuru::Sekil) {
+    if (k.tur == KalemTuru::Sekil || k.sekil != bos.sekil || k.dolguRengi.isValid() || k.cizgiRengi != bos.cizgiRengi
+        || k.cizgiKalinligi != bos.cizgiKalinligi) {
         o["sekil"] = sekilAdlari.ad(k.sekil);
         if (k.dolguRengi.isValid())
             o["dolguRengi"] = renkYaz(k.dolguRengi);
@@ -444,13 +449,13 @@ QJsonObject kalemYaz(const KalemTanimi& k)
     }
     if (!k.resim.isEmpty())
         o["resim"] = QString::fromLatin1(k.resim.toBase64());
-    if (k.tur == KalemTuru::Resim || k.tur == KalemTuru::VeriResmi) {
+    if (k.tur == KalemTuru::Resim || k.tur == KalemTuru::VeriResmi || k.ortala != bos.ortala || k.sigdir != bos.sigdir) {
         bayrak("ortala", k.ortala);
         o["sigdir"] = k.sigdir;
     }
     if (k.derece)
         o["derece"] = k.derece;
-    if (k.tur == KalemTuru::Barkod || k.tur == KalemTuru::VeriBarkod)
+    if (k.tur == KalemTuru::Barkod || k.tur == KalemTuru::VeriBarkod || !(k.barkod == bos.barkod))
         o["barkod"] = QJsonObject{{"tip", k.barkod.tip}, {"kod", k.barkod.kod}, {"kodGoster", k.barkod.kodGoster}};
     return o;
 }
@@ -489,13 +494,13 @@ QJsonObject sayfaYaz(const RaporSayfasi& s)
         k["yon"] = "yatay";
     o["kagit"] = k;
     o["kenar"] = QJsonObject{{"sol", s.solBosluk}, {"ust", s.ustBosluk}, {"sag", s.sagBosluk}, {"alt", s.altBosluk}};
-    if (s.sutunSayisi != 1) {
+    if (s.sutunSayisi != 1)
         o["sutunSayisi"] = s.sutunSayisi;
+    if (s.sutunAraligi != 0)
         o["sutunAraligi"] = s.sutunAraligi;
-    }
     if (!s.ipucu.bos())
         o["ipucu"] = satirlarYaz(s.ipucu.satirlar());
-    if (!s.filigran.metin.isEmpty())
+    if (!(s.filigran == FiligranTanimi()))
         o["filigran"] = QJsonObject{{"metin", s.filigran.metin}, {"renk", renkYaz(s.filigran.renk)},
                                     {"boyut", s.filigran.boyut}, {"derece", s.filigran.derece}};
     QJsonArray bantlar;
@@ -554,6 +559,32 @@ QByteArray RaporYaz(const RaporTanimi& rapor)
         sayfalar.append(sayfaYaz(s));
     kok["sayfalar"] = sayfalar;
     return QJsonDocument(kok).toJson(QJsonDocument::Indented);
+}
+
+QByteArray KalemParcasiYaz(const std::vector<KalemTanimi>& kalemler)
+{
+    QJsonArray a;
+    for (const auto& k : kalemler)
+        a.append(kalemYaz(k));
+    return QJsonDocument(QJsonObject{{"bicim", "Kavelmont rapor parcasi"}, {"surum", RaporDosyasiSurumu}, {"kalemler", a}})
+        .toJson(QJsonDocument::Compact);
+}
+
+std::vector<KalemTanimi> KalemParcasiOku(const QByteArray& json)
+{
+    const Okuyucu oku{QStringLiteral("Pano")};
+    const QJsonDocument belge = QJsonDocument::fromJson(json);
+    const QJsonObject kok = belge.object();
+    if (!belge.isObject() || kok.value(QLatin1String("bicim")).toString() != QLatin1String("Kavelmont rapor parcasi")
+        || kok.value(QLatin1String("surum")).toInt(0) > RaporDosyasiSurumu)
+        oku.hata();
+    std::vector<KalemTanimi> kalemler;
+    for (const auto& k : kok.value(QLatin1String("kalemler")).toArray()) {
+        if (!k.isObject())
+            oku.hata();
+        kalemler.push_back(oku.kalem(k.toObject()));
+    }
+    return kalemler;
 }
 
 bool RaporDosyasiYaz(const RaporTanimi& rapor, const QString& dosya)

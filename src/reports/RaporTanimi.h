@@ -36,6 +36,7 @@ public:
     QString deger(const QString& ad) const;
     // Sets or removes (empty value) a line, keeping the other lines.
     void ayarla(const QString& ad, const QString& deger);
+    bool operator==(const BaglamaMetni&) const = default;
 
 private:
     QStringList satirlar_;
@@ -54,6 +55,7 @@ struct CerceveTanimi {
     QColor renk = Qt::black;
     double kalinlik = 1;  // pen width in points
     bool herhangi() const { return ust || alt || sol || sag; }
+    bool operator==(const CerceveTanimi&) const = default;
 };
 
 enum class KalemTuru {
@@ -86,6 +88,7 @@ struct BarkodTanimi {
     QString tip = QStringLiteral("Code128");
     QString kod;
     bool kodGoster = true;
+    bool operator==(const BarkodTanimi&) const = default;
 };
 
 // A style an item takes on the rows where its expression is true (an overdue
@@ -94,6 +97,7 @@ struct KosulluStil {
     QString ifade;       // empty: no conditional style
     QColor renk, zemin;  // text and background colour; invalid: unchanged
     bool kalin = false;
+    bool operator==(const KosulluStil&) const = default;
 };
 
 // A text printed large and light across every page, under the report.
@@ -102,6 +106,7 @@ struct FiligranTanimi {
     QColor renk = QColor(210, 210, 210);
     double boyut = 60;  // points
     int derece = 45;    // counter-clockwise
+    bool operator==(const FiligranTanimi&) const = default;
 };
 
 struct KalemTanimi {
@@ -136,6 +141,9 @@ struct KalemTanimi {
     QString veriSeti() const { return ipucu.deger(QStringLiteral("DATASET")); }
     QString veriAlani() const { return ipucu.deger(QStringLiteral("DATAFIELD")); }
     QString parametre() const { return ipucu.deger(QStringLiteral("PARAMETRE")); }
+    // Equal designs: every property the file holds (the designer compares a
+    // design before and after saving, and undo restores it exactly).
+    bool operator==(const KalemTanimi&) const = default;
 };
 
 enum class BantTuru { Baslik, SayfaBasligi, KolonBasligi, GrupBasligi, GrupAltligi, Detay, AltDetay, Ozet, SayfaAltligi, Cocuk };
@@ -152,6 +160,7 @@ struct BantTanimi {
     QString basBant, altBant;  // sub-detail's header and footer; a group header's footer
     QString ifade;        // group header: the expression whose change starts a group
     std::vector<KalemTanimi> kalemler;
+    bool operator==(const BantTanimi&) const = default;
 };
 
 struct RaporSayfasi {
@@ -173,12 +182,14 @@ struct RaporSayfasi {
     bool faturaFormu() const { return ipucu.var(QStringLiteral("HAREKETSAYISI")); }
     const BantTanimi* bant(BantTuru tur) const;
     const BantTanimi* bant(const QString& ad) const;
+    bool operator==(const RaporSayfasi&) const = default;
 };
 
 struct RaporTanimi {
     std::vector<RaporSayfasi> sayfalar;
     // The "CheckZReport" mark: the whole file is a text report.
     bool metinRaporu() const { return !sayfalar.empty() && sayfalar.front().metin; }
+    bool operator==(const RaporTanimi&) const = default;
 };
 
 // Paper sizes by name (A4, A5, Letter ...), in millimetres portrait; false
@@ -188,5 +199,10 @@ bool KagitOlcusu(const QString& ad, double& genislik, double& yukseklik);
 RaporTanimi RaporOku(const QByteArray& json, const QString& dosyaAdi);
 RaporTanimi RaporDosyasiOku(const QString& dosya);  // throws RaporOkunamadi
 QByteArray RaporYaz(const RaporTanimi& rapor);
+// A fragment of a design: printable items as the file writes them, for the
+// designer's clipboard ({"bicim": "Kavelmont rapor parcasi", "kalemler": [...]}).
+// Reading something that is not such a fragment throws RaporOkunamadi.
+QByteArray KalemParcasiYaz(const std::vector<KalemTanimi>& kalemler);
+std::vector<KalemTanimi> KalemParcasiOku(const QByteArray& json);
 // Writes through a temporary file, so a failed write leaves the old file whole.
 bool RaporDosyasiYaz(const RaporTanimi& rapor, const QString& dosya);

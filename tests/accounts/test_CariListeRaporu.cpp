@@ -71,7 +71,7 @@ protected:
         yazdir->click();
         QMenu* menu = ana.OvRapor->PopupOzelRapor();
         EXPECT_TRUE(menu->isVisible());
-        EXPECT_FALSE(menu->findChild<QAction*>(QStringLiteral("AktifRaporuTasarla"))->isEnabled());
+        EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("AktifRaporuTasarla"))->isEnabled());
         menu->findChild<QAction*>(QStringLiteral("Pdf"))->trigger();
         menu->hide();
         return pdf;

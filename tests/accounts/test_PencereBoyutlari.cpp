@@ -22,6 +22,7 @@
 #include "jobs/ui/F_ProvaRaporU.h"
 #include "jobs/ui/FotoCekU.h"
 #include "maintenance/GeriYuklemeF.h"
+#include "reports/ui/DizaynAnaU.h"
 #include "reports/ui/K_EtiketU.h"
 #include "maintenance/OtoYedeklemeF.h"
 #include "maintenance/VeritabaniBakimF.h"
@@ -100,6 +101,7 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
     const std::pair<const char*, std::function<QWidget*()>> pencereler[] = {
         {"K_CariF", [&] { return new TK_CariF(*genel, &dosyaDb); }},
         {"K_EtiketF", [&] { return new TK_EtiketF(etiketSayfasi); }},
+        {"DizaynAnaF", [&] { return new TDizaynAnaF(QStringLiteral(KAVELMONT_KAYNAK "/assets/program/DefDizayn/islemkarti.orp")); }},
         {"K_GrupF cari", [&] { return new TK_GrupF(*genel, GrupTablosu::Cari); }},
         {"K_GrupF kasa", [&] { return new TK_GrupF(*genel, GrupTablosu::Kasa); }},
         {"K_AltGrupF", [&] { return new TK_AltGrupF(*genel); }},

@@ -4,6 +4,7 @@
 
 #include "reports/RaporTanimi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -107,4 +108,44 @@ TEST(RaporDosyasi, BindingTextKeepsOtherLinesWhenOneChanges)
     b.ayarla(QStringLiteral("PRINTOPTION"), QStringLiteral("1"));
     EXPECT_EQ(b.satirlar(), (QStringList{QStringLiteral("dataset=CARILISTE"), QStringLiteral("GRUPADI=FATURA"),
                                           QStringLiteral("PRINTOPTION=1")}));
+}
+
+// What the designer saves is what it opened: every shipped design read,
+// written and read again is the same design (every property compared), and
+// saving it a second time gives the same bytes. The shipped files are written
+// by hand with the defaults left out, so the first save is not byte-equal to
+// them; the design is.
+TEST(RaporDosyasi, EveryShippedDesignSurvivesLoadSaveLoad)
+{
+    const QDir klasor(QStringLiteral(KAVELMONT_KAYNAK "/assets/program/DefDizayn"));
+    const QStringList dosyalar = klasor.entryList({QStringLiteral("*.orp")}, QDir::Files, QDir::Name);
+    ASSERT_GE(dosyalar.size(), 10);
+    for (const QString& ad : dosyalar) {
+        const RaporTanimi ilk = RaporDosyasiOku(klasor.filePath(ad));
+        const QByteArray yazilan = RaporYaz(ilk);
+        const RaporTanimi ikinci = RaporOku(yazilan, ad);
+        EXPECT_TRUE(ilk == ikinci) << ad.toStdString();
+        EXPECT_EQ(RaporYaz(ikinci), yazilan) << ad.toStdString();
+    }
+}
+
+// Properties the reader takes on any item (a frame colour with no side drawn
+// yet, a shape colour on a label, a column gap on a one-column page, a
+// watermark colour) are written even where they do not print, so the designer
+// never loses a value the user set.
+TEST(RaporDosyasi, PropertiesSetAheadOfUseAreKept)
+{
+    KalemTanimi k = Yazi(1, 2, QStringLiteral("A"));
+    k.cerceve.renk = QColor(Qt::blue);
+    k.cerceve.kalinlik = 2;
+    k.cizgiRengi = QColor(Qt::red);
+    k.sigdir = false;
+    k.barkod.tip = QStringLiteral("EAN_13");
+    k.sistem = SistemBilgisiTuru::SayfaNoToplam;
+    k.kosul.renk = QColor(Qt::green);
+    RaporSayfasi s = Sayfa(QString(), {Bant(BantTuru::Detay, 6, {k})});
+    s.sutunAraligi = 3;
+    s.filigran.renk = QColor(Qt::gray);
+    const RaporTanimi r = Rapor(s);
+    EXPECT_TRUE(RaporOku(RaporYaz(r), QStringLiteral("t.orp")) == r);
 }

@@ -10,6 +10,7 @@
 #include "reports/VeriSozlugu.h"
 #include "reports/ui/DizaynPreviewU.h"
 #include "reports/ui/RaporSecU.h"
+#include "reports/ui/DizaynAnaU.h"
 #include "reports/ui/RaporYazici.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -107,6 +109,18 @@ TOvRapor::TOvRapor(QWidget* anaPencere) : QObject(anaPencere), ana_(anaPencere)
     eylem("Ayarlar", QStringLiteral("Ayarlar"), [this] { slotAyarlari(menuAnahtari_); });
     connect(menu_, &QMenu::aboutToShow, this, [this] { tasarlaEylemi_->setEnabled(tasarimciVar()); });
 
+    // The designer, modal and maximised over the window that asked; its
+    // preview is this component's own output on the saved file.
+    tasarimci = [this](const QString& dosya) {
+        TDizaynAnaF f(dosya, soranPencere());
+        f.onizle = [this](const QString& kayitli) { RaporCikti(kayitli, Mod::Preview); };
+        f.veriSetiVer = [this](const QString& ad) { return OnGetDataSet ? OnGetDataSet(ad) : nullptr; };
+        f.parametreler = ParametreList;
+        if (tasarimciAcildi)
+            tasarimciAcildi(f);
+        f.setWindowState(f.windowState() | Qt::WindowMaximized);
+        f.exec();
+    };
     onizleme = [this](std::vector<CiktiSayfasi>& sayfalar, std::function<void()> yazdir) {
         TDizaynPreviewF p(std::move(sayfalar), std::move(yazdir), soranPencere());
         p.exec();
@@ -230,6 +244,9 @@ void TOvRapor::RaporSecimAc(const QString& ayarDosyasi, const QString& varsayila
 {
     TRaporSecF d(ayarDosyasi, varsayilanRapor, TRaporSecF::Kip::Ayarlar, soranPencere());
     d.raporTasarla = [this](const QString& dosya) { RaporTasarla(dosya); };
+    for (const char* ad : {"Tasarla", "YeniTasarim"})
+        if (auto* b = d.findChild<QPushButton*>(QLatin1String(ad)))
+            b->setEnabled(tasarimciVar());
     d.exec();
 }
 

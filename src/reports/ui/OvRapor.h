@@ -15,6 +15,7 @@
 #include <functional>
 
 class QAction;
+class TDizaynAnaF;
 class QMenu;
 class QWidget;
 struct MetinCiktisi;
@@ -54,8 +55,7 @@ public:
     void RaporSecimAc(const QString& ayarDosyasi, const QString& varsayilanRapor);
     QString RaporDosyasiBul(const QString& ayarDosyasi, const QString& varsayilanRapor, bool secimYok);
     QString RaporSec(const QString& ayarDosyasi, const QString& varsayilanRapor);
-    // Opens the designer; there is none in this build, so the commands that
-    // lead here are disabled.
+    // Opens the designer on the file (empty: a new report).
     void RaporTasarla(const QString& dosya);
     bool tasarimciVar() const { return bool(tasarimci); }
     // Runs the output; `ayar` (a slot's settings) gives printer and copies.
@@ -75,7 +75,8 @@ public:
     QString slotVarsayilani(const QString& anahtar) const;
 
     // ---- seams ------------------------------------------------------------------------
-    std::function<void(const QString& dosya)> tasarimci;               // the designer, once it exists
+    std::function<void(const QString& dosya)> tasarimci;               // the designer (TDizaynAnaF)
+    std::function<void(TDizaynAnaF&)> tasarimciAcildi;                // tests drive the open designer
     std::function<bool(std::vector<CiktiSayfasi>&, std::function<void()> yazdir)> onizleme;  // preview window
     std::function<QString()> pdfDosyasiSor;                           // save dialog; empty = stop
     std::function<QString(const QString& ilk)> epostaAdresiSor;       // input box; empty = stop
