@@ -463,7 +463,8 @@ void TAnaF::eylemleriBagla()
                                        std::pair{A::StokHareketGirisi, PencereAdi::StokHareketKarti},
                                        std::pair{A::StokGrupKaydi, PencereAdi::StokGrup},
                                        std::pair{A::StokHareketleri, PencereAdi::StokHareketListesi},
-                                       std::pair{A::SilinenKayitLoglari, PencereAdi::SilmeLogListesi}})
+                                       std::pair{A::SilinenKayitLoglari, PencereAdi::SilmeLogListesi},
+                                       std::pair{A::CariHareketAnalizi, PencereAdi::CariHareketAnalizi}})
         if (::Pencereler().varMi(pencere))
             bagla(oge, [this, pencere] { ::Pencereler().ac(pencere, *moduller_.genel); });
     if (::Pencereler().varMi(PencereAdi::KasaHareketKarti))
