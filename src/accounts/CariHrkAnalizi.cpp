@@ -1,10 +1,13 @@
 #include "accounts/CariHrkAnalizi.h"
 
 #include "accounts/CariHrRaporu.h"
+#include "data/AramaKalibi.h"
 #include "data/GenelYuvarla.h"
 #include "data/ParaFormati.h"
+#include "platform/dataset/Exceptions.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/dataset/SqlDataset.h"
+#include "platform/text/TurkceMetin.h"
 
 const QStringList& AnalizTipleri()
 {
@@ -19,7 +22,85 @@ QString AnalizEngeli(const QString& paraBirimi)
     return paraBirimi.trimmed().isEmpty() ? QStringLiteral("Analiz icin doviz birimini seciniz.") : QString();
 }
 
-void AnalizSorgusuKur(SqlDataset& sorgu, int tur, const QStringList& kosullar)
+namespace {
+
+// "%" and "_" typed by the user are looked for as themselves.
+QString likeKacir(const QString& metin)
+{
+    QString k;
+    for (const QChar c : metin) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            k += QLatin1Char('\\');
+        k += c;
+    }
+    return k;
+}
+
+const char* islec(AnalizKosulu::Karsilastirma k)
+{
+    switch (k) {
+    case AnalizKosulu::Karsilastirma::BuyukEsit: return ">=";
+    case AnalizKosulu::Karsilastirma::KucukEsit: return "<=";
+    default: return "=";
+    }
+}
+
+}  // namespace
+
+AnalizKosullari AnalizKosullariniYaz(const QList<AnalizKosulu>& girdiler)
+{
+    using K = AnalizKosulu::Karsilastirma;
+    AnalizKosullari sonuc;
+    int sira = 0;
+    for (const AnalizKosulu& g : girdiler) {
+        if (g.kolon.trimmed().isEmpty())
+            continue;
+        if (g.tur == AnalizKosulu::Tur::Tarih) {
+            if (!g.tarih.isValid())
+                continue;
+            const QString ad = QStringLiteral("F%1").arg(++sira);
+            sonuc.satirlar << QStringLiteral(" AND %1%2:%3").arg(g.kolon, QLatin1String(islec(g.karsilastirma)), ad);
+            sonuc.parametreler.append({ad, g.tarih});
+            continue;
+        }
+        QStringList parcalar;
+        for (const QString& p : g.metin.split(g.ayirac))
+            if (!p.trimmed().isEmpty())
+                parcalar << p.trimmed();
+        QStringList kosullar;
+        for (const QString& p : std::as_const(parcalar)) {
+            const QString ad = QStringLiteral("F%1").arg(++sira);
+            if (g.tur == AnalizKosulu::Tur::Sayi) {
+                bool tamam = false;
+                const qint64 n = p.toLongLong(&tamam);
+                if (!tamam || n < 0)
+                    throw VeriSetiHatasi(
+                        QStringLiteral("\"%1\" alanına yalnızca rakam girebilirsiniz.").arg(g.etiket));
+                kosullar << QStringLiteral("%1%2:%3").arg(g.kolon, QLatin1String(islec(g.karsilastirma)), ad);
+                sonuc.parametreler.append({ad, double(n)});
+                continue;
+            }
+            const QString kolon = g.turkceBuyuk ? TurkceUpper(g.kolon) : g.kolon;
+            const QString deger = g.turkceBuyuk ? TurkceBuyuk(p) : p;
+            if (g.karsilastirma == K::IleBaslar || g.karsilastirma == K::Icerir) {
+                const QString kalip = (g.karsilastirma == K::Icerir ? QStringLiteral("%") : QString()) +
+                                      likeKacir(deger) + QStringLiteral("%");
+                kosullar << QStringLiteral("%1 LIKE :%2 ESCAPE '\\'").arg(kolon, ad);
+                sonuc.parametreler.append({ad, kalip});
+            } else {
+                kosullar << QStringLiteral("%1%2:%3").arg(kolon, QLatin1String(islec(g.karsilastirma)), ad);
+                sonuc.parametreler.append({ad, deger});
+            }
+        }
+        if (kosullar.size() == 1)
+            sonuc.satirlar << QStringLiteral(" AND ") + kosullar.first();
+        else if (kosullar.size() > 1)
+            sonuc.satirlar << QStringLiteral(" AND (") + kosullar.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
+    return sonuc;
+}
+
+void AnalizSorgusuKur(SqlDataset& sorgu, int tur, const AnalizKosullari& kosullar)
 {
     const int t = tur >= 0 && tur < AnalizTipleri().size() ? tur : VarsayilanAnalizTipi;
     sorgu.close();
@@ -30,11 +111,11 @@ void AnalizSorgusuKur(SqlDataset& sorgu, int tur, const QStringList& kosullar)
                        "  FROM CARIHR,CARI")
             .arg(t),
         QStringLiteral("WHERE CARIHR.BLCRKODU=CARI.BLCRKODU ")};
-    for (const QString& k : kosullar)
-        if (!k.trimmed().isEmpty())
-            satirlar << k;
+    satirlar << kosullar.satirlar;
     satirlar << QStringLiteral("GROUP BY 1,2 ORDER BY 2");
     sorgu.sql() = satirlar;
+    for (const auto& [ad, deger] : kosullar.parametreler)
+        sorgu.setParam(ad, deger);
 }
 
 void AnalizTablosuKur(MemTable& tablo)

@@ -8,7 +8,9 @@
 #include "components/GenelPencere.h"
 #include "components/OVRXDBGrid.h"
 #include "components/OvBtnEdit.h"
+#include "components/OvDurumCubugu.h"
 #include "components/OvFiltreEdit.h"
+#include "data/AramaKalibi.h"
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"
 #include "data/GenelMesaj.h"
@@ -322,15 +324,7 @@ void TF_CariHrkAnaliziF::filtreUygula()
     fb::Transaction& tr = genel_.Dental_Tr;
     if (!tr.isActive())
         tr.start();
-    // The collation and width of each filtered column from the catalogue,
-    // through a statement that selects both tables' columns.
-    Query alanlar(tr);
-    alanlar.sql() = {QStringLiteral("SELECT CARI.*, CARIHR.* FROM CARIHR,CARI"),
-                     QStringLiteral("WHERE CARIHR.BLCRKODU=CARI.BLCRKODU")};
-    FiltreAlanlariniOku(alanlar, filtrePaneli());
-    const QString kod = FiltreKoduTopla(filtrePaneli());
-    const QStringList kosullar = kod.isEmpty() ? QStringList() : kod.split(QStringLiteral("\r\n"));
-
+    const AnalizKosullari kosullar = AnalizKosullariniYaz(kosulGirdileri());
     grid()->setDataSet(nullptr);
     toplamGrid_->setDataSet(nullptr);
     AnalizSorgusuKur(*sorgu_, analizTipi(), kosullar);
@@ -341,6 +335,64 @@ void TF_CariHrkAnaliziF::filtreUygula()
     grid()->setDataSet(donemler_.get());
     toplamGrid_->setDataSet(toplam_.get());
     grid()->setFocus();
+}
+
+// Every filter input of the panel, in creation order, as its column,
+// comparison and content.
+QList<AnalizKosulu> TF_CariHrkAnaliziF::kosulGirdileri() const
+{
+    using K = AnalizKosulu::Karsilastirma;
+    const auto karsilastirma = [](TFilterType t) {
+        switch (t) {
+        case TFilterType::ftBuyukEsit: return K::BuyukEsit;
+        case TFilterType::ftKucukEsit: return K::KucukEsit;
+        case TFilterType::ftLike1: return K::IleBaslar;
+        case TFilterType::ftLike2: return K::Icerir;
+        default: return K::Esit;
+        }
+    };
+    const auto etiket = [this](QWidget* w) {
+        // The caption of the form row the input stands in.
+        for (QFormLayout* f : filtrePaneli()->findChildren<QFormLayout*>())
+            for (int i = 0; i < f->rowCount(); ++i) {
+                QLayoutItem* alan = f->itemAt(i, QFormLayout::FieldRole);
+                QLayoutItem* yazi = f->itemAt(i, QFormLayout::LabelRole);
+                if (alan && yazi && alan->widget() && (alan->widget() == w || alan->widget()->isAncestorOf(w)))
+                    if (auto* l = qobject_cast<QLabel*>(yazi->widget()))
+                        return l->text();
+            }
+        return w->objectName();
+    };
+    QList<AnalizKosulu> girdiler;
+    for (QObject* n : filtrePaneli()->findChildren<QObject*>()) {
+        AnalizKosulu g;
+        if (auto* e = qobject_cast<TOvFiltreEdit*>(n)) {
+            g.kolon = e->F_FieldName;
+            g.tur = e->F_FieldType == TFieldType::ftInteger ? AnalizKosulu::Tur::Sayi : AnalizKosulu::Tur::Metin;
+            g.karsilastirma = karsilastirma(e->F_FilterType);
+            g.turkceBuyuk = e->F_UpperType != TOVFSQLUpperType::sutYok;
+            g.metin = e->text();
+            g.ayirac = e->F_Ayirac;
+            g.etiket = etiket(e);
+        } else if (auto* c = qobject_cast<TOvFiltreComboBox*>(n)) {
+            g.kolon = c->F_FieldName;
+            g.karsilastirma = karsilastirma(c->F_FilterType);
+            g.turkceBuyuk = c->F_UpperType != TOVFSQLUpperType::sutYok;
+            g.metin = c->currentText();
+            g.ayirac = c->F_Ayirac;
+        } else if (auto* d = qobject_cast<TOvFiltreDateEdit*>(n)) {
+            g.kolon = d->F_FieldName;
+            g.tur = AnalizKosulu::Tur::Tarih;
+            g.karsilastirma = d->F_FilterType == TDateFilterType::dftBuyukEsit   ? K::BuyukEsit
+                              : d->F_FilterType == TDateFilterType::dftKucukEsit ? K::KucukEsit
+                                                                                  : K::Esit;
+            g.tarih = d->tarih();
+        } else {
+            continue;
+        }
+        girdiler << g;
+    }
+    return girdiler;
 }
 
 void TF_CariHrkAnaliziF::filtreEnter() { focusNextChild(); }

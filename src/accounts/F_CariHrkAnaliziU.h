@@ -2,10 +2,12 @@
 // The movement analysis "Cari Hareket Analizi": the account movements of one
 // currency summed per period ("Analiz Tipi"), the filters on four tabs
 // ("Cari", "Hareket", "Aralıklar", "Analiz") as the filter inputs of the
-// component library (each input knows its column and comparison), the totals
+// component library (each input knows its column and comparison; what it
+// holds is bound as a parameter and compared the Turkish way), the totals
 // row below, rows coloured by side, "Grafik" opening the chart window, and the
 // period table offered to the reports as "ANALIZ".
 
+#include "accounts/CariHrkAnalizi.h"
 #include "components/ListePenceresi.h"
 
 #include <memory>
@@ -53,6 +55,7 @@ protected:
 
 private:
     void altGrupDoldur();
+    QList<AnalizKosulu> kosulGirdileri() const;
 
     TD_Genel& genel_;
     Query* sorgu_;

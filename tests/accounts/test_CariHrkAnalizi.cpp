@@ -80,7 +80,7 @@ protected:
                  borc ? QStringLiteral("1") : QStringLiteral("2"),
                  QLatin1String(h.para) == QLatin1String("TL") ? yerel : QString::fromUtf8(h.para),
                  borc ? h.borc : h.alacak, borc ? QVariant(h.borc) : QVariant(),
-                 borc ? QVariant() : QVariant(h.alacak), QString::fromUtf8(h.evrak)});
+                 h.alacak > 0 ? QVariant(h.alacak) : QVariant(), QString::fromUtf8(h.evrak)});
         }
     }
     ~CariHrkAnaliziTest() override
@@ -90,9 +90,13 @@ protected:
     }
 
     // The analysis of the local currency, through the rules alone.
-    void analiz(int tur, MemTable& donemler, MemTable& toplam, QStringList kosullar = {})
+    void analiz(int tur, MemTable& donemler, MemTable& toplam, QList<AnalizKosulu> girdiler = {})
     {
-        kosullar << QStringLiteral(" AND CARIHR.PARABIRIMI='%1'").arg(yerel);
+        AnalizKosulu para;
+        para.kolon = QStringLiteral("CARIHR.PARABIRIMI");
+        para.metin = yerel;
+        girdiler << para;
+        const AnalizKosullari kosullar = AnalizKosullariniYaz(girdiler);
         fb::Transaction& tr = genel->Dental_Tr;
         if (!tr.isActive())
             tr.start();
@@ -174,8 +178,14 @@ TEST_F(CariHrkAnaliziTest, PeriodsAndSumsOfEveryKind)
     MemTable donemler, toplam;
     AnalizTablosuKur(donemler);
     AnalizToplamTablosuKur(toplam);
-    analiz(0, donemler, toplam, {QStringLiteral(" AND CARIHR.TARIHI>='31.Jan.2027'"),
-                                 QStringLiteral(" AND CARIHR.TARIHI<='1.Feb.2027'")});
+    AnalizKosulu ilk, son;
+    ilk.kolon = son.kolon = QStringLiteral("CARIHR.TARIHI");
+    ilk.tur = son.tur = AnalizKosulu::Tur::Tarih;
+    ilk.karsilastirma = AnalizKosulu::Karsilastirma::BuyukEsit;
+    son.karsilastirma = AnalizKosulu::Karsilastirma::KucukEsit;
+    ilk.tarih = QDate(2027, 1, 31);
+    son.tarih = QDate(2027, 2, 1);
+    analiz(0, donemler, toplam, {ilk, son});
     karsilastir(donemler, {{"2027 / 01 / 31", 3, 0, 3, "Borç"}, {"2027 / 02 / 01", 0, 3, 3, "Alacak"}});
     EXPECT_EQ(toplam.field(QStringLiteral("BTR")).asString(), QStringLiteral("Sıfır"));
     EXPECT_EQ(toplam.field(QStringLiteral("BAKIYE")).asDouble(), 0);
@@ -196,6 +206,8 @@ TEST_F(CariHrkAnaliziTest, WindowFiltersAndHandsOverToTheChart)
     p.resize(1366, 720);
     p.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
     auto* para = qobject_cast<QComboBox*>(p.filtre(QStringLiteral("DovizBirimi")));
     ASSERT_TRUE(para);
     EXPECT_EQ(para->currentIndex(), -1) << "no currency chosen at start";
@@ -242,7 +254,10 @@ TEST_F(CariHrkAnaliziTest, WindowFiltersAndHandsOverToTheChart)
     p.setAnalizTipi(2);
     p.Filtrele();
     ASSERT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
-    karsilastir(p.donemler(), {{"2027 / 01 Ocak", 3, 40, 37, "Alacak"}});
+    {
+        SCOPED_TRACE(p.sonSorgu().join('\n').toStdString());
+        karsilastir(p.donemler(), {{"2027 / 01 Ocak", 3, 40, 37, "Alacak"}});
+    }
     unvan->clear();
     auto* adi = qobject_cast<QLineEdit*>(p.filtre(QStringLiteral("Adi")));
     adi->setText(QStringLiteral("ali"));
@@ -253,8 +268,13 @@ TEST_F(CariHrkAnaliziTest, WindowFiltersAndHandsOverToTheChart)
     evrak->setText(QStringLiteral("E'"));
     p.Filtrele();
     ASSERT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
-    karsilastir(p.donemler(), {{"2027 / 01 Ocak", 999, 0, 999, "Borç"}});
-    EXPECT_TRUE(p.sonSorgu().join('\n').contains(QStringLiteral("'E''%'"))) << p.sonSorgu().join('\n').toStdString();
+    {
+        SCOPED_TRACE(p.sonSorgu().join('\n').toStdString());
+        karsilastir(p.donemler(), {{"2027 / 01 Ocak", 999, 0, 999, "Borç"}});
+    }
+    // Typed values are bound, never part of the statement.
+    EXPECT_FALSE(p.sonSorgu().join('\n').contains(QStringLiteral("E'"))) << p.sonSorgu().join('\n').toStdString();
+    EXPECT_TRUE(p.sonSorgu().join('\n').contains(QStringLiteral("UPPER(CARIHR.EVRAK_NO COLLATE PXW_TURK) LIKE :")));
 
     // "Grafik": the period table, its label column and three series.
     p.Grafik();
@@ -269,6 +289,9 @@ TEST_F(CariHrkAnaliziTest, WindowFiltersAndHandsOverToTheChart)
     EXPECT_EQ(v.seriler[0].format, ParaGosterimFormati);
 
     // F3 "Temizle": the filters and the currency emptied; the type stays.
+    // (The wait window of the runs took the activation offscreen.)
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
     QTest::keyClick(&p, Qt::Key_F3);
     EXPECT_TRUE(adi->text().isEmpty());
     EXPECT_TRUE(evrak->text().isEmpty());
