@@ -21,6 +21,7 @@
 #include <QHorizontalBarSeries>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -183,6 +184,9 @@ void TF_GrafikF::ciz()
     auto* chart = new QChart;
     chart->setTitle(veri_.baslik);
     chart->setAnimationOptions(QChart::NoAnimation);
+    // Values in the program's language: a decimal comma.
+    chart->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    chart->setLocalizeNumbers(true);
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
     const bool derin = ucBoyutlu();
@@ -221,7 +225,14 @@ void TF_GrafikF::ciz()
     auto kategoriEkseni = [&] {
         auto* e = new QBarCategoryAxis;
         e->append(etiketler.isEmpty() ? QStringList{QString()} : etiketler);
-        e->setLabelsAngle(etiketler.size() > 12 ? -60 : 0);
+        // Many periods: the names stand upright, in a smaller type, so that
+        // a two-year monthly analysis still shows them whole.
+        if (etiketler.size() > 8) {
+            e->setLabelsAngle(-90);
+            QFont yazi = e->labelsFont();
+            yazi.setPointSizeF(std::max(6.0, yazi.pointSizeF() - 1));
+            e->setLabelsFont(yazi);
+        }
         return e;
     };
 
