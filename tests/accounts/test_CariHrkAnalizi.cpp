@@ -259,6 +259,22 @@ TEST_F(CariHrkAnaliziTest, WindowFiltersAndHandsOverToTheChart)
         karsilastir(p.donemler(), {{"2027 / 01 Ocak", 3, 40, 37, "Alacak"}});
     }
     unvan->clear();
+    // "Cari Kodu" (as the search fills it) keeps to that account; Backspace empties it.
+    auto* cariKodu = qobject_cast<QLineEdit*>(p.filtre(QStringLiteral("CariKodu")));
+    ASSERT_TRUE(cariKodu && cariKodu->isReadOnly());
+    cariKodu->setText(QStringLiteral("C1"));
+    p.Filtrele();
+    ASSERT_EQ(p.donemler().recordCount(), 7);
+    p.donemler().first();
+    p.donemler().next();
+    p.donemler().next();
+    EXPECT_EQ(p.donemler().field(QStringLiteral("ANALIZ")).asString(), QStringLiteral("2027 / 01 Ocak"));
+    EXPECT_DOUBLE_EQ(p.donemler().field(QStringLiteral("BORC")).asDouble(), 35.5);
+    EXPECT_DOUBLE_EQ(p.donemler().field(QStringLiteral("ALACAK")).asDouble(), 5);
+    cariKodu->setFocus();
+    QTest::keyClick(cariKodu, Qt::Key_Backspace);
+    EXPECT_TRUE(cariKodu->text().isEmpty());
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(p.filtre(QStringLiteral("CariKoduFiltre")))->text().isEmpty());
     auto* adi = qobject_cast<QLineEdit*>(p.filtre(QStringLiteral("Adi")));
     adi->setText(QStringLiteral("ali"));
     p.Filtrele();

@@ -33,6 +33,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,10 @@ TEST(CariHrkAnaliziDemosu, MonthlyAnalysisPrintedAndCharted)
         EXPECT_TRUE(metin.contains(ilkDonem)) << ilkDonem.toStdString();
         EXPECT_TRUE(metin.contains(QStringLiteral("Toplam (%1 dönem)").arg(donem))) << "the totals line";
         EXPECT_FALSE(metin.contains(QStringLiteral("ERROR")));
+        EXPECT_FALSE(metin.contains(QStringLiteral("undefined")));
+        EXPECT_TRUE(metin.contains(QRegularExpression(QStringLiteral("Döviz Birimi :\\s+") +
+                                                      QRegularExpression::escape(para->currentText()))))
+            << metin.left(400).toStdString();
         if (!resimKlasoru.isEmpty())
             raportest::Calistir(QStringLiteral("pdftoppm"),
                                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-l"),
