@@ -1,6 +1,7 @@
 #include "accounts/CariPencereleri.h"
 
 #include "accounts/A_CariAraU.h"
+#include "accounts/F_CariHrkAnaliziU.h"
 #include "accounts/F_CariHrkU.h"
 #include "accounts/K_CariHrkU.h"
 #include "accounts/K_DevirU.h"
@@ -22,6 +23,8 @@ void CariPencereleriniKaydet()
     Pencereler().kaydet(PencereAdi::CariHareketRaporu, [](TD_Genel& genel, const QVariantMap& devir) {
         CariHareketRaporuAc(genel, devir.value(QStringLiteral("eski")).toBool());
     });
+    Pencereler().kaydet(PencereAdi::CariHareketAnalizi,
+                        [](TD_Genel& genel, const QVariantMap&) { CariHrkAnaliziAc(genel); });
     Pencereler().seciciKaydet(PencereAdi::CariArama,
                               [](TD_Genel& genel, const QVariantMap&) { return CariAra(genel); });
 }

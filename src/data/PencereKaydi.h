@@ -91,6 +91,12 @@ inline const QString KasaHareketKarti = QStringLiteral("TK_KasaHrF");
 inline const QString KasaRaporu = QStringLiteral("TF_KasaF");
 // The deletion log list.
 inline const QString SilmeLogListesi = QStringLiteral("TF_DeleteLogF");
+// The chart window "Grafik Gösterim"; hand-over as GrafikDevri
+// (components/grafik/GrafikVerisi.h) writes it: the rows, the label column,
+// the title and the series.
+inline const QString Grafik = QStringLiteral("TF_GrafikF");
+// The movement analysis "Cari Hareket Analizi".
+inline const QString CariHareketAnalizi = QStringLiteral("TF_CariHrkAnaliziF");
 }  // namespace PencereAdi
 
 // Values an open window answers.

@@ -465,7 +465,8 @@ void TAnaF::eylemleriBagla()
                                        std::pair{A::StokHareketleri, PencereAdi::StokHareketListesi},
                                        std::pair{A::SatisFaturaListesi, PencereAdi::FaturaListesi},
                                        std::pair{A::AlisFaturaListesi, PencereAdi::AlisFaturaListesi},
-                                       std::pair{A::SilinenKayitLoglari, PencereAdi::SilmeLogListesi}})
+                                       std::pair{A::SilinenKayitLoglari, PencereAdi::SilmeLogListesi},
+                                       std::pair{A::CariHareketAnalizi, PencereAdi::CariHareketAnalizi}})
         if (::Pencereler().varMi(pencere))
             bagla(oge, [this, pencere] { ::Pencereler().ac(pencere, *moduller_.genel); });
     if (::Pencereler().varMi(PencereAdi::KasaHareketKarti))

@@ -7,6 +7,7 @@
 #include "accounts/CariHrKurallari.h"
 #include "accounts/CariKurallari.h"
 #include "accounts/CariPencereleri.h"
+#include "components/grafik/F_GrafikU.h"
 #include "data/Sabitler.h"
 #include "data/AyarKurallari.h"
 #include "data/D_GenelU.h"
@@ -65,6 +66,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     KasaPencereleriniKaydet();
     FaturaListePencereleriniKaydet();
     SilmeLoguPenceresiniKaydet();
+    GrafikPenceresiniKaydet();
     TD_Genel genel;
     TD_Resim resim;
     moduller.genel = &genel;

@@ -4,6 +4,7 @@
 #include "CariFixture.h"
 
 #include "accounts/A_CariAraU.h"
+#include "accounts/F_CariHrkAnaliziU.h"
 #include "accounts/F_CariHrkU.h"
 #include "accounts/F_CariU.h"
 #include "accounts/K_CariHrkU.h"
@@ -15,6 +16,7 @@
 #include "components/OVFormHeader.h"
 #include "components/OvFiltreEdit.h"
 #include "components/PencereServisleri.h"
+#include "components/grafik/F_GrafikU.h"
 #include "data/Dizinler.h"
 #include "jobs/ui/F_AltIslemU.h"
 #include "jobs/ui/F_IslemU.h"
@@ -139,6 +141,14 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"F_KasaF genel", [&] { return new TF_KasaF(*genel, false); }},
         {"F_FaturaF", [&] { return new TF_FaturaF(*genel); }},
         {"F_AlisFaturasiF", [&] { return new TF_AlisFaturasiF(*genel); }},
+        {"F_CariHrkAnaliziF", [&] { return new TF_CariHrkAnaliziF(*genel); }},
+        {"F_GrafikF", [&] {
+             GrafikVerisi v;
+             v.baslik = QStringLiteral("Cari Hareket Analizi");
+             for (const char* s : {"Borc", "Alacak", "Bakiye"})
+                 v.seriler.append({QString(), QLatin1String(s), QString()});
+             return new TF_GrafikF(v);
+         }},
         {"K_FiltreCutomizeF", [&] { return new TK_FiltreCutomizeF(&filtre); }},
         {"YedeklemeF", [&] { return new TYedeklemeF(yedek); }},
         {"OtoYedeklemeF", [&] { return new TOtoYedeklemeF(yedek); }},
