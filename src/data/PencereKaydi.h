@@ -87,6 +87,10 @@ inline const QString KasaHareketKarti = QStringLiteral("TK_KasaHrF");
 inline const QString KasaRaporu = QStringLiteral("TF_KasaF");
 // The deletion log list.
 inline const QString SilmeLogListesi = QStringLiteral("TF_DeleteLogF");
+// The bulk e-mail "Toplu Mail"; hand-over "sorgu": the recipients' dataset
+// (DatasetBase as QObject*, read from its first row), "adresAlani": its
+// address column (E_MAIL when not given).
+inline const QString TopluMail = QStringLiteral("TMailFormF");
 }  // namespace PencereAdi
 
 // Values an open window answers.

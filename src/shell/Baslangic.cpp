@@ -24,6 +24,7 @@
 #include "staff/PersonelKurallari.h"
 #include "stock/StokKurallari.h"
 #include "stock/ui/StokPencereleri.h"
+#include "mail/ui/MailFormU.h"
 #include "tools/AracPencereleri.h"
 #include "cash/KasaKurallari.h"
 #include "cash/ui/KasaPencereleri.h"
@@ -63,6 +64,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     AracPencereleriniKaydet();
     KasaPencereleriniKaydet();
     SilmeLoguPenceresiniKaydet();
+    MailPenceresiniKaydet();
     TD_Genel genel;
     TD_Resim resim;
     moduller.genel = &genel;
