@@ -37,6 +37,7 @@ QList<MailAlicisi> MailAlicilari(DatasetBase& ds, const QString& adresAlani)
         return alicilar;
     const Field* adres = ds.findField(adresAlani);
     const Field* ozelEk = ds.findField(OzelEkAlani);
+    const quint64 yer = ds.bookmark();
     for (ds.first(); !ds.eof(); ds.next()) {
         MailAlicisi a;
         if (ds.fieldCount() > 0)
@@ -52,6 +53,6 @@ QList<MailAlicisi> MailAlicilari(DatasetBase& ds, const QString& adresAlani)
         }
         alicilar.append(a);
     }
-    ds.first();
+    ds.gotoBookmark(yer);
     return alicilar;
 }

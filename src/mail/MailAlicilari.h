@@ -20,5 +20,5 @@ inline const QString OzelEkAlani = QStringLiteral("MAIL_ATTACHMENT");
 
 // The placeholders the rows offer ("Kullanilabilecek alanlar").
 QList<MailAlanTanimi> MailAlanlari(const DatasetBase& ds);
-// Every row from the first; the dataset is left on its first row.
+// Every row from the first; the dataset stays on the row it was on.
 QList<MailAlicisi> MailAlicilari(DatasetBase& ds, const QString& adresAlani);

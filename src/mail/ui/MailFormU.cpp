@@ -241,6 +241,7 @@ QWidget* TMailFormF::mesajSekmesi()
         AlanListesi->setItem(i, 0, new QTableWidgetItem(alanlar_[i].alan));
         AlanListesi->setItem(i, 1, new QTableWidgetItem(alanlar_[i].aciklama));
     }
+    AlanListesi->resizeColumnToContents(0);
     ad->addWidget(AlanListesi);
     bolen->addWidget(alanKutusu);
     bolen->setStretchFactor(0, 3);

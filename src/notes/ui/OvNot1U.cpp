@@ -45,14 +45,14 @@ TOvNot1F::TOvNot1F(const QString& dosya, QWidget* ebeveyn)
     CalanAlarm->setVisible(false);
     Duzenle = simge(this, QStyle::SP_FileDialogDetailedView, QStringLiteral("Duzenle"));
     Sil = simge(this, QStyle::SP_DialogCloseButton, QStringLiteral("Notu sil"));
-    d->addWidget(TarihLabel, 0, 0);
     d->addWidget(AlarmResmi, 0, 1);
     d->addWidget(CalanAlarm, 0, 2);
     d->addWidget(Duzenle, 0, 3);
     d->addWidget(Sil, 0, 4);
-    d->addWidget(SaatLabel, 1, 0, 1, 5);
-    d->addWidget(NotLabel, 2, 0, 1, 5);
-    d->setRowStretch(2, 1);
+    d->addWidget(TarihLabel, 1, 0, 1, 5);
+    d->addWidget(SaatLabel, 2, 0, 1, 5);
+    d->addWidget(NotLabel, 3, 0, 1, 5);
+    d->setRowStretch(3, 1);
     d->setColumnStretch(0, 1);
 
     YanipSonme = new QTimer(this);
