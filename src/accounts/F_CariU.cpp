@@ -55,8 +55,12 @@ TF_CariF::TF_CariF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
     connect(ui_->CariKoduBul, &QPushButton::clicked, this, &TF_CariF::CariKoduBul);
     DugmeTusu(ui_->CariKoduBul, QKeySequence(Qt::Key_F5));
 
-    // The bulk e-mail window comes with the messaging subsystem.
-    dugmeEkle(QStringLiteral("EMail"), QStringLiteral("E Mail"), {}, [] {})->setEnabled(false);
+    // The bulk e-mail goes to the listed doctors, in the list's order and filter.
+    dugmeEkle(QStringLiteral("EMail"), QStringLiteral("E Mail"), {}, [this] {
+        Pencereler().ac(PencereAdi::TopluMail, genel_,
+                        {{QStringLiteral("sorgu"), QVariant::fromValue<QObject*>(liste_)},
+                         {QStringLiteral("adresAlani"), QStringLiteral("E_MAIL")}});
+    })->setEnabled(Pencereler().varMi(PencereAdi::TopluMail));
     yazdirmaYuvasiAc();
 
     auto kolon = [](const char* alan, const char* baslik, bool gorunur = true) {

@@ -97,6 +97,10 @@ inline const QString SilmeLogListesi = QStringLiteral("TF_DeleteLogF");
 inline const QString Grafik = QStringLiteral("TF_GrafikF");
 // The movement analysis "Cari Hareket Analizi".
 inline const QString CariHareketAnalizi = QStringLiteral("TF_CariHrkAnaliziF");
+// The bulk e-mail "Toplu Mail"; hand-over "sorgu": the recipients' dataset
+// (DatasetBase as QObject*, read from its first row), "adresAlani": its
+// address column (E_MAIL when not given).
+inline const QString TopluMail = QStringLiteral("TMailFormF");
 }  // namespace PencereAdi
 
 // Values an open window answers.

@@ -37,6 +37,7 @@
 #include "shell/OtoYedekKurali.h"
 #include "shell/SmsGecit.h"
 #include "staff/K_PersonelU.h"
+#include "notes/ui/OvNot.h"
 #include "tools/OvAraclar.h"
 #include "tools/YardimU.h"
 
@@ -407,6 +408,13 @@ void TAnaF::bagla(const QString& ad, std::function<void()> is)
 
 void TAnaF::araclariKur()
 {
+    // The desktop notes live in the data folder; no note rings while no session is open.
+    OvNot1 = new TOvNot(this);
+    OvNot1->setObjectName(QStringLiteral("OvNot1"));
+    OvNot1->NotDizini = DataDizini();
+    OvNot1->ParentForm = this;
+    OvNot1->oturumAcik = [this] { return Label1->text() != QLatin1String("Oturum Kapalı"); };
+    OvNot1->setActive(true);
     OvAraclar1 = new TOvAraclar(this);
     OvAraclar1->setObjectName(QStringLiteral("OvAraclar1"));
     OvAraclar1->MenuItem = eylem(QStringLiteral("Araclar1"))->menu();
@@ -489,6 +497,9 @@ void TAnaF::eylemleriBagla()
         OvAraclar1->MenuDuzenle(this);
         agaciDoldur();
     });
+    bagla(QStringLiteral("YeniNotEkle1"), [this] { OvNot1->YeniNotEkle(); });
+    bagla(QStringLiteral("NotlariGoster1"), [this] { OvNot1->NotlariGoster(); });
+    bagla(QStringLiteral("NotlariGizle1"), [this] { OvNot1->NotlariGizle(); });
     bagla(A::Hakkinda, [this] { ::Pencereler().ac(PencereAdi::Hakkinda, *moduller_.genel); });
     bagla(A::SurumKontrol, [this] { ::Pencereler().ac(PencereAdi::SurumKontrol, *moduller_.genel); });
     bagla(A::Yardim, [this] { YardimAc(YardimIcindekiler, this); });
@@ -592,6 +603,11 @@ bool TAnaF::YaziciRenk() { return AyarIni::oku().RENKLER; }
 void TAnaF::oturumAcildi(const OturumAcilisi& acilis)
 {
     Label1->setText(acilis.etiket);
+    // The notes come up after the first login of the program's run.
+    if (!notlarYuklendi_) {
+        notlarYuklendi_ = true;
+        OvNot1->NotlariYukle();
+    }
     for (const QString& ad : YetkiliMenuAdlari())
         if (QAction* a = eylem(ad))
             a->setVisible(acilis.yetkili);
@@ -729,6 +745,7 @@ void TAnaF::closeEvent(QCloseEvent* olay)
     // missing keys gets them all.
     if (!AyarIni::oku().yaz())
         qWarning("Ayar.Ini yazılamadı: %s", qUtf8Printable(AyarIni::dosyaYolu()));
+    OvNot1->TumNotlariKaydet();
     TIslemF::pencere().hide();
     olay->accept();
 }

@@ -28,6 +28,7 @@ class TOVIBYedek;
 class TOvGridMenusu;
 class TOvRapor;
 class TOvAraclar;
+class TOvNot;
 enum class OdsDurumu;
 class TOVOzelMenu;
 class TOvWinButton;
@@ -110,6 +111,7 @@ public:
     TAracCubugu* SpeedBar1;
     ResimListesi* MenuResimleri;
     TOvAraclar* OvAraclar1;  // the tools menu's entries
+    TOvNot* OvNot1;          // the desktop notes
 
 protected:
     void showEvent(QShowEvent* olay) override;
@@ -117,6 +119,7 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    bool notlarYuklendi_ = false;
     class Pencereler;
 
     void menuKur();

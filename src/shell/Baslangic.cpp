@@ -25,6 +25,7 @@
 #include "staff/PersonelKurallari.h"
 #include "stock/StokKurallari.h"
 #include "stock/ui/StokPencereleri.h"
+#include "mail/ui/MailFormU.h"
 #include "tools/AracPencereleri.h"
 #include "cash/KasaKurallari.h"
 #include "cash/ui/KasaPencereleri.h"
@@ -67,6 +68,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     FaturaListePencereleriniKaydet();
     SilmeLoguPenceresiniKaydet();
     GrafikPenceresiniKaydet();
+    MailPenceresiniKaydet();
     TD_Genel genel;
     TD_Resim resim;
     moduller.genel = &genel;

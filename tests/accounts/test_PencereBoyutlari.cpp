@@ -55,6 +55,9 @@
 #include "tools/OvAraclar.h"
 #include "tools/OvCalcMainU.h"
 #include "tools/SurumKontrolU7.h"
+#include "mail/ui/MailFormU.h"
+#include "notes/ui/OvNot1U.h"
+#include "notes/ui/OvNot2U.h"
 #include "tools/YardimU.h"
 #include "cash/ui/F_KasaU.h"
 #include "cash/ui/K_KasaHrU.h"
@@ -162,6 +165,11 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"K_OvAracEkleF", [&] { return new TK_OvAracEkleF(arac, false); }},
         {"SurumKontrolF", [&] { return new TSurumKontrolF(program.filePath("guncellemeayar.ini"), QStringLiteral("s3.05.04")); }},
         {"YardimF", [&] { return new TYardimF(QStringLiteral(KAVELMONT_KAYNAK "/assets/program/Yardim/kurulum-cok.html")); }},
+        {"MailFormF", [&] {
+             return new TMailFormF({}, {{QStringLiteral("CARI.ADI"), QStringLiteral("ADI")}}, program.filePath("Ini"));
+         }},
+        {"OvNot2F", [&] { return new TOvNot2F(program.filePath("not.INI"), false); }},
+        {"OvNot1F", [&] { return new TOvNot1F(program.filePath("not.INI")); }},
         {"VeritabaniBakimF", [&] { return new TVeritabaniBakimF(DataDizini(), program.filePath("bakim.log"), {}, QStringLiteral("Bakım"), QString());
          }},
     };

@@ -127,13 +127,14 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     EXPECT_TRUE(yardim.contains(QStringLiteral("Kapat")));
 
     // Windows of later work are on the menu, disabled; what works is enabled.
-    for (const char* ad : {"YeniNotEkle1"})
+    for (const char* ad : {"CariHareketAnalizi1"})
         EXPECT_FALSE(a.eylem(QString::fromLatin1(ad))->isEnabled()) << ad;
     for (const QString& ad : {AnaMenuAdi::GenelAyarlar, AnaMenuAdi::Yedekleme, AnaMenuAdi::TekSms, AnaMenuAdi::Kapat,
                               AnaMenuAdi::CariKartKaydi, AnaMenuAdi::CariKartArama, AnaMenuAdi::PersonelKayit,
                               AnaMenuAdi::RenkKayit, AnaMenuAdi::IslemSabitleri, AnaMenuAdi::IslemArama,
                               AnaMenuAdi::AltIslemListesi, AnaMenuAdi::IslemBazindaStokRaporu,
-                              AnaMenuAdi::TopluIslemFaturalandirma})
+                              AnaMenuAdi::TopluIslemFaturalandirma, QStringLiteral("YeniNotEkle1"),
+                              QStringLiteral("NotlariGoster1"), QStringLiteral("NotlariGizle1")})
         EXPECT_TRUE(a.eylem(ad)->isEnabled()) << ad.toStdString();
     EXPECT_EQ(a.eylem(AnaMenuAdi::Kapat)->shortcut(), QKeySequence(Qt::Key_Escape));
 
