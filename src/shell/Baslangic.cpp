@@ -1,6 +1,7 @@
 #include "Baslangic.h"
 
 #include "Baglanti.h"
+#include "messaging/ui/MesajPencereleri.h"
 #include "KavelmontUygulamasi.h"
 #include "SplashU.h"
 #include "SinyalKapanisi.h"
@@ -61,6 +62,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     CariPencereleriniKaydet();
     IslemPencereleriniKaydet();
     AracPencereleriniKaydet();
+    MesajPencereleriniKaydet();
     KasaPencereleriniKaydet();
     SilmeLoguPenceresiniKaydet();
     TD_Genel genel;
