@@ -3,6 +3,7 @@
 #include "platform/dataset/MemTable.h"
 #include "platform/text/Cp1254.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -92,6 +93,7 @@ void KayitlariDosyayaYaz(MemTable& tablo, const QString& dosyaAdi)
     QByteArray veri;
     for (int satir = 0; satir < tablo.recordCount(); ++satir)
         veri.append(kayitYap(tablo, satir));
+    QDir().mkpath(QFileInfo(dosyaAdi).absolutePath());
     QSaveFile dosya(dosyaAdi);
     if (!dosya.open(QIODevice::WriteOnly) || dosya.write(veri) != veri.size() || !dosya.commit())
         throw KayitDosyasiHatasi(

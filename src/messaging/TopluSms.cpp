@@ -13,16 +13,6 @@
 
 namespace {
 
-// Every text field of the row cut to its column.
-void metinleriKes(DatasetBase& tablo)
-{
-    for (int i = 0; i < tablo.fieldCount(); ++i) {
-        Field& alan = tablo.fieldAt(i);
-        if (alan.type() == FieldType::String && !alan.isNull() && alan.asString().size() > alan.size())
-            alan.setValue(alan.asString().left(alan.size()));
-    }
-}
-
 Field& metinAlani(MemTable& tablo, const char* ad, int boy, const char* etiket)
 {
     Field& f = tablo.addField(QLatin1String(ad), FieldType::String, boy);
@@ -44,7 +34,6 @@ void RxSmsTablosuKur(MemTable& tablo)
     metinAlani(tablo, "DURUM", 10, "Durum");
     metinAlani(tablo, "MESAJ", SmsUzunlugu, "Mesaj");
     tablo.beforePost = [](DatasetBase& t) {
-        metinleriKes(t);
         t.field(QStringLiteral("DUZGUNCEPTEL")).setValue(CepTelefonuDuzelt(t.field(QStringLiteral("GSM")).asString()));
     };
 }
@@ -54,7 +43,6 @@ QString SmsSablonDosyasi() { return DataDizini() + QStringLiteral("SmsSablon.ini
 void RxMesajSablonTablosuKur(MemTable& tablo)
 {
     metinAlani(tablo, "MESAJ", SmsUzunlugu, "Mesaj");
-    tablo.beforePost = [](DatasetBase& t) { metinleriKes(t); };
 }
 
 QString SmsMetniTemizle(const QString& metin)

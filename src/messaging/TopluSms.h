@@ -27,12 +27,13 @@ inline constexpr int SmsUzunlugu = 160;
 inline const QString GecersizCepTel = QStringLiteral("????????????");
 
 // RxSms_Ds: GONDER, ADI, SOYADI, GSM, DUZGUNCEPTEL, DURUM, MESAJ in this order
-// (the order of the saved list files). Before a row is stored its texts are
-// cut to their columns and DUZGUNCEPTEL is worked out again from GSM.
+// (the order of the saved list files). Before a row is stored DUZGUNCEPTEL is
+// worked out again from GSM. (A text longer than its column is refused by the
+// field; the inputs bound to them take no more.)
 void RxSmsTablosuKur(MemTable& tablo);
 // DataDizini + "SmsSablon.ini": the templates of this program folder.
 QString SmsSablonDosyasi();
-// RxMesajSablon_Ds: one field MESAJ of 160 characters (cut before storing).
+// RxMesajSablon_Ds: one field MESAJ of 160 characters.
 void RxMesajSablonTablosuKur(MemTable& tablo);
 
 // The letter folding of a message as it is sent: Tab, quotes, '<' and '>'

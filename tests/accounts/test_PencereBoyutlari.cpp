@@ -22,6 +22,8 @@
 #include "jobs/ui/F_ProvaRaporU.h"
 #include "jobs/ui/FotoCekU.h"
 #include "maintenance/GeriYuklemeF.h"
+#include "messaging/ui/K_MesajSablonU.h"
+#include "messaging/ui/TopluMesaj_U.h"
 #include "reports/ui/K_EtiketU.h"
 #include "maintenance/OtoYedeklemeF.h"
 #include "maintenance/VeritabaniBakimF.h"
@@ -146,6 +148,8 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"K_OvAracEkleF", [&] { return new TK_OvAracEkleF(arac, false); }},
         {"SurumKontrolF", [&] { return new TSurumKontrolF(program.filePath("guncellemeayar.ini"), QStringLiteral("s3.05.04")); }},
         {"YardimF", [&] { return new TYardimF(QStringLiteral(KAVELMONT_KAYNAK "/assets/program/Yardim/kurulum-cok.html")); }},
+        {"TopluMesaj_F", [&] { return new TTopluMesaj_F(*genel); }},
+        {"K_MesajSablonF", [&] { return new TK_MesajSablonF({}); }},
         {"VeritabaniBakimF", [&] { return new TVeritabaniBakimF(DataDizini(), program.filePath("bakim.log"), {}, QStringLiteral("Bakım"), QString());
          }},
     };

@@ -203,7 +203,7 @@ TTopluMesaj_F::TTopluMesaj_F(TD_Genel& genel, QWidget* ebeveyn)
     Grubu->model()->sort(0);
     MesajMetni->setPlainText(QStringLiteral("SAYIN #1 #2, BU BIR DENEME \nMESAJIDIR."));
     sayaclariGuncelle();
-    setWindowState(Qt::WindowMaximized);
+    resize(1200, 640);
 }
 
 TTopluMesaj_F::~TTopluMesaj_F() = default;
