@@ -479,7 +479,8 @@ void TAnaF::eylemleriBagla()
     bagla(A::Yedekleme, [this] { yedekle(); });
     bagla(A::GeriYukleme, [this] { geriYukle(); });
     bagla(A::TekSms, [] { SmsGecitCalistir(SmsGecitParametresi::TekSms); });
-    bagla(A::TopluSms, [this] { ::Pencereler().ac(PencereAdi::TopluSms, *moduller_.genel); });
+    if (::Pencereler().varMi(PencereAdi::TopluSms))
+        bagla(A::TopluSms, [this] { ::Pencereler().ac(PencereAdi::TopluSms, *moduller_.genel); });
     bagla(A::SmsRapor, [] { SmsGecitCalistir(SmsGecitParametresi::Rapor); });
     bagla(A::SmsKontor, [] { SmsGecitCalistir(SmsGecitParametresi::Kontor); });
     bagla(A::SmsHesabi, [] { SmsGecitCalistir(SmsGecitParametresi::Ayar); });

@@ -4,6 +4,7 @@
 #include "accounts/CariFixture.h"
 
 #include "components/OVRXDBGrid.h"
+#include "components/OvDurumCubugu.h"
 #include "data/Dizinler.h"
 #include "data/GenelMesaj.h"
 #include "messaging/KayitDosyasi.h"
@@ -166,11 +167,22 @@ TEST_F(TopluSmsTest, GonderTeslimDosyasiniYazarVeGecidiBaslatir)
     f.GonderDegistir(1);  // another column does nothing
     EXPECT_FALSE(f.RxSms_Ds().field(QStringLiteral("GONDER")).asBool());
 
+    // "Sil" asks; No keeps the row. F3 ("Hepsi") would replace the hand-added row, so it is not pressed here.
+    f.RxSms_Ds().moveTo(2);  // CEYDA
+    mesajlar.cevapEkle(Dugme::Hayir);
+    f.SilBtn->click();
+    EXPECT_EQ(f.RxSms_Ds().recordCount(), 6);
+    mesajlar.cevapEkle(Dugme::Evet);
+    f.SilBtn->click();
+    EXPECT_EQ(adlar(f.RxSms_Ds()), (QStringList{"AHMET", "BERK", "DİLEK", "ŞÜKRÜ", "İPEK"}));
+    EXPECT_EQ(mesajlar.metinler().last(), QStringLiteral("Bu kaydı silmek istediğinizden emin misiniz?"));
+    EXPECT_EQ(f.Durum->panelMetni(1), QStringLiteral("5"));
+
     f.MesajMetni->setPlainText(QStringLiteral("SAYIN #1 #2,\nRANDEVUNUZ YARIN."));
     int alici = 0, atlanan = 0;
     TopluSmsIcerigi(f.MesajMetni->toPlainText(), f.RxSms_Ds(), &alici, &atlanan);
     EXPECT_EQ(alici, 2);
-    EXPECT_EQ(atlanan, 3);  // BERK without a number, CEYDA's landline, DİLEK's blank number
+    EXPECT_EQ(atlanan, 2);  // BERK without a number, DİLEK's blank number
 
     f.GonderBtn->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(program.filePath("gecit.txt")); }, 10000));
@@ -202,7 +214,12 @@ TEST_F(TopluSmsTest, GecitYoksaNeredeOlmasiGerektigiSoylenir)
 TEST_F(TopluSmsTest, ListeKaydedilirYuklenirBozukDosyaReddedilir)
 {
     TTopluMesaj_F f(*genel);
-    f.AktarBtn->click();
+    f.show();
+    f.Adi->setText(QStringLiteral("ahmet"));
+    QTest::keyClick(&f, Qt::Key_F2);
+    EXPECT_EQ(adlar(f.RxSms_Ds()), QStringList{"AHMET"});
+    QTest::keyClick(&f, Qt::Key_F3);  // clears the filter, lists all
+    EXPECT_TRUE(f.Adi->text().isEmpty());
     f.RxSms_Ds().first();
     f.GonderDegistir(0);
     const QString yol = program.filePath(QStringLiteral("liste.sms"));

@@ -5,6 +5,7 @@
 #include "platform/text/Cp1254.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
@@ -231,6 +232,10 @@ TopluSonuc TopluSmsGonder(const SmsSaglayiciAyari& ayar, const QString& teslimDo
                           const std::function<bool(int, int)>& ilerleme)
 {
     const TeslimDosyasi teslim = TeslimDosyasiOku(teslimDosyasi);
+    // Two runs of one file at once would both find a recipient unsent.
+    QLockFile kilit(teslimDosyasi + QStringLiteral(".lock"));
+    if (!kilit.tryLock(0))
+        throw SmsAyarHatasi(QStringLiteral("Bu SMS listesi şu anda başka bir pencerede gönderiliyor: %1").arg(teslimDosyasi));
     const QString gunluk = GunlukDosyasi(teslimDosyasi);
     QSet<QString> gonderilmis;
     for (const GunlukSatiri& g : GunlukOku(gunluk))
