@@ -12,7 +12,7 @@
 // operation succeeded, 1 when it failed, 2 for a usage error.
 
 #include "app/ProgramBilgisi.h"
-#include "app/SmsGecitPencereleri.h"
+#include "messaging/gecit/ui/SmsGecitPencereleri.h"
 #include "data/Dizinler.h"
 #include "messaging/SmsGecit.h"
 #include "messaging/TopluSms.h"

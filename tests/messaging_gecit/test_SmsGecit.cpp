@@ -4,9 +4,19 @@
 #include "data/Dizinler.h"
 #include "messaging/SmsGecit.h"
 #include "messaging/gecit/SmsGonderici.h"
+#include "messaging/gecit/ui/SmsGecitPencereleri.h"
 #include "platform/text/Cp1254.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +28,29 @@
 #include <sys/stat.h>
 
 namespace {
+
+// Answers the gateway's modal windows in turn: each step is offered the
+// active modal window until it takes it (returns true). A button is clicked
+// from the event loop, so the window it opens gets the next step.
+void sirayla(QList<std::function<bool(QWidget*)>> adimlar)
+{
+    auto* zamanlayici = new QTimer;
+    zamanlayici->setInterval(20);
+    QObject::connect(zamanlayici, &QTimer::timeout, [zamanlayici, adimlar]() mutable {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || adimlar.isEmpty())
+            return;
+        if (adimlar.first()(w))
+            adimlar.removeFirst();
+        if (adimlar.isEmpty()) {
+            zamanlayici->stop();
+            zamanlayici->deleteLater();
+        }
+    });
+    zamanlayici->start();
+}
+
+void tikla(QAbstractButton* b) { QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection); }
 
 class SmsGecitTest : public ::testing::Test {
 protected:
@@ -191,6 +224,60 @@ TEST_F(SmsGecitTest, AyarlarVeSifreDosyasi)
     EXPECT_EQ(geri.gonder.govde, ayar.gonder.govde);
     EXPECT_EQ(geri.kontor.basariIfadesi, ayar.kontor.basariIfadesi);
     EXPECT_EQ(geri.zamanAsimiMs, 400);
+}
+
+TEST_F(SmsGecitTest, HesapVeTekSmsPencereleri)
+{
+    SmsAyarYaz(ayar);
+    sirayla({[](QWidget* w) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (!d || !d->findChild<QLineEdit*>(QStringLiteral("Sifre")))
+            return false;
+        d->findChild<QLineEdit*>(QStringLiteral("Sifre"))->setText(QStringLiteral("yeni sifre"));
+        d->findChild<QLineEdit*>(QStringLiteral("Baslik"))->setText(QStringLiteral("LAB"));
+        tikla(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save));
+        return true;
+    }});
+    EXPECT_EQ(AyarPenceresi(), 0);
+    SmsSaglayiciAyari geri = SmsAyarOku();
+    EXPECT_EQ(geri.sifre, QStringLiteral("yeni sifre"));
+    EXPECT_EQ(geri.baslik, QStringLiteral("LAB"));
+    EXPECT_EQ(geri.gonder.govde, ayar.gonder.govde);
+
+    QString cevap;
+    sirayla({[](QWidget* w) {
+                 auto* numara = w->findChild<QLineEdit*>(QStringLiteral("Numara"));
+                 if (!numara)
+                     return false;
+                 numara->setText(QStringLiteral("0532 999 88 77"));
+                 w->findChild<QPlainTextEdit*>(QStringLiteral("Metin"))->setPlainText(QStringLiteral("Çay hazır"));
+                 tikla(w->findChild<QPushButton*>(QStringLiteral("Gonder")));
+                 return true;
+             },
+             [&cevap](QWidget* w) {
+                 auto* m = qobject_cast<QMessageBox*>(w);
+                 if (!m)
+                     return false;
+                 cevap = m->text();
+                 m->accept();
+                 return true;
+             },
+             [](QWidget* w) {
+                 if (qobject_cast<QMessageBox*>(w))
+                     return false;
+                 static_cast<QDialog*>(w)->reject();
+                 return true;
+             }});
+    EXPECT_EQ(TekSmsPenceresi(), 0);
+    EXPECT_EQ(cevap, QStringLiteral("SMS gönderildi."));
+    const QList<QUrlQuery> g = gonderimler();
+    ASSERT_EQ(g.size(), 1);
+    EXPECT_EQ(g[0].queryItemValue(QStringLiteral("to"), QUrl::FullyDecoded), QStringLiteral("905329998877"));
+    EXPECT_EQ(g[0].queryItemValue(QStringLiteral("msg"), QUrl::FullyDecoded), QStringLiteral("Cay hazir"));
+    EXPECT_EQ(g[0].queryItemValue(QStringLiteral("pwd"), QUrl::FullyDecoded), QStringLiteral("yeni sifre"));
+    const QList<GunlukSatiri> gunluk = GunlukOku(GunlukDosyasi(SmsDizini() + QStringLiteral("TEKSMS")));
+    ASSERT_EQ(gunluk.size(), 1);
+    EXPECT_EQ(gunluk[0].durum, SmsDurumu::Gonderildi);
 }
 
 // The installed program as the laboratory program starts it.

@@ -1,4 +1,4 @@
-#include "app/SmsGecitPencereleri.h"
+#include "messaging/gecit/ui/SmsGecitPencereleri.h"
 
 #include "messaging/SmsGecit.h"
 #include "messaging/TopluSms.h"
@@ -43,34 +43,36 @@ int AyarPenceresi()
     d.setWindowTitle(QStringLiteral("SMS Hesabı"));
     auto* form = new QFormLayout;
     struct Satir {
+        const char* ad;
         const char* etiket;
         QString* deger;
         bool gizli = false;
     };
     const Satir satirlar[] = {
-        {"Sağlayıcı", &a.ad},
-        {"Kullanıcı adı", &a.kullanici},
-        {"Şifre", &a.sifre, true},
-        {"Gönderen adı (başlık)", &a.baslik},
-        {"Gönderim adresi", &a.gonder.adres},
-        {"Gönderim yöntemi (GET/POST)", &a.gonder.yontem},
-        {"Gönderim gövdesi", &a.gonder.govde},
-        {"Gönderim içerik tipi", &a.gonder.icerikTipi},
-        {"Başarılı cevap (düzenli ifade)", &a.gonder.basariIfadesi},
-        {"Mesaj no (düzenli ifade)", &a.mesajNoIfadesi},
-        {"Değer kodlaması (url/json/ham)", &a.kodlama},
-        {"Kontör adresi", &a.kontor.adres},
-        {"Kontör yöntemi", &a.kontor.yontem},
-        {"Kontör gövdesi", &a.kontor.govde},
-        {"Kontör cevabı (düzenli ifade)", &a.kontor.basariIfadesi},
-        {"İletim raporu adresi", &a.rapor.adres},
-        {"İletim raporu yöntemi", &a.rapor.yontem},
-        {"İletim raporu gövdesi", &a.rapor.govde},
-        {"İletim durumu (düzenli ifade)", &a.rapor.basariIfadesi},
+        {"Adi", "Sağlayıcı", &a.ad},
+        {"Kullanici", "Kullanıcı adı", &a.kullanici},
+        {"Sifre", "Şifre", &a.sifre, true},
+        {"Baslik", "Gönderen adı (başlık)", &a.baslik},
+        {"GonderimAdresi", "Gönderim adresi", &a.gonder.adres},
+        {"GonderimYontemi", "Gönderim yöntemi (GET/POST)", &a.gonder.yontem},
+        {"GonderimGovdesi", "Gönderim gövdesi", &a.gonder.govde},
+        {"GonderimIcerikTipi", "Gönderim içerik tipi", &a.gonder.icerikTipi},
+        {"GonderimBasariIfadesi", "Başarılı cevap (düzenli ifade)", &a.gonder.basariIfadesi},
+        {"MesajNoIfadesi", "Mesaj no (düzenli ifade)", &a.mesajNoIfadesi},
+        {"Kodlama", "Değer kodlaması (url/json/ham)", &a.kodlama},
+        {"KontorAdresi", "Kontör adresi", &a.kontor.adres},
+        {"KontorYontemi", "Kontör yöntemi", &a.kontor.yontem},
+        {"KontorGovdesi", "Kontör gövdesi", &a.kontor.govde},
+        {"KontorBasariIfadesi", "Kontör cevabı (düzenli ifade)", &a.kontor.basariIfadesi},
+        {"RaporAdresi", "İletim raporu adresi", &a.rapor.adres},
+        {"RaporYontemi", "İletim raporu yöntemi", &a.rapor.yontem},
+        {"RaporGovdesi", "İletim raporu gövdesi", &a.rapor.govde},
+        {"RaporBasariIfadesi", "İletim durumu (düzenli ifade)", &a.rapor.basariIfadesi},
     };
     QList<std::pair<QLineEdit*, QString*>> alanlar;
     for (const Satir& s : satirlar) {
         auto* e = new QLineEdit(*s.deger, &d);
+        e->setObjectName(QLatin1String(s.ad));
         if (s.gizli)
             e->setEchoMode(QLineEdit::Password);
         form->addRow(QString::fromUtf8(s.etiket), e);
@@ -113,7 +115,9 @@ int TekSmsPenceresi()
     d.setWindowTitle(QStringLiteral("Tek SMS Gönder"));
     auto* form = new QFormLayout(&d);
     auto* numara = new QLineEdit(&d);
+    numara->setObjectName(QStringLiteral("Numara"));
     auto* metin = new QPlainTextEdit(&d);
+    metin->setObjectName(QStringLiteral("Metin"));
     auto* sayac = new QLabel(SmsSayaci({}), &d);
     QObject::connect(metin, &QPlainTextEdit::textChanged, &d,
                      [=] { sayac->setText(SmsSayaci(metin->toPlainText())); });
@@ -121,6 +125,7 @@ int TekSmsPenceresi()
     form->addRow(QStringLiteral("Mesaj"), metin);
     form->addRow(QString(), sayac);
     auto* gonder = new QPushButton(QStringLiteral("Gönder"), &d);
+    gonder->setObjectName(QStringLiteral("Gonder"));
     form->addRow(gonder);
     QObject::connect(gonder, &QPushButton::clicked, &d, [&] {
         const QString m = SmsMetniTemizle(metin->toPlainText()).left(SmsUzunlugu);
