@@ -79,6 +79,8 @@ inline const QString ProvaRapor = QStringLiteral("TF_ProvaRaporF");
 // The desktop tools: the calculator (opened or brought to the front), the
 // about window, the version check and the help (hand-over "sayfa": the help
 // page's file name, the contents page when none).
+// The bulk SMS window "Toplu SMS Gönder" (modal).
+inline const QString TopluSms = QStringLiteral("TTopluMesaj_F");
 inline const QString HesapMakinesi = QStringLiteral("TOvCalc");
 inline const QString Hakkinda = QStringLiteral("TAboutF");
 inline const QString SurumKontrol = QStringLiteral("TSurumKontrolF");

@@ -4,6 +4,7 @@
 #include "cash/DemoKasasi.h"
 
 #include "jobs/DemoResimleri.h"
+#include "messaging/DemoSmsSablonlari.h"
 
 #include "data/DmGenelU.h"
 #include "data/AyarKurallari.h"
@@ -873,6 +874,7 @@ DemoSonucu DemoLaboratuvarOlustur(const QString& klasor, const DemoSecenekleri& 
         db.detach();
         DemoNotVeResimleriYaz(baglanti, gomulu(d.absoluteFilePath(VeritabaniSemasi::DosyaDosyaAdi), secenekler.sifre),
                               secenekler.tohum, ilerleme);
+        DemoSmsSablonlariYaz(klasor);
         return sonuc;
     } catch (...) {
         QFile::remove(dental);

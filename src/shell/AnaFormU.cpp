@@ -35,7 +35,7 @@
 #include "shell/K_SifreDegU.h"
 #include "shell/KavelmontUygulamasi.h"
 #include "shell/OtoYedekKurali.h"
-#include "shell/SmsGecit.h"
+#include "messaging/SmsGecit.h"
 #include "staff/K_PersonelU.h"
 #include "notes/ui/OvNot.h"
 #include "tools/OvAraclar.h"
@@ -490,6 +490,8 @@ void TAnaF::eylemleriBagla()
     bagla(A::Yedekleme, [this] { yedekle(); });
     bagla(A::GeriYukleme, [this] { geriYukle(); });
     bagla(A::TekSms, [] { SmsGecitCalistir(SmsGecitParametresi::TekSms); });
+    if (::Pencereler().varMi(PencereAdi::TopluSms))
+        bagla(A::TopluSms, [this] { ::Pencereler().ac(PencereAdi::TopluSms, *moduller_.genel); });
     bagla(A::SmsRapor, [] { SmsGecitCalistir(SmsGecitParametresi::Rapor); });
     bagla(A::SmsKontor, [] { SmsGecitCalistir(SmsGecitParametresi::Kontor); });
     bagla(A::SmsHesabi, [] { SmsGecitCalistir(SmsGecitParametresi::Ayar); });

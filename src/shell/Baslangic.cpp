@@ -1,6 +1,7 @@
 #include "Baslangic.h"
 
 #include "Baglanti.h"
+#include "messaging/ui/MesajPencereleri.h"
 #include "KavelmontUygulamasi.h"
 #include "SplashU.h"
 #include "SinyalKapanisi.h"
@@ -64,6 +65,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     CariPencereleriniKaydet();
     IslemPencereleriniKaydet();
     AracPencereleriniKaydet();
+    MesajPencereleriniKaydet();
     KasaPencereleriniKaydet();
     FaturaListePencereleriniKaydet();
     SilmeLoguPenceresiniKaydet();

@@ -25,6 +25,8 @@
 #include "jobs/ui/FotoCekU.h"
 #include "maintenance/GeriYuklemeF.h"
 #include "reports/ui/DizaynAnaU.h"
+#include "messaging/ui/K_MesajSablonU.h"
+#include "messaging/ui/TopluMesaj_U.h"
 #include "reports/ui/K_EtiketU.h"
 #include "maintenance/OtoYedeklemeF.h"
 #include "maintenance/VeritabaniBakimF.h"
@@ -170,6 +172,8 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
          }},
         {"OvNot2F", [&] { return new TOvNot2F(program.filePath("not.INI"), false); }},
         {"OvNot1F", [&] { return new TOvNot1F(program.filePath("not.INI")); }},
+        {"TopluMesaj_F", [&] { return new TTopluMesaj_F(*genel); }},
+        {"K_MesajSablonF", [&] { return new TK_MesajSablonF({}); }},
         {"VeritabaniBakimF", [&] { return new TVeritabaniBakimF(DataDizini(), program.filePath("bakim.log"), {}, QStringLiteral("Bakım"), QString());
          }},
     };

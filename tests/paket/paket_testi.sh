@@ -34,7 +34,7 @@ for d in libfbclient2 firebird3.0-server-core libqt6widgets6 libqt6core6 libxlsx
 done
 
 icerik=$(dpkg-deb -c "$deb")
-for f in ./opt/kavelmont/kavelmont ./opt/kavelmont/kavelmont-db ./opt/kavelmont/KURULUM.TXT \
+for f in ./opt/kavelmont/kavelmont ./opt/kavelmont/kavelmont-db ./opt/kavelmont/smsgecit ./opt/kavelmont/KURULUM.TXT \
          ./opt/kavelmont/DefDizayn/fatura.orp ./usr/bin/kavelmont ./usr/bin/kavelmont-db \
          ./usr/share/applications/kavelmont.desktop ./usr/share/icons/hicolor/scalable/apps/kavelmont.svg; do
   iceriyor "$icerik" " $f"; kontrol "package holds $f" $?
@@ -53,6 +53,8 @@ cikti=$("$kok/opt/kavelmont/kavelmont-db" --version 2>&1); kontrol "kavelmont-db
 iceriyor "$cikti" "kavelmont-db $surum"; kontrol "kavelmont-db --version says $surum ($cikti)" $?
 cikti=$("$kok/opt/kavelmont/kavelmont" --version 2>&1); kontrol "kavelmont --version runs" $?
 iceriyor "$cikti" "kavelmont $surum"; kontrol "kavelmont --version says $surum ($cikti)" $?
+cikti=$("$kok/opt/kavelmont/smsgecit" --version 2>&1); kontrol "smsgecit --version runs" $?
+iceriyor "$cikti" "smsgecit $surum"; kontrol "smsgecit --version says $surum ($cikti)" $?
 cikti=$(env -u DISPLAY -u WAYLAND_DISPLAY "$kok/opt/kavelmont/kavelmont" --help 2>&1); kontrol "kavelmont --help runs without a display" $?
 iceriyor "$cikti" "Kullanım: kavelmont"; kontrol "kavelmont --help text" $?
 

@@ -144,7 +144,7 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     ASSERT_EQ(mesajlar.metinler().size(), 2);
     EXPECT_EQ(mesajlar.metinler()[0],
               QStringLiteral("Yardım sayfası bulunamadı:\r\n") + ProgramDizini() + QStringLiteral("Yardim/index.html"));
-    EXPECT_TRUE(mesajlar.metinler()[1].startsWith(QStringLiteral("SmsGecit.exe programı bulunamadı.")));
+    EXPECT_TRUE(mesajlar.metinler()[1].startsWith(QStringLiteral("SMS gönderme programı (smsgecit) bulunamadı.")));
 
     // FormAyar: the caption, the header pictures, the menu icon.
     QWidget pencere;

@@ -10,7 +10,7 @@
 #include "shell/OtoYedekKurali.h"
 #include "data/RaporVerileri.h"
 #include "reports/RaporSlotlari.h"
-#include "shell/SmsGecit.h"
+#include "messaging/SmsGecit.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -272,9 +272,12 @@ class SmsGecitTest : public ProgramKlasoruTest {};
 TEST_F(SmsGecitTest, YoksaMesajVarsaParametreyleBaslar)
 {
     EXPECT_FALSE(SmsGecitCalistir(SmsGecitParametresi::Kontor));
+    // The message names where the gateway belongs on this machine.
     EXPECT_EQ(mesajlar.metinler(),
-              QStringList{QStringLiteral("SmsGecit.exe programı bulunamadı.\r\nBu programı Cd nizdeki OV_ARAC "
-                                         "klasöründen veya internet sitemizden edinebilirsiniz.")});
+              QStringList{QStringLiteral("SMS gönderme programı (smsgecit) bulunamadı.\r\nBu program Kavelmont ile "
+                                         "birlikte kurulur ve programın yanında olmalıdır:\r\n")
+                          + QDir::toNativeSeparators(SmsGecitYolu())
+                          + QStringLiteral("\r\nKavelmont'u yeniden kurarak edinebilirsiniz.")});
 
     const QString cikti = kok() + QStringLiteral("argumanlar.txt");
     yaz(SmsGecitYolu(), "#!/bin/sh\nprintf '%s' \"$*\" > '" + cikti.toUtf8() + ".tmp' && mv '" + cikti.toUtf8() +

@@ -131,6 +131,9 @@ QString Field::text(const QVariant& v, const QString& pattern) const
     case FieldType::DateTime:
         return v.toDateTime().toString(pattern.isEmpty() ? QStringLiteral("dd.MM.yyyy HH:mm:ss") : pattern);
     case FieldType::Boolean:
+        // A pattern "true text;false text" ("X;" shows a tick as X and nothing else).
+        if (pattern.contains(QLatin1Char(';')))
+            return pattern.section(QLatin1Char(';'), v.toBool() ? 0 : 1, v.toBool() ? 0 : 1);
         return v.toBool() ? QStringLiteral("Evet") : QStringLiteral("Hayır");
     case FieldType::Blob:
         return QStringLiteral("(BLOB)");
