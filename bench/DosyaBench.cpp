@@ -1,6 +1,7 @@
 // A 50 MB scan stored into the attachments database through the stored-files
-// module (compressed into one zlib stream by a worker while the pieces go into
-// the blob, a new DOSYA row of the job) and read back into the temporary
+// module (one zlib stream at the fastest level, its 1 MB pieces deflated side
+// by side by workers while the stream goes into the blob, a new DOSYA row of
+// the job) and read back into the temporary
 // folder as "Dosyayi Ac" does (the blob read piece by piece while a worker
 // inflates into the file), against the same
 // file's bytes written as a blob through the bare Firebird wrapper and read
@@ -151,7 +152,8 @@ int main(int argc, char** argv)
         sarmalayici.tutulan = qMax(sarmalayici.tutulan, s.tutulan);
     }
     // Where the time goes: each step of the module's way alone, on the same
-    // file, done one after the other as a single thread would.
+    // file, done one after the other as a single thread would (the deflate
+    // in one call at the module's level).
     struct Adim {
         const char* ad;
         double saniye = 0;

@@ -26,6 +26,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace {
 
 DemoSecenekleri lab()
@@ -52,6 +54,23 @@ struct BoyamaBekcisi : QObject {
         return false;
     }
 };
+
+// Paint events delivered to any widget while it is installed on the
+// application: how much of the window a run repaints.
+struct BoyamaSayaci : QObject {
+    int sayi = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++sayi;
+        return false;
+    }
+};
+
+// CPU time of the whole process (the embedded engine's threads included),
+// in nanoseconds: on a machine shared by many builds the wall time of a
+// 10 ms step is mostly waiting for a core.
+double islemciNs() { return double(std::clock()) * (1e9 / CLOCKS_PER_SEC); }
 
 // The statement's text with its values bound by name.
 std::unique_ptr<fb::Statement> hazirla(fb::Transaction& tr, const QStringList& satirlar,
@@ -96,7 +115,7 @@ void BM_IslemListesiYilVeHekim(benchmark::State& st)
     const ListeCumlesi toplamCumlesi = IslemToplamCumlesi(filtre);
 
     double pencereEkran = 0, hamEkran = 0, pencereToplam = 0, hamToplam = 0, satirlar = 0, ekranSatiri = 0,
-           veriSeti = 0;
+           veriSeti = 0, pencereEkranCpu = 0, hamEkranCpu = 0, ekranBoyamasi = 0;
     auto hamEkranOku = [&](int satir) {
         auto s = hazirla(genel.Dental_Tr, satirCumlesi.satirlar, satirCumlesi.parametreler);
         s->execute();
@@ -127,9 +146,11 @@ void BM_IslemListesiYilVeHekim(benchmark::State& st)
         const int oncekiEkran = std::max(1, int(ekranSatiri / std::max(1, tur - 1)));
         QElapsedTimer t;
         if (hamOnce) {
+            const double cpu = islemciNs();
             t.start();
             hamEkranOku(oncekiEkran);
             hamEkran += double(t.nsecsElapsed());
+            hamEkranCpu += islemciNs() - cpu;
             t.restart();
             hamToplamOku();
             hamToplam += double(t.nsecsElapsed());
@@ -141,11 +162,17 @@ void BM_IslemListesiYilVeHekim(benchmark::State& st)
                 bekci.satirlarGeldi = true;
         });
         toplamlar = false;
+        BoyamaSayaci boyamalar;
+        qApp->installEventFilter(&boyamalar);
+        const double cpuBas = islemciNs();
         t.start();
         w.Filtrele();
         while (!bekci.boyandi)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         const double ekran = double(t.nsecsElapsed());
+        pencereEkranCpu += islemciNs() - cpuBas;
+        qApp->removeEventFilter(&boyamalar);
+        ekranBoyamasi += boyamalar.sayi;
         t.restart();
         while (!toplamlar)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -171,9 +198,11 @@ void BM_IslemListesiYilVeHekim(benchmark::State& st)
         }
         veriSeti += double(t.nsecsElapsed());
         if (!hamOnce) {
+            const double cpu = islemciNs();
             t.restart();
             hamEkranOku(gorunen);
             hamEkran += double(t.nsecsElapsed());
+            hamEkranCpu += islemciNs() - cpu;
             t.restart();
             hamToplamOku();
             hamToplam += double(t.nsecsElapsed());
@@ -185,6 +214,9 @@ void BM_IslemListesiYilVeHekim(benchmark::State& st)
     st.counters["ilk_ekran_ms"] = pencereEkran / n / 1e6;
     st.counters["ham_ilk_ekran_ms"] = hamEkran / n / 1e6;
     st.counters["ilk_ekran_orani"] = pencereEkran / hamEkran;
+    st.counters["ilk_ekran_cpu_ms"] = pencereEkranCpu / n / 1e6;
+    st.counters["ham_ilk_ekran_cpu_ms"] = hamEkranCpu / n / 1e6;
+    st.counters["ilk_ekran_boyama"] = ekranBoyamasi / n;
     st.counters["veri_seti_acilis_ms"] = veriSeti / n / 1e6;
     st.counters["toplamlar_ms"] = pencereToplam / n / 1e6;
     st.counters["ham_toplam_ms"] = hamToplam / n / 1e6;

@@ -3,14 +3,18 @@
 //   kavelmont-db backup DATAFOLDER TARGETFOLDER [--password P] [--server ADDRESS | --embedded] [--overwrite]
 //   kavelmont-db restore INFOFILE [--password P] [--server ADDRESS | --embedded] [--unverified] [--other-lab]
 //   kavelmont-db demo FOLDER [--doctors N] [--jobs N] [--lines-per-job N] [--seed S] [--password P]
+//   kavelmont-db bakiye-denetle DATAFOLDER [--password P] [--server ADDRESS | --embedded]
+//   kavelmont-db bakiye-derle DATAFOLDER [--password P] [--server ADDRESS | --embedded]
 //   kavelmont-db --version
-// Exit status 0 on success, 1 when the operation failed, 2 for a usage error.
+// Exit status 0 on success, 1 when the operation failed (or the balances
+// checked differ from the movements), 2 for a usage error.
 // Scripts pass the password as "--password -" (one line of standard input) or
 // in KAVELMONT_DB_PASSWORD: a password on the command line is visible to every
 // user of the machine in the process list.
 
 #include "app/ProgramBilgisi.h"
 #include "data/Sabitler.h"
+#include "data/CariBakiyeOzeti.h"
 #include "data/VeritabaniOlustur.h"
 #include "data/VeritabaniSemasi.h"
 #include "jobs/DemoLaboratuvari.h"
@@ -18,6 +22,7 @@
 #include "maintenance/YedekDosyalari.h"
 #include "maintenance/YedekIslemleri.h"
 #include "maintenance/YedekMotoru.h"
+#include "maintenance/YedekServisi.h"
 #include "platform/firebird/Firebird.h"
 
 #include <QCoreApplication>
@@ -81,6 +86,8 @@ int olustur(const QStringList& argumanlar);
 int yedekle(const QStringList& argumanlar);
 int geriYukle(const QStringList& argumanlar);
 int demo(const QStringList& argumanlar);
+int bakiyeDenetle(const QStringList& argumanlar);
+int bakiyeDerle(const QStringList& argumanlar);
 
 // Subcommands.
 const Komut Komutlar[] = {
@@ -124,6 +131,18 @@ const Komut Komutlar[] = {
      "    --seed S           Aynı sayı aynı laboratuvarı üretir (varsayılan 1).\n"
      "    --password PAROLA  Yetkili kullanıcının parolası; verilmezse \"%VARSAYILAN%\".",
      demo},
+    {"bakiye-denetle", "bakiye-denetle VERİ_KLASÖRÜ [--password PAROLA] [--server ADRES | --embedded]",
+     "VERİ_KLASÖRÜ/DENTAL.FDB içinde hekimlerin para birimi başına tutulan cari bakiyelerini\n"
+     "    (borç, alacak, hareket sayısı) hareketlerin toplamlarıyla karşılaştırır. Farklı olan her\n"
+     "    bakiyeyi yazar ve 1 ile çıkar; hepsi aynıysa 0 ile çıkar. Hiçbir şeyi değiştirmez.\n"
+     "    --password, --server, --embedded: backup'taki gibi.",
+     bakiyeDenetle},
+    {"bakiye-derle", "bakiye-derle VERİ_KLASÖRÜ [--password PAROLA] [--server ADRES | --embedded]",
+     "VERİ_KLASÖRÜ/DENTAL.FDB içinde tutulan cari bakiyeleri hareketlerden yeniden kurar ve\n"
+     "    bakiye-denetle gibi denetler. Program açıkken de çalışır; aynı anda bakiye yazan bir\n"
+     "    iş istasyonu olursa hiçbir şey değiştirmeden 1 ile çıkar (yeniden deneyin).\n"
+     "    --password, --server, --embedded: backup'taki gibi.",
+     bakiyeDerle},
 };
 
 QString yardim()
@@ -452,6 +471,67 @@ int demo(const QStringList& argumanlar)
                     .arg(sonuc.kasa));
     return Basarili;
 }
+
+// bakiye-denetle and bakiye-derle: the kept balances of the data folder's
+// DENTAL.FDB compared with the movements, rebuilt first when derle.
+int bakiyeKomutu(const QStringList& argumanlar, bool derle)
+{
+    if (yardimIstendi(argumanlar)) {
+        yaz(stdout, yardim());
+        return Basarili;
+    }
+    ServisSecenekleri s;
+    const QString hata = secenekleriOku(argumanlar, true, s);
+    if (!hata.isEmpty())
+        return kullanimHatasi(hata);
+    if (s.uzerineYaz)
+        return kullanimHatasi(QStringLiteral("Bilinmeyen seçenek: --overwrite"));
+    if (s.konumlar.size() != 1)
+        return kullanimHatasi(QStringLiteral("Veri klasörünü verin."));
+    const QString klasor = QDir(s.konumlar[0]).absolutePath();
+    const QString dental = QDir(klasor).filePath(VeritabaniSemasi::DentalDosyaAdi);
+    if (!QFileInfo(dental).isFile()) {
+        yaz(stderr, QStringLiteral("Veritabanı bulunamadı: %1").arg(QDir::toNativeSeparators(dental)));
+        return Basarisiz;
+    }
+    constexpr int EnCokSatir = 1000;
+    QStringList farklar;
+    try {
+        fb::ConnectParams p = YedekServisi(motorAyarlari(s, klasor).servisAyari()).veritabaniParametreleri(dental);
+        p.charset = VeritabaniSemasi::KarakterSeti;
+        fb::Database db;
+        db.attach(p);
+        if (derle) {
+            CariBakiyeleriYenidenKur(db);
+            yaz(stdout, QStringLiteral("Cari bakiyeler hareketlerden yeniden kuruldu."));
+        }
+        farklar = CariBakiyeFarklari(db, EnCokSatir);
+    } catch (const fb::FbError& e) {
+        yaz(stderr, e.text());
+        yaz(stderr, derle ? QStringLiteral("Cari bakiyeler yeniden kurulamadı.")
+                          : QStringLiteral("Cari bakiyeler denetlenemedi."));
+        return Basarisiz;
+    } catch (const std::exception& e) {
+        yaz(stderr, QString::fromUtf8(e.what()));
+        return Basarisiz;
+    }
+    if (farklar.isEmpty()) {
+        yaz(stdout, QStringLiteral("Cari bakiyeler hareketlerle aynı."));
+        return Basarili;
+    }
+    for (const QString& f : std::as_const(farklar))
+        yaz(stdout, f);
+    yaz(stderr, QStringLiteral("%1%2 cari bakiye hareketlerle aynı değil.%3")
+                    .arg(farklar.size() >= EnCokSatir ? QStringLiteral("En az ") : QString())
+                    .arg(farklar.size())
+                    .arg(derle ? QString()
+                               : QStringLiteral(" Düzeltmek için: kavelmont-db bakiye-derle %1")
+                                     .arg(QDir::toNativeSeparators(klasor))));
+    return Basarisiz;
+}
+
+int bakiyeDenetle(const QStringList& argumanlar) { return bakiyeKomutu(argumanlar, false); }
+int bakiyeDerle(const QStringList& argumanlar) { return bakiyeKomutu(argumanlar, true); }
 
 int calistir(int argc, char** argv)
 {

@@ -1,6 +1,9 @@
 #include "components/PanelFiltre.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,6 +27,63 @@ TPanelFiltre::TPanelFiltre(QWidget* pencere) : QFrame(pencere)
     renkler.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x00, 0x00, 0x80));
     etiket->setPalette(renkler);
     yerlesim->addWidget(etiket);
+    qApp->installEventFilter(this);
+}
+
+namespace {
+
+// The widget an input event is for. The platform's events reach the
+// top-level window first, and a mouse press there already moves the focus
+// before the widget under the mouse sees it: for the window of the panel's
+// window, the widget is the one under the pointer (key events: the focus
+// widget).
+QWidget* girdininHedefi(QObject* nesne, QEvent* olay, QWidget& pencere)
+{
+    if (auto* w = qobject_cast<QWidget*>(nesne))
+        return w;
+    QWidget* ust = pencere.window();
+    if (!ust || nesne != ust->windowHandle())
+        return nullptr;
+    if (olay->type() == QEvent::KeyPress || olay->type() == QEvent::KeyRelease
+        || olay->type() == QEvent::ShortcutOverride || olay->type() == QEvent::InputMethod)
+        return QApplication::focusWidget() ? QApplication::focusWidget() : ust;
+    if (auto* nokta = dynamic_cast<QSinglePointEvent*>(olay)) {
+        QWidget* altta = ust->childAt(nokta->position().toPoint());
+        return altta ? altta : ust;
+    }
+    return ust;
+}
+
+}  // namespace
+
+bool TPanelFiltre::eventFilter(QObject* nesne, QEvent* olay)
+{
+    switch (olay->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::DragEnter:
+    case QEvent::Drop: {
+        QWidget* pencere = parentWidget();
+        QWidget* w = pencere ? girdininHedefi(nesne, olay, *pencere) : nullptr;
+        if (w && (w == pencere || pencere->isAncestorOf(w)))
+            return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return QFrame::eventFilter(nesne, olay);
 }
 
 namespace {
@@ -57,12 +117,8 @@ void PanelFiltreGoster(QWidget* pencere, const QList<QAction*>& eylemler)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         }
         eylemleriAyarla(eylemler, false);
-        // The panel paints before the window is disabled: painting after
-        // would redraw every widget of the window in its disabled look, a
-        // repaint as long as the run itself on a short one (user input waits
-        // either way: it is not processed here).
+        // Only the panel paints (user input waits: it is not processed here).
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        pencere->setEnabled(false);
     } catch (...) {
         // The panel is a courtesy; the filter run goes on without it.
     }
@@ -80,9 +136,9 @@ void PanelFiltreKapat(QWidget* pencere, const QList<QAction*>& eylemler)
             QApplication::restoreOverrideCursor();
         }
         eylemleriAyarla(eylemler, true);
-        pencere->setEnabled(true);
-        // Disabling the window took the focus away; the user goes on where he was.
-        if (odak && !QApplication::focusWidget())
+        // A click during the run moves the focus before its input is
+        // dropped; the user goes on where he was.
+        if (odak)
             odak->setFocus();
     } catch (...) {
     }

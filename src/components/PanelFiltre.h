@@ -1,13 +1,16 @@
 #pragma once
 // The wait panel of a filter run: "Lütfen Bekleyiniz." in the middle of the
-// window while the window and its actions are disabled, so that a second run
-// cannot start before the first has ended.
+// window while the window takes no input and its actions are disabled, so
+// that a second run cannot start before the first has ended. The window itself
+// is not disabled: disabling and enabling it again repaints every widget of it
+// in the other look, which on a list costs more than the run.
 
 #include <QFrame>
 #include <QList>
 #include <QPointer>
 
 class QAction;
+class QEvent;
 class QWidget;
 
 class TPanelFiltre : public QFrame {
@@ -19,14 +22,19 @@ public:
 
     // Where the focus was when the panel went up.
     QPointer<QWidget> oncekiOdak;
+
+protected:
+    // While the panel is up, the keyboard, mouse, wheel and touch input meant
+    // for its window or any widget in it is dropped.
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 };
 
 // Puts the panel on the window (once: a panel already there is kept), shows
-// the wait cursor, disables the window and every visible action of the list,
-// and lets the panel paint. Never throws.
+// the wait cursor, shuts the window's input off, disables every visible action
+// of the list, and lets the panel paint. Never throws.
 void PanelFiltreGoster(QWidget* pencere, const QList<QAction*>& eylemler);
-// Removes the panel, gives back the cursor, enables every visible action and
-// the window. Never throws.
+// Removes the panel, gives back the cursor and the window's input, enables
+// every visible action. Never throws.
 void PanelFiltreKapat(QWidget* pencere, const QList<QAction*>& eylemler);
 
 // Shows the panel for its lifetime: whatever ends the run, a failing query

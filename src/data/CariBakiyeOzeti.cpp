@@ -1,5 +1,6 @@
 #include "data/CariBakiyeOzeti.h"
 
+#include "data/MesajServisi.h"
 #include "data/VeritabaniSemasi.h"
 #include "platform/firebird/Firebird.h"
 
@@ -113,4 +114,35 @@ void CariBakiyeTopluYukleme(fb::Database& db, bool basliyor)
     }
     CariBakiyeleriYenidenKur(db);
     tetikleyici(true);
+}
+
+bool CariBakiyeDenetimi(fb::Database& db)
+{
+    const QString baslik = QStringLiteral("Cari Bakiye Denetimi");
+    constexpr int EnCokSatir = 20;
+    const QStringList farklar = CariBakiyeFarklari(db, EnCokSatir + 1);
+    MesajServisi& m = MesajServisi::aktif();
+    if (farklar.isEmpty()) {
+        m.goster(baslik, QStringLiteral("Cari bakiyeler hareketlerle aynı."), MesajTuru::Bilgi);
+        return true;
+    }
+    const QString liste = QStringList(farklar.mid(0, EnCokSatir)).join(QLatin1Char('\n'))
+                          + (farklar.size() > EnCokSatir ? QStringLiteral("\n...") : QString());
+    const Dugme cevap = m.goster(baslik,
+                                 QStringLiteral("Tutulan cari bakiyelerden bazıları hareketlerle aynı değil:\n%1\n\n"
+                                                "Bakiyeler hareketlerden yeniden kurulsun mu?")
+                                     .arg(liste),
+                                 MesajTuru::Soru, Dugme::Evet | Dugme::Hayir, Dugme::Hayir);
+    if (cevap != Dugme::Evet)
+        return false;
+    CariBakiyeleriYenidenKur(db);
+    if (!CariBakiyeFarklari(db, 1).isEmpty()) {
+        m.goster(baslik, QStringLiteral("Bakiyeler yeniden kuruldu, ancak denetim yine fark buldu. Başka bir iş "
+                                        "istasyonu aynı anda hareket yazıyor olabilir; biraz sonra yeniden deneyin."),
+                 MesajTuru::Uyari);
+        return false;
+    }
+    m.goster(baslik, QStringLiteral("Cari bakiyeler hareketlerden yeniden kuruldu; hepsi hareketlerle aynı."),
+             MesajTuru::Bilgi);
+    return true;
 }

@@ -24,6 +24,13 @@ QStringList CariBakiyeFarklari(fb::Database& db, int sinir = 50);
 // rows at that moment (nothing changes then; try again).
 void CariBakiyeleriYenidenKur(fb::Database& db);
 
+// The authorised user's check from the maintenance menu: the kept balances
+// compared with the movements; all agreeing is said so, differences are listed
+// (at most 20) with the question whether to rebuild them, and after a rebuild
+// the check runs again and tells its result. Every message goes through the
+// message service. Returns whether the balances agree at the end.
+bool CariBakiyeDenetimi(fb::Database& db);
+
 // A bulk load that owns the database alone (the demo laboratory) writes its
 // movements without the trigger and fills the balances once at its end:
 // before the load (basliyor) the trigger is switched off; after it the

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <atomic>
 #include <chrono>
@@ -116,53 +117,108 @@ private:
     bool kapali_ = false;
 };
 
-// The device's bytes deflated into one zlib stream at the default level, in
-// pieces of at most BuyukBlok, each put into the queue with the bytes of the
-// file read so far (the file's size only with the last piece). Runs in the
-// worker; the source is used by no other thread meanwhile.
-void sikistirVeKoy(QIODevice& kaynak, qint64 boyut, ParcaKuyrugu& kuyruk)
+// Stored streams are made at zlib's fastest level: on a large scan the
+// default level costs several times the database write for a few per cent of
+// size. The level is only a hint in the stream's header; every inflate reads
+// every level, so files stored at the default level by earlier builds and
+// files stored now read alike everywhere.
+constexpr int SikistirmaDuzeyi = Z_BEST_SPEED;
+// A large file is deflated in pieces of this size side by side, each piece
+// primed with the last 32 KB of the one before it (what a single deflate
+// would have seen) and ended on a byte boundary by a sync flush, so the
+// pieces joined are one deflate stream.
+constexpr qint64 SikistirmaParcasi = 1024 * 1024;
+constexpr qsizetype SozlukBoyu = 32 * 1024;
+
+// One piece of the file as raw deflate data (no header, no check value); the
+// last piece ends the deflate stream, the others end with a sync flush.
+QByteArray hamSikistir(const QByteArray& girdi, const QByteArray& sozluk, bool son)
 {
     std::unique_ptr<z_stream, DeflateSonu> z(new z_stream{});
-    if (deflateInit(z.get(), Z_DEFAULT_COMPRESSION) != Z_OK) {
+    if (deflateInit2(z.get(), SikistirmaDuzeyi, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         delete z.release();
         throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı: zlib başlatılamadı."));
     }
-    QByteArray girdi(qsizetype(BuyukBlok), Qt::Uninitialized);
-    QByteArray cikti(qsizetype(BuyukBlok), Qt::Uninitialized);
+    if (!sozluk.isEmpty() && deflateSetDictionary(z.get(), reinterpret_cast<const Bytef*>(sozluk.constData()),
+                                                  uInt(sozluk.size())) != Z_OK)
+        throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı: zlib başlatılamadı."));
+    QByteArray cikti(qsizetype(deflateBound(z.get(), uLong(girdi.size())) + 16), Qt::Uninitialized);
+    z->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(girdi.constData()));
+    z->avail_in = uInt(girdi.size());
+    const int kip = son ? Z_FINISH : Z_SYNC_FLUSH;
+    for (;;) {
+        z->next_out = reinterpret_cast<Bytef*>(cikti.data()) + z->total_out;
+        z->avail_out = uInt(cikti.size() - qsizetype(z->total_out));
+        const int durum = deflate(z.get(), kip);
+        if (durum == Z_STREAM_ERROR)
+            throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı (zlib %1).").arg(durum));
+        // Done when the stream ended, or the flush left room in the output;
+        // otherwise only a full output may hold it back.
+        if (son ? durum == Z_STREAM_END : z->avail_out != 0)
+            break;
+        if (z->avail_out != 0)
+            throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı (zlib %1).").arg(durum));
+        cikti.resize(cikti.size() * 2);
+    }
+    cikti.truncate(qsizetype(z->total_out));
+    return cikti;
+}
+
+// The device's bytes deflated into one zlib stream (RFC 1950): the header,
+// the pieces deflated side by side on up to as many threads as the machine
+// has cores, the Adler-32 of the file. The stream goes into the queue in
+// order in pieces of at most BuyukBlok, each with the bytes of the file it
+// reaches (the file's size only with the last one). Runs in the worker; the
+// source is used by no other thread meanwhile.
+void sikistirVeKoy(QIODevice& kaynak, qint64 boyut, ParcaKuyrugu& kuyruk)
+{
+    const size_t esZamanli = size_t(qBound(1, QThread::idealThreadCount(), 4));
+    struct Bekleyen {
+        std::future<QByteArray> akis;
+        qint64 okunan;
+    };
+    std::deque<Bekleyen> bekleyenler;
+    // Hands the stream's bytes over; false when the taker stopped.
+    const auto koy = [&](const QByteArray& akis, qint64 ilerleme) {
+        for (qsizetype i = 0; i < akis.size(); i += BuyukBlok) {
+            AkisParcasi p{akis.mid(i, BuyukBlok), ilerleme};
+            if (kuyruk.koy(p) == ParcaKuyrugu::Durum::Kapali)
+                return false;
+        }
+        return true;
+    };
+    const auto ilkiniKoy = [&] {
+        Bekleyen b = std::move(bekleyenler.front());
+        bekleyenler.pop_front();
+        return koy(b.akis.get(), qMax<qint64>(0, qMin(b.okunan, boyut - 1)));
+    };
+    // CMF 0x78: deflate with a 32 KB window; FLG: fastest level, FCHECK.
+    if (!koy(QByteArray("\x78\x01", 2), 0))
+        return;
+    uLong adler = adler32(0, nullptr, 0);
     qint64 okunan = 0;
-    int durum = Z_OK;
-    bool son = false;
-    z->next_out = reinterpret_cast<Bytef*>(cikti.data());
-    z->avail_out = uInt(BuyukBlok);
-    while (!son) {
-        const qint64 n = kaynak.read(girdi.data(), BuyukBlok);
+    QByteArray onceki;
+    for (bool son = false; !son;) {
+        QByteArray girdi(qsizetype(SikistirmaParcasi), Qt::Uninitialized);
+        const qint64 n = kaynak.read(girdi.data(), SikistirmaParcasi);
         if (n < 0)
             throw VeriSetiHatasi(QStringLiteral("Dosya okunamadı: %1").arg(kaynak.errorString()));
+        girdi.truncate(qsizetype(n));
         son = n == 0 || kaynak.atEnd();
         okunan += n;
-        z->next_in = reinterpret_cast<Bytef*>(girdi.data());
-        z->avail_in = uInt(n);
-        for (;;) {
-            durum = deflate(z.get(), son ? Z_FINISH : Z_NO_FLUSH);
-            if (durum == Z_STREAM_ERROR)
-                throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı (zlib %1).").arg(durum));
-            const bool bitti = durum == Z_STREAM_END;
-            // A full output may hide more (also with no input left): call again.
-            const bool dolu = z->avail_out == 0;
-            if (dolu || bitti) {
-                AkisParcasi p{cikti.left(qsizetype(BuyukBlok - z->avail_out)),
-                              bitti ? okunan : qMax<qint64>(0, qMin(okunan, boyut - 1))};
-                if (kuyruk.koy(p) == ParcaKuyrugu::Durum::Kapali)
-                    return;  // the taker stopped
-                z->next_out = reinterpret_cast<Bytef*>(cikti.data());
-                z->avail_out = uInt(BuyukBlok);
-            }
-            if (bitti || !dolu)
-                break;
-        }
+        adler = adler32(adler, reinterpret_cast<const Bytef*>(girdi.constData()), uInt(n));
+        const QByteArray sozluk = onceki.right(SozlukBoyu);
+        bekleyenler.push_back({std::async(std::launch::async, [girdi, sozluk, son] { return hamSikistir(girdi, sozluk, son); }),
+                               okunan});
+        onceki = girdi;
+        if (bekleyenler.size() >= esZamanli && !ilkiniKoy())
+            return;  // the taker stopped
     }
-    if (durum != Z_STREAM_END)
-        throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı (zlib %1).").arg(durum));
+    while (!bekleyenler.empty())
+        if (!ilkiniKoy())
+            return;
+    const char sonEk[4] = {char(adler >> 24), char(adler >> 16), char(adler >> 8), char(adler)};
+    koy(QByteArray(sonEk, 4), okunan);
 }
 
 // The pieces of a zlib stream taken from the queue and inflated into the
@@ -243,7 +299,7 @@ QByteArray DosyaSikistir(const QByteArray& veri)
     QByteArray akis(qsizetype(boyut), Qt::Uninitialized);
     const int sonuc = compress2(reinterpret_cast<Bytef*>(akis.data()), &boyut,
                                 reinterpret_cast<const Bytef*>(veri.constData()), uLong(veri.size()),
-                                Z_DEFAULT_COMPRESSION);
+                                SikistirmaDuzeyi);
     if (sonuc != Z_OK)
         throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı (zlib %1).").arg(sonuc));
     akis.resize(qsizetype(boyut));

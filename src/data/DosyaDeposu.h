@@ -1,8 +1,9 @@
 #pragma once
 // Files kept inside the attachments database (DOSYA.FILEDATA): each file's
-// bytes as one bare zlib stream (RFC 1950: header, deflate data, Adler-32) at
-// the library's default level, nothing before or after it, so any standard
-// zlib reads them back. A bitmap is stored as a JPEG picture under the same
+// bytes as one bare zlib stream (RFC 1950: header, deflate data, Adler-32),
+// nothing before or after it, so any standard zlib reads them back. Files are
+// stored at the fastest level; those stored at the default level by earlier
+// builds read the same way. A bitmap is stored as a JPEG picture under the same
 // base name with ".jpg".
 
 #include <QByteArray>
@@ -29,7 +30,7 @@ using DosyaIlerlemesi = std::function<void(qint64 yapilan, qint64 toplam)>;
 // still opens with the program of its kind ("çok-uzun-ad….pdf").
 QString DosyaAdiKisalt(const QString& ad, int azami = DosyaAdiUzunlugu);
 
-// The bytes as one zlib stream at the default compression level.
+// The bytes as one zlib stream at the fastest compression level.
 QByteArray DosyaSikistir(const QByteArray& veri);
 // The bytes of a zlib stream; throws VeriSetiHatasi when the bytes are not
 // one (a stock picture's plain bitmap, a damaged row).
@@ -39,8 +40,9 @@ QByteArray DosyaCoz(const QByteArray& akis);
 // temporary folder): the whole file is never held twice. Throws like DosyaCoz.
 void DosyaCozYaz(const QByteArray& akis, QIODevice& hedef, const DosyaIlerlemesi& ilerleme = {});
 
-// The device's bytes deflated into one zlib stream (the same bytes as
-// DosyaSikistir) by a worker thread, while the calling thread hands the
+// The device's bytes deflated into one zlib stream (1 MB pieces deflated side
+// by side by worker threads, joined by sync flushes, so the bytes differ from
+// DosyaSikistir's but inflate to the same file), while the calling thread hands the
 // stream's pieces (each at most 256 KB, in order) to yaz as they come; a few
 // pieces are held between the two, never the whole stream. ilerleme is told
 // the bytes of the file whose stream yaz has taken, after every piece and, at

@@ -11,6 +11,7 @@
 #include "components/OvWinButton.h"
 #include "components/ResimListesi.h"
 #include "data/Sabitler.h"
+#include "data/CariBakiyeOzeti.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
 #include "data/GenelSistem.h"
@@ -465,6 +466,7 @@ void TAnaF::eylemleriBagla()
         bagla(QLatin1String(ad), [this, onek = QString::fromLatin1(onek)] {
             ::Pencereler().ac(PencereAdi::ProvaRapor, *moduller_.genel, {{QStringLiteral("onek"), onek}});
         });
+    bagla(A::CariBakiyeDenetimi, [this] { IslemYap([this] { CariBakiyeDenetimi(moduller_.genel->Dental_DB); }); });
     bagla(A::CariGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Cari); });
     bagla(A::KasaGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Kasa); });
     for (const auto& [oge, pencere] : {std::pair{A::StokKayit, PencereAdi::StokKarti},

@@ -96,7 +96,8 @@ QList<MenuTanimi> menuKur()
                    oge("SifreDegistirme1", QStringLiteral("Şifre Değiştirme"))}),
               oge("YedeklemeMenu1", QStringLiteral("Yedekleme"), 0,
                   {oge("Yedekleme1", QStringLiteral("Yedekleme")),
-                   oge("GeriYukleme1", QStringLiteral("Geri Yükleme"))}),
+                   oge("GeriYukleme1", QStringLiteral("Geri Yükleme")),
+                   oge("CariBakiyeDenetimi1", QStringLiteral("Cari Bakiye Denetimi"))}),
               oge("GrupGirisleri1", QStringLiteral("Grup Girişleri"), 0,
                   {oge("CariGruplari1", QStringLiteral("Cari Grupları")),
                    oge("KasaGruplari1", QStringLiteral("Kasa Grupları"))})});

@@ -60,6 +60,7 @@ inline const QString IslemSabitleri = QStringLiteral("IslemSabitleri1");
 inline const QString YedeklemeMenusu = QStringLiteral("YedeklemeMenu1");
 inline const QString Yedekleme = QStringLiteral("Yedekleme1");
 inline const QString GeriYukleme = QStringLiteral("GeriYukleme1");
+inline const QString CariBakiyeDenetimi = QStringLiteral("CariBakiyeDenetimi1");
 inline const QString TekSms = QStringLiteral("TekSmsGonder1");
 inline const QString TopluSms = QStringLiteral("TopluSmsGonder1");
 inline const QString SmsRapor = QStringLiteral("SmsIletimRaporu1");

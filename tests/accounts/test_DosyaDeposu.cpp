@@ -33,7 +33,7 @@ QByteArray zlibAc(const QByteArray& akis, qsizetype boyut)
 
 }  // namespace
 
-// One bare zlib stream at the default level: header 78 9C, the Adler-32 of
+// One bare zlib stream at the fastest level: header 78 01, the Adler-32 of
 // the file at the end (big-endian), readable by any zlib.
 TEST(DosyaDeposu, AkisBicimi)
 {
@@ -43,7 +43,7 @@ TEST(DosyaDeposu, AkisBicimi)
     const QByteArray akis = DosyaSikistir(veri);
     ASSERT_GT(akis.size(), 6);
     EXPECT_EQ(quint8(akis[0]), 0x78);
-    EXPECT_EQ(quint8(akis[1]), 0x9C);
+    EXPECT_EQ(quint8(akis[1]), 0x01);
     const uLong adler = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(veri.constData()), uInt(veri.size()));
     const QByteArray son = akis.right(4);
     EXPECT_EQ((quint32(quint8(son[0])) << 24 | quint32(quint8(son[1])) << 16 | quint32(quint8(son[2])) << 8 |
@@ -113,10 +113,11 @@ TEST(DosyaDeposu, VeritabaniGidisDonus)
     EXPECT_FALSE(st.fetch());
 }
 
-// A file of many pieces stored while the worker compresses: the blob holds
-// exactly the stream the one-call compression makes, the progress only grows
-// and ends at the file's size; read back piece by piece it gives the file.
-// A damaged stored stream leaves no file behind.
+// A file of many pieces stored while the workers compress: the blob holds one
+// zlib stream (header, the file's Adler-32 at its end) that plain zlib opens
+// to the file, the progress only grows and ends at the file's size; read back
+// piece by piece it gives the file, and so does a stream at the default level
+// as earlier builds stored it. A damaged stored stream leaves no file behind.
 TEST(DosyaDeposu, ParcaParcaAkis)
 {
     kvtest::LabVeritabani lab;
@@ -157,14 +158,39 @@ TEST(DosyaDeposu, ParcaParcaAkis)
     st.execute();
     ASSERT_TRUE(st.fetch());
     const QByteArray akis = st.value(0).toByteArray();
-    EXPECT_EQ(akis, DosyaSikistir(icerik));
-    const QString yol = KayitliDosyaYaz(QStringLiteral("geri.raw"), oku, st.blobId(0));
+    ASSERT_GT(akis.size(), 6);
+    EXPECT_EQ(quint8(akis[0]), 0x78);
+    EXPECT_EQ((quint8(akis[0]) * 256 + quint8(akis[1])) % 31, 0);
+    const uLong adler = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(icerik.constData()),
+                                uInt(icerik.size()));
+    EXPECT_EQ(akis.right(4), QByteArray::fromHex(QByteArray::number(quint32(adler), 16).rightJustified(8, '0')));
+    EXPECT_EQ(zlibAc(akis, icerik.size()), icerik);
+    EXPECT_LT(akis.size(), icerik.size() * 3 / 4);
     st.close();
-    QFile geri(yol);
-    ASSERT_TRUE(geri.open(QIODevice::ReadOnly));
-    EXPECT_EQ(geri.readAll(), icerik);
-    geri.close();
-    QFile::remove(yol);
+
+    // The default level is what earlier builds stored.
+    uLongf n = compressBound(uLong(icerik.size()));
+    QByteArray eski(qsizetype(n), '\0');
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(eski.data()), &n, reinterpret_cast<const Bytef*>(icerik.constData()),
+                        uLong(icerik.size()), Z_DEFAULT_COMPRESSION),
+              Z_OK);
+    eski.resize(qsizetype(n));
+    fb::execSql(oku, QStringLiteral("INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI, FILEDATA) "
+                                    "VALUES (GEN_ID(DOSYA_GEN, 1), 'ISLEM_6', 'eski.raw', ?)"),
+                {eski});
+    for (const char* bag : {"ISLEM_5", "ISLEM_6"}) {
+        fb::Statement s(oku, QStringLiteral("SELECT FILEDATA FROM DOSYA WHERE BAGKODU=?"));
+        s.setParam(0, QString::fromLatin1(bag));
+        s.execute();
+        ASSERT_TRUE(s.fetch());
+        const QString yol = KayitliDosyaYaz(QStringLiteral("geri.raw"), oku, s.blobId(0));
+        QFile geri(yol);
+        ASSERT_TRUE(geri.open(QIODevice::ReadOnly));
+        EXPECT_EQ(geri.readAll(), icerik) << bag;
+        geri.close();
+        QFile::remove(yol);
+        EXPECT_EQ(DosyaCoz(s.value(0).toByteArray()), icerik) << bag;
+    }
 
     // A stream cut short and one with bytes after its end are refused; no file stays.
     for (const QByteArray& bozuk : {akis.left(akis.size() / 2), akis + QByteArray("fazla")}) {

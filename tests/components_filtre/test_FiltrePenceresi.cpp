@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -253,10 +254,12 @@ TEST_F(FiltrePenceresi, BeklemePaneliHerYoldaKalkar)
     gizli->setEnabled(false);
     p.addAction(gizli);
 
-    bool panelVardi = false, pencereKapaliydi = false, eylemKapaliydi = false, imlecBeklemedeydi = false;
+    bool panelVardi = false, girdiKapaliydi = false, eylemKapaliydi = false, imlecBeklemedeydi = false;
     p.acilmadan = [&] {
         panelVardi = p.findChild<TPanelFiltre*>(QStringLiteral("PanelFILTRE")) != nullptr;
-        pencereKapaliydi = !p.isEnabled();
+        QTest::mouseClick(p.kodBas, Qt::LeftButton);
+        QTest::keyClicks(p.kodBas, QStringLiteral("99"));
+        girdiKapaliydi = p.kodBas->text().isEmpty();
         eylemKapaliydi = !p.eylemler.filtrele->isEnabled();
         imlecBeklemedeydi = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
     };
@@ -267,7 +270,7 @@ TEST_F(FiltrePenceresi, BeklemePaneliHerYoldaKalkar)
     p.filtrele();
 
     EXPECT_TRUE(panelVardi);
-    EXPECT_TRUE(pencereKapaliydi);
+    EXPECT_TRUE(girdiKapaliydi);
     EXPECT_TRUE(eylemKapaliydi);
     EXPECT_TRUE(imlecBeklemedeydi);
     ASSERT_EQ(hatalar.size(), 1);
@@ -280,6 +283,9 @@ TEST_F(FiltrePenceresi, BeklemePaneliHerYoldaKalkar)
     EXPECT_TRUE(p.yazdir->isEnabled());  // every visible action comes back enabled
     EXPECT_FALSE(gizli->isEnabled());    // hidden ones are not touched
     EXPECT_EQ(QApplication::focusWidget(), p.adi);
+    QTest::keyClicks(p.kodBas, QStringLiteral("10"));  // input reaches the window again
+    EXPECT_EQ(p.kodBas->text(), QStringLiteral("10"));
+    p.kodBas->clear();
 
     // The window works again: the next run succeeds.
     p.islem->setItemIndex(3);
@@ -314,6 +320,8 @@ TEST(PanelFiltre, PanelTekKezKurulurVeOrtalanir)
 {
     QWidget pencere;
     pencere.resize(800, 600);
+    auto* kutu = new QLineEdit(&pencere);
+    QLineEdit baska;  // another window keeps its input
     QAction eylem(QStringLiteral("Filtrele"), &pencere);
     PanelFiltreGoster(&pencere, {&eylem});
     PanelFiltreGoster(&pencere, {&eylem});  // a second call keeps the one panel
@@ -323,12 +331,18 @@ TEST(PanelFiltre, PanelTekKezKurulurVeOrtalanir)
     const auto* etiket = paneller[0]->findChild<QLabel*>();
     ASSERT_NE(etiket, nullptr);
     EXPECT_EQ(etiket->text(), QStringLiteral("Lütfen Bekleyiniz."));
-    EXPECT_FALSE(pencere.isEnabled());
+    // The window is not disabled (no repaint of every widget), its input is off.
+    EXPECT_TRUE(pencere.isEnabled());
+    QTest::keyClicks(kutu, QStringLiteral("ab"));
+    QTest::keyClicks(&baska, QStringLiteral("cd"));
+    EXPECT_EQ(kutu->text(), QString());
+    EXPECT_EQ(baska.text(), QStringLiteral("cd"));
     EXPECT_FALSE(eylem.isEnabled());
     PanelFiltreKapat(&pencere, {&eylem});
+    QTest::keyClicks(kutu, QStringLiteral("ab"));
+    EXPECT_EQ(kutu->text(), QStringLiteral("ab"));
     EXPECT_TRUE(pencere.findChildren<TPanelFiltre*>().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(pencere.isEnabled());
     EXPECT_TRUE(eylem.isEnabled());
     PanelFiltreKapat(nullptr, {});  // nothing to do, nothing thrown
 }

@@ -5,6 +5,7 @@
 
 #include "QtYazdir.h"
 #include "data/CariBakiyeOzeti.h"
+#include "data/MesajServisi.h"
 #include "support/FbTest.h"
 #include "support/LabVeritabani.h"
 
@@ -155,6 +156,33 @@ TEST_F(CariBakiyeTest, IntegrityCheckFindsADifferenceAndTheRebuildMendsIt)
     EXPECT_EQ(CariBakiyeFarklari(db), QStringList());
     fb::Transaction tr(db);
     EXPECT_EQ(tutulan(tr, 7), (QStringList{QStringLiteral("TL 100.00 0.00")}));
+}
+
+// The maintenance menu's check: all agreeing is said so; a broken balance is
+// listed with the rebuild question, "Hayır" changes nothing, "Evet" rebuilds
+// and says the balances agree again.
+TEST_F(CariBakiyeTest, MenudekiDenetimSorupOnarir)
+{
+    KayitliMesajServisi mesajlar;
+    GeciciMesajServisi kur(mesajlar);
+    yaz(QStringLiteral("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, PARABIRIMI, TUTAR_BRC, TUTAR_ALC) VALUES (1, 7, 'TL', 100, 0)"));
+    EXPECT_TRUE(CariBakiyeDenetimi(db));
+    EXPECT_EQ(mesajlar.metinler(), (QStringList{QStringLiteral("Cari bakiyeler hareketlerle aynı.")}));
+
+    yaz(QStringLiteral("UPDATE CARI_BAKIYE SET TUTAR_BRC = 90 WHERE BLCRKODU = 7"));
+    for (const Dugme cevap : {Dugme::Hayir, Dugme::Evet}) {
+        mesajlar.temizle();
+        mesajlar.cevapEkle(cevap);
+        EXPECT_EQ(CariBakiyeDenetimi(db), cevap == Dugme::Evet);
+        ASSERT_FALSE(mesajlar.metinler().isEmpty());
+        EXPECT_TRUE(mesajlar.metinler()[0].contains(QStringLiteral("Cari 7 (TL): hareketlerde borç 100.00")))
+            << mesajlar.metinler()[0].toStdString();
+        EXPECT_TRUE(mesajlar.metinler()[0].endsWith(QStringLiteral("Bakiyeler hareketlerden yeniden kurulsun mu?")));
+        EXPECT_EQ(mesajlar.metinler().size(), cevap == Dugme::Evet ? 2 : 1);
+        EXPECT_EQ(CariBakiyeFarklari(db).isEmpty(), cevap == Dugme::Evet);
+    }
+    EXPECT_EQ(mesajlar.metinler().last(),
+              QStringLiteral("Cari bakiyeler hareketlerden yeniden kuruldu; hepsi hareketlerle aynı."));
 }
 
 // Two workstations add and delete movements of the same doctor at the same

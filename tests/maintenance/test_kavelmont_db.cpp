@@ -86,6 +86,54 @@ TEST(KavelmontDbYedek, FailuresEndWithAMessageAndNonZeroStatus)
     EXPECT_TRUE(DosyaListesi(t.filePath(QStringLiteral("Yedek")), QStringLiteral("*")).isEmpty());
 }
 
+// A doctor's kept balance broken by hand (one row changed, another doctor's
+// removed): bakiye-denetle names both and fails, bakiye-derle rebuilds them
+// from the movements, and the check passes again.
+TEST(KavelmontDbBakiye, DenetimBozulanBakiyeyiBulurDerlemeOnarir)
+{
+    LabVeritabani lab;
+    auto yaz = [&](const QString& sql) {
+        fb::Database db;
+        db.attach(lab.dental());
+        fb::Transaction tr(db);
+        tr.start();
+        fb::execSql(tr, sql);
+        tr.commit();
+    };
+    yaz(QStringLiteral("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, PARABIRIMI, TUTAR_BRC, TUTAR_ALC) VALUES (1, 7, 'TL', 100, 0)"));
+    yaz(QStringLiteral("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, PARABIRIMI, TUTAR_BRC, TUTAR_ALC) VALUES (2, 7, 'TL', 0, 40)"));
+    yaz(QStringLiteral("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, PARABIRIMI, TUTAR_BRC, TUTAR_ALC) VALUES (3, 8, 'EUR', 5, 0)"));
+    const QStringList denetle{QStringLiteral("bakiye-denetle"), lab.klasor(), QStringLiteral("--embedded")};
+    const Calisma saglam = calistir(denetle);
+    EXPECT_EQ(saglam.cikis, 0) << saglam.hata.toStdString();
+    EXPECT_TRUE(saglam.cikti.contains(QStringLiteral("Cari bakiyeler hareketlerle aynı."))) << saglam.cikti.toStdString();
+
+    yaz(QStringLiteral("UPDATE CARI_BAKIYE SET TUTAR_ALC = 4 WHERE BLCRKODU = 7 AND TUTAR_ALC = 40"));
+    yaz(QStringLiteral("DELETE FROM CARI_BAKIYE WHERE BLCRKODU = 8"));
+    const Calisma bozuk = calistir(denetle);
+    EXPECT_EQ(bozuk.cikis, 1);
+    EXPECT_TRUE(bozuk.cikti.contains(QStringLiteral("Cari 7 (TL): hareketlerde borç 100.00, alacak 40.00, 2 hareket; "
+                                                    "tutulan bakiyede borç 100.00, alacak 4.00, 2 hareket")))
+        << bozuk.cikti.toStdString();
+    EXPECT_TRUE(bozuk.cikti.contains(QStringLiteral("Cari 8 (EUR)"))) << bozuk.cikti.toStdString();
+    EXPECT_TRUE(bozuk.hata.contains(QStringLiteral("2 cari bakiye hareketlerle aynı değil"))) << bozuk.hata.toStdString();
+    EXPECT_TRUE(bozuk.hata.contains(QStringLiteral("bakiye-derle"))) << bozuk.hata.toStdString();
+
+    const Calisma derle = calistir({QStringLiteral("bakiye-derle"), lab.klasor(), QStringLiteral("--embedded")});
+    EXPECT_EQ(derle.cikis, 0) << derle.hata.toStdString();
+    EXPECT_TRUE(derle.cikti.contains(QStringLiteral("yeniden kuruldu"))) << derle.cikti.toStdString();
+    const Calisma sonra = calistir(denetle);
+    EXPECT_EQ(sonra.cikis, 0) << sonra.cikti.toStdString() << sonra.hata.toStdString();
+
+    // Usage errors and a folder without a database.
+    QTemporaryDir bos;
+    EXPECT_EQ(calistir({QStringLiteral("bakiye-denetle")}).cikis, 2);
+    EXPECT_EQ(calistir({QStringLiteral("bakiye-derle"), lab.klasor(), QStringLiteral("--overwrite")}).cikis, 2);
+    const Calisma yok = calistir({QStringLiteral("bakiye-denetle"), bos.path(), QStringLiteral("--embedded")});
+    EXPECT_EQ(yok.cikis, 1);
+    EXPECT_TRUE(yok.hata.contains(QStringLiteral("Veritabanı bulunamadı"))) << yok.hata.toStdString();
+}
+
 // The administrators' tool runs where there is no screen: the program needs
 // no widget library at all.
 TEST(KavelmontDb, PencereKutuphanesiGerekmez)

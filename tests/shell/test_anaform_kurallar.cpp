@@ -88,7 +88,7 @@ TEST(AracCubugu, PersonelOturumundaYetkiliDugmeleriYok)
     const QStringList personel = dugmeAdlari(AracCubuguBolumleri(anaMenu(YetkiliMenuAdlari())));
     const QStringList yalnizYetkili{QStringLiteral("PersonelKayit1_SP"), QStringLiteral("GenelAyarlar1_SP"),
                                     QStringLiteral("SifreDegistirme1_SP"), QStringLiteral("Yedekleme1_SP"),
-                                    QStringLiteral("GeriYukleme1_SP")};
+                                    QStringLiteral("GeriYukleme1_SP"), QStringLiteral("CariBakiyeDenetimi1_SP")};
     for (const QString& ad : yalnizYetkili) {
         EXPECT_TRUE(yetkili.contains(ad)) << ad.toStdString();
         EXPECT_FALSE(personel.contains(ad)) << ad.toStdString();

@@ -2,6 +2,7 @@
 // window names, and F12 opening the calculator from a card.
 #include "accounts/CariFixture.h"
 
+#include "accounts/K_CariHrkU.h"
 #include "accounts/K_CariU.h"
 #include "data/PencereKaydi.h"
 #include "tools/AracPencereleri.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -29,20 +32,25 @@ TEST_F(AracKartiTest, KarttaF12HesapMakinesiniAcar)
     ASSERT_TRUE(Pencereler().varMi(PencereAdi::HesapMakinesi));
     fb::Database dosyaDb;
     dosyaDb.attach(lab.dosya());
-    {
-        TK_CariF kart(*genel, &dosyaDb);
-        kart.show();
+    // The account card and the movement card alike.
+    for (int hangisi = 0; hangisi < 2; ++hangisi) {
+        std::unique_ptr<TKartPenceresi> kart;
+        if (hangisi == 0)
+            kart = std::make_unique<TK_CariF>(*genel, &dosyaDb);
+        else
+            kart = std::make_unique<TK_CariHrkF>(*genel);
+        kart->show();
         QApplication::processEvents();
-        QWidget* odak = kart.focusWidget() ? kart.focusWidget() : &kart;
+        QWidget* odak = kart->focusWidget() ? kart->focusWidget() : kart.get();
         QTest::keyClick(odak, Qt::Key_F12);
         TOvCalcMainF* calc = ProgramHesapMakinesi().pencere();
-        ASSERT_TRUE(calc);
-        EXPECT_TRUE(calc->isVisible());
+        ASSERT_TRUE(calc) << kart->metaObject()->className();
+        EXPECT_TRUE(calc->isVisible()) << kart->metaObject()->className();
         EXPECT_EQ(calc->BaslikLabel->text(), QStringLiteral("VELMORIX"));
         QTest::keyClick(odak, Qt::Key_F12);
         EXPECT_EQ(ProgramHesapMakinesi().pencere(), calc) << "one calculator";
         calc->close();
-        kart.close();
+        kart->close();
     }
     genel->Cari_Ds.close();
 }
