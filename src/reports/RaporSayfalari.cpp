@@ -5,6 +5,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <optional>
+
 namespace {
 
 QFont yaziYap(const YaziTanimi& y)
@@ -30,9 +32,30 @@ Qt::Alignment hiza(Hizalama h)
 
 // Painting in page pixels at the device's resolution, so that fonts given
 // in points come out at their size before the page is scaled to the target.
+//
+// A long list draws hundreds of thousands of texts, and every change of the
+// painter's state costs the PDF engine a reset of its graphics state in the
+// page stream (which is then compressed): the font is built once per style
+// and set only when it changes, the pen likewise, and a text is not wrapped
+// in save/restore nor clipped by hand (drawText clips a text to its box
+// itself when, and only when, the text overflows it).
 struct Cizici {
     QPainter& p;
     double mm;  // device pixels per millimetre
+    mutable std::optional<YaziTanimi> yazi_;  // the style the painter's font was made from
+
+    void yaziKur(const YaziTanimi& y) const
+    {
+        const bool ayniYazi = yazi_ && yazi_->aile == y.aile && yazi_->boyut == y.boyut && yazi_->kalin == y.kalin
+                              && yazi_->italik == y.italik && yazi_->altiCizili == y.altiCizili
+                              && yazi_->ustuCizili == y.ustuCizili;
+        if (!ayniYazi)
+            p.setFont(yaziYap(y));
+        if (!yazi_ || p.pen().style() != Qt::SolidLine || p.pen().color() != y.renk || p.pen().widthF() != 1.0
+            || p.pen().brush().style() != Qt::SolidPattern)
+            p.setPen(y.renk);
+        yazi_ = y;
+    }
 
     QRectF r(const QRectF& k) const { return {k.x() * mm, k.y() * mm, k.width() * mm, k.height() * mm}; }
     double nokta(double pt) const { return pt * mm * 25.4 / 72.0; }
@@ -44,29 +67,26 @@ struct Cizici {
         const QRectF kutu = r(m.kutu);
         if (m.zemin.isValid())
             p.fillRect(kutu, m.zemin);
-        p.save();
-        p.setFont(yaziYap(m.yazi));
-        p.setPen(m.yazi.renk);
+        yaziKur(m.yazi);
         if (m.derece % 360 != 0) {
             // Rotated about the box's centre; the text keeps its own length.
+            p.save();
             p.translate(kutu.center());
             p.rotate(-m.derece);
             const bool dik = (qAbs(m.derece) % 180) == 90;
             const QSizeF boyut = dik ? QSizeF(kutu.height(), kutu.width()) : kutu.size();
             p.drawText(QRectF(QPointF(-boyut.width() / 2, -boyut.height() / 2), boyut), int(hiza(m.hizalama)), m.metin);
-        } else {
+            p.restore();
+        } else if (!m.metin.isEmpty()) {
             // drawText clips to its rectangle unless told otherwise; items
             // that are not clipped (auto-sized, dot-matrix lines) must not be.
             int bayrak = int(hiza(m.hizalama));
-            if (m.kirp)
-                p.setClipRect(kutu, Qt::IntersectClip);
-            else
+            if (!m.kirp)
                 bayrak |= Qt::TextDontClip;
             if (m.kaydirma)
                 bayrak = (bayrak & ~Qt::AlignVCenter) | Qt::AlignTop | Qt::TextWordWrap;
             p.drawText(kutu, bayrak, m.metin);
         }
-        p.restore();
         if (m.cerceve.herhangi()) {
             p.save();
             QPen kalem(m.cerceve.renk, nokta(m.cerceve.kalinlik));
