@@ -36,6 +36,7 @@ inline const QString CariKartKaydi = QStringLiteral("HekimCariKartKaydi1");
 inline const QString CariKartArama = QStringLiteral("HekimCariKartArama1");
 inline const QString CariHareketGirisi = QStringLiteral("HekimCariHareketGirisi1");
 inline const QString CariHareketRaporu = QStringLiteral("CariHareketRaporu1");
+inline const QString BakiyelerListesi = QStringLiteral("BakiyelerListesi1");
 inline const QString EskiCariHareketler = QStringLiteral("EskiCariHareketler1");
 inline const QString IslemKayit = QStringLiteral("HekimIslemKayit1");
 inline const QString IslemArama = QStringLiteral("IslemArama1");
