@@ -10,6 +10,7 @@
 #include "components/GenelPencere.h"
 #include "components/GenelSiralama.h"
 #include "components/OVRXDBGrid.h"
+#include "components/OvDurumCubugu.h"
 #include "components/OvRenk.h"
 #include "data/AramaKalibi.h"
 #include "data/D_GenelU.h"

@@ -157,7 +157,7 @@ TEST_F(BakiyeListesiTest, IkiKaynakAyniSatirlar)
         {"para birimi", filtre([](BakiyeFiltresi& f) { f.paraBirimi = QStringLiteral("$"); }), {c1usd}},
         {"grubu", filtre([](BakiyeFiltresi& f) { f.grubu = QStringLiteral("ankara"); }), {c1usd, c1tl}},
         {"ünvan, boş combo", filtre([](BakiyeFiltresi& f) {
-             f.unvani = QStringLiteral("klinik");
+             f.unvani = QStringLiteral("klini");
              f.grubu = QStringLiteral(" ");
          }), {c2, c3, c4}},
         {"kod aralığı", filtre([](BakiyeFiltresi& f) {
@@ -225,8 +225,8 @@ TEST(BakiyeYonu, ParaHassasiyetindeKarar)
         EXPECT_EQ(BakiyeYonu(QStringLiteral("Borç"), QStringLiteral("Alacak"), d.borc, d.alacak), yon);
         EXPECT_EQ(BakiyeHesapla(d.borc, d.alacak).tur, yon);
         const QString stok = StokBakiyesiHesapla(d.borc, d.alacak).gcs;
-        EXPECT_EQ(stok, yon == QLatin1String("Borç") ? QStringLiteral("Giren")
-                        : yon == QLatin1String("Alacak") ? QStringLiteral("Çıkan")
+        EXPECT_EQ(stok, yon == QStringLiteral("Borç") ? QStringLiteral("Giren")
+                        : yon == QStringLiteral("Alacak") ? QStringLiteral("Çıkan")
                                                            : QStringLiteral("Sıfır"));
         EXPECT_EQ(BakiyeFarki(d.borc, d.alacak) == 0, yon == QStringLiteral("Sıfır"));
     }
@@ -305,11 +305,12 @@ TEST(BakiyeListesiDemo, PencereKartVeYazdirma)
             EXPECT_FALSE(toplam.field(QStringLiteral("HESAP")).asString().isEmpty());
         toplam.first();
 
-        // "Kartını Aç" on the third row: the card opens on that account, and
-        // after it closes the list stands on it again.
+        // "Kartını Aç" on a row of the second account: the card opens on that
+        // account, and after it closes the list stands on it again.
         liste.liste().first();
-        liste.liste().next();
-        liste.liste().next();
+        const double ilkCari = liste.liste().field(QStringLiteral("BLCRKODU")).asDouble();
+        while (liste.liste().field(QStringLiteral("BLCRKODU")).asDouble() == ilkCari)
+            liste.liste().next();
         const double cari = liste.liste().field(QStringLiteral("BLCRKODU")).asDouble();
         double kartta = -1;
         QTimer::singleShot(0, [&] {
