@@ -166,7 +166,7 @@ void BM_BakiyeListesi(benchmark::State& st) { olc(st, BakiyeKaynagi::Ozet); }
 void BM_BakiyeHareketlerden(benchmark::State& st) { olc(st, BakiyeKaynagi::Hareketler); }
 
 BENCHMARK(BM_BakiyeListesi)->Unit(benchmark::kMillisecond)->Iterations(6);
-BENCHMARK(BM_BakiyeHareketlerden)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_BakiyeHareketlerden)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

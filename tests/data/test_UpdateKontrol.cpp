@@ -149,7 +149,10 @@ protected:
         k << QStringLiteral("INSERT INTO AYAR (BLAYARKODU, PARASIMGE) VALUES (1, 'TL')")
           << QStringLiteral("INSERT INTO CARIHR (BLCHKODU, ENTEGRASYON) VALUES (1, 'IS_1')")
           << QStringLiteral("INSERT INTO ISLEM (BLKODU, CEKIMSOLUST1, ACIKLAMA) VALUES (1, '1', 'Köprü, üç üye')")
-          << QStringLiteral("INSERT INTO ISLEM (BLKODU) VALUES (2)") << ekler;
+          << QStringLiteral("INSERT INTO ISLEM (BLKODU) VALUES (2)")
+          // A cash payment mirrored into the cash book as earlier builds left it.
+          << QStringLiteral("INSERT INTO KASAHR (BLKHKODU, BLCHKODU, TUTAR_TURU, TUTARI) VALUES (1, 2, '2', 75)")
+          << ekler;
         kvtest::VeritabaniKur(db, kvtest::embedded(dir.filePath(QStringLiteral("ESKI.FDB"))), k);
     }
 
@@ -547,7 +550,7 @@ TEST_F(UpdateKontrolTest, MirroredCashRowsGetTheirIncomeAndExpense)
 {
     db.attach(yeni.dental());
     const QString kasa = QStringLiteral(
-        "SELECT BLKHKODU || ' ' || COALESCE(CAST(CAST(TUTAR_GELIR AS NUMERIC(18, 2)) AS VARCHAR(20)), '-')\n"
+        "SELECT CAST(BLKHKODU AS INTEGER) || ' ' || COALESCE(CAST(CAST(TUTAR_GELIR AS NUMERIC(18, 2)) AS VARCHAR(20)), '-')\n"
         "  || ' ' || COALESCE(CAST(CAST(TUTAR_GIDER AS NUMERIC(18, 2)) AS VARCHAR(20)), '-')\n"
         "FROM KASAHR ORDER BY BLKHKODU");
     QStringList dogru;
