@@ -36,10 +36,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -235,6 +237,19 @@ TEST(BakiyeYonu, ParaHassasiyetindeKarar)
 
 namespace {
 
+QStringList toplamSatirlari(MemTable& t)
+{
+    QStringList l;
+    for (t.first(); !t.eof(); t.next())
+        l << QStringLiteral("%1 %2 %3 %4")
+                 .arg(t.field(QStringLiteral("HESAP")).asString())
+                 .arg(t.field(QStringLiteral("BORC")).asDouble())
+                 .arg(t.field(QStringLiteral("ALACAK")).asDouble())
+                 .arg(t.field(QStringLiteral("BTR")).asString());
+    t.first();
+    return l;
+}
+
 void resimSakla(QWidget& w, const char* ad)
 {
     const QString klasor = qEnvironmentVariable("KAVELMONT_EKRAN_RESIMLERI");
@@ -274,6 +289,19 @@ TEST(BakiyeListesiDemo, PencereKartVeYazdirma)
     p.config = QStringLiteral("Providers=Engine12");
     genel.Dental_DBBaglan(p);
     {
+        // One more clinic whose 0.1 + 0.2 of debit meets 0.3 of credit.
+        fb::Transaction tr(genel.Dental_DB);
+        fb::execSql(tr, QStringLiteral("INSERT INTO CARI (BLCRKODU, CARIKODU, UNVANI) VALUES (900000, 'KURUS', 'Kuruş Kliniği')"));
+        for (const auto& [anahtar, borc, alacak] : {std::tuple{9000001, 0.1, 0.0}, std::tuple{9000002, 0.2, 0.0},
+                                                    std::tuple{9000003, 0.0, 0.3}}) {
+            fb::Statement st(tr, QStringLiteral("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, PARABIRIMI, TUTAR_BRC, TUTAR_ALC) "
+                                                "VALUES (?, 900000, 'TL', ?, ?)"));
+            st.setParams({anahtar, borc, alacak});
+            st.execute();
+        }
+        tr.commit();
+    }
+    {
         // The kept balances and the movements agree on the whole laboratory.
         fb::Transaction& tr = genel.Dental_Tr;
         for (const bool gizle : {false, true}) {
@@ -304,6 +332,23 @@ TEST(BakiyeListesiDemo, PencereKartVeYazdirma)
         for (toplam.first(); !toplam.eof(); toplam.next())
             EXPECT_FALSE(toplam.field(QStringLiteral("HESAP")).asString().isEmpty());
         toplam.first();
+
+        ASSERT_TRUE(liste.liste().locate(QStringLiteral("BLCRKODU"), 900000.0));
+        EXPECT_EQ(liste.liste().field(QStringLiteral("BTR")).asString(), QStringLiteral("Sıfır"));
+        // The hide check box: fewer rows, the same totals; "Temizle" clears it.
+        const QStringList toplamOnce = toplamSatirlari(toplam);
+        auto* gizle = qobject_cast<QCheckBox*>(liste.filtre(QStringLiteral("BakiyesiOlanlariGosterme")));
+        ASSERT_TRUE(gizle);
+        gizle->setChecked(true);
+        liste.Filtrele();
+        EXPECT_LT(liste.liste().recordCount(), satir);
+        for (liste.liste().first(); !liste.liste().eof(); liste.liste().next())
+            EXPECT_NE(liste.liste().field(QStringLiteral("BTR")).asString(), QStringLiteral("Sıfır"));
+        EXPECT_EQ(toplamSatirlari(toplam), toplamOnce);
+        liste.Temizle();
+        EXPECT_FALSE(gizle->isChecked());
+        liste.Filtrele();
+        EXPECT_EQ(liste.liste().recordCount(), satir);
 
         // "Kartını Aç" on a row of the second account: the card opens on that
         // account, and after it closes the list stands on it again.
@@ -345,6 +390,16 @@ TEST(BakiyeListesiDemo, PencereKartVeYazdirma)
                                  QDir(klasorResim).filePath(QStringLiteral("bakiye.orp"))});
     }
     AktifOturum().OturumYetkili = false;
+    {
+        // Staff: no "Yetkili" tab, the grid's "Kaydeden" column unbound.
+        TF_BakiyeF liste(genel, nullptr);
+        liste.show();
+        auto* sekmeler = liste.findChild<QTabWidget*>(QStringLiteral("Sekmeler"));
+        ASSERT_TRUE(sekmeler);
+        EXPECT_FALSE(sekmeler->isTabVisible(sekmeler->indexOf(liste.findChild<QWidget*>(QStringLiteral("YetkiliSayfa")))));
+        for (const TOvGridKolon& k : liste.grid()->columns())
+            EXPECT_NE(k.alanAdi, QStringLiteral("KAYDEDEN"));
+    }
     genel.Dental_DBKes();
     ProgramDiziniAyarla(QString());
 }
