@@ -1,6 +1,7 @@
 #include "accounts/BakiyeListesi.h"
 
 #include "data/AramaKalibi.h"
+#include "data/BakiyeFarki.h"
 #include "data/DmGenelU.h"
 #include "data/ParaFormati.h"
 #include "platform/dataset/Exceptions.h"
@@ -173,18 +174,27 @@ void BakiyeListeAlanlariKur(DatasetBase& liste)
         paraAlani(liste, QLatin1String(ad));
     if (!liste.findField(QStringLiteral("BTR")))
         liste.addCalcField(QStringLiteral("BTR"), FieldType::String, 10);
+    // The report dictionary names the sums TUTAR_BRC / TUTAR_ALC: designs
+    // made from it read the same amounts.
+    for (const char* ad : {"TUTAR_BRC", "TUTAR_ALC"})
+        if (!liste.findField(QLatin1String(ad)))
+            liste.addCalcField(QLatin1String(ad), FieldType::Float).setDisplayFormat(ParaGosterimFormati);
     liste.onCalcFields = [](DatasetBase& d) {
-        d.field(QStringLiteral("BTR"))
-            .setValue(BakiyeYonu(QStringLiteral("Borç"), QStringLiteral("Alacak"), d.field(QStringLiteral("BORC")).asDouble(),
-                                 d.field(QStringLiteral("ALACAK")).asDouble()));
+        const double borc = d.field(QStringLiteral("BORC")).asDouble();
+        const double alacak = d.field(QStringLiteral("ALACAK")).asDouble();
+        d.field(QStringLiteral("BTR")).setValue(BakiyeYonu(QStringLiteral("Borç"), QStringLiteral("Alacak"), borc, alacak));
+        d.field(QStringLiteral("TUTAR_BRC")).setValue(borc);
+        d.field(QStringLiteral("TUTAR_ALC")).setValue(alacak);
     };
 }
 
 void BakiyeToplamTablosuKur(MemTable& tablo)
 {
     tablo.addField(QStringLiteral("HESAP"), FieldType::String, 10).setDisplayLabel(QStringLiteral("Hesap"));
+    // TUTAR_BORC / TUTAR_ALC: the same sums under the report dictionary's names.
     for (const auto& [ad, etiket] : {std::pair{"BORC", "Toplam Borç"}, std::pair{"ALACAK", "Toplam Alacak"},
-                                     std::pair{"BAKIYE", "Toplam Bakiye"}}) {
+                                     std::pair{"BAKIYE", "Toplam Bakiye"}, std::pair{"TUTAR_BORC", "Borç"},
+                                     std::pair{"TUTAR_ALC", "Alacak"}}) {
         Field& f = tablo.addField(QLatin1String(ad), FieldType::Float);
         f.setDisplayLabel(QString::fromUtf8(etiket));
         f.setDisplayFormat(ParaGosterimFormati);
@@ -230,6 +240,8 @@ void BakiyeToplamTablosuDoldur(MemTable& tablo, const QList<BakiyeToplami>& topl
         tablo.field(QStringLiteral("HESAP")).setValue(s.hesap);
         tablo.field(QStringLiteral("BORC")).setValue(s.borc);
         tablo.field(QStringLiteral("ALACAK")).setValue(s.alacak);
+        tablo.field(QStringLiteral("TUTAR_BORC")).setValue(s.borc);
+        tablo.field(QStringLiteral("TUTAR_ALC")).setValue(s.alacak);
         tablo.field(QStringLiteral("BAKIYE")).setValue(std::fabs(BakiyeFarki(s.borc, s.alacak)));
         tablo.field(QStringLiteral("BTR")).setValue(BakiyeYonu(QStringLiteral("Borç"), QStringLiteral("Alacak"), s.borc, s.alacak));
         tablo.post();

@@ -69,11 +69,13 @@ BakiyeSorgusu BakiyeToplamSorgusu(const BakiyeFiltresi& filtre, BakiyeKaynagi ka
 // Rewrites a dataset with a statement and its parameters (closed).
 void SorguyaYaz(SqlDataset& sorgu, const BakiyeSorgusu& s);
 
-// Adds the computed side "BTR" ("Borç", "Alacak", "Sıfır") and the money
-// display pattern of BORC, ALACAK and BAKIYE to a closed list dataset.
+// Adds the computed side "BTR" ("Borç", "Alacak", "Sıfır"), the sums again
+// as TUTAR_BRC / TUTAR_ALC (the report dictionary's names) and the money
+// display pattern of the amounts to a closed list dataset.
 void BakiyeListeAlanlariKur(DatasetBase& liste);
 
-// The totals table "CARIBAKIYEALT": HESAP, BORC, ALACAK, BAKIYE, BTR.
+// The totals table "CARIBAKIYEALT": HESAP, BORC, ALACAK, BAKIYE, BTR, and
+// the sums again as TUTAR_BORC / TUTAR_ALC (the report dictionary's names).
 void BakiyeToplamTablosuKur(MemTable& tablo);
 
 struct BakiyeToplami {

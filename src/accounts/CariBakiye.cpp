@@ -1,5 +1,6 @@
 #include "accounts/CariBakiye.h"
 
+#include "data/BakiyeFarki.h"
 #include "data/DmGenelU.h"
 #include "data/ParaBirimiToplamlari.h"
 #include "data/ParaFormati.h"

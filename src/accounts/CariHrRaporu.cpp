@@ -1,6 +1,7 @@
 #include "accounts/CariHrRaporu.h"
 
 #include "data/AramaKalibi.h"
+#include "data/BakiyeFarki.h"
 #include "data/DmGenelU.h"
 #include "data/GenelYuvarla.h"
 #include "data/ParaBirimiToplamlari.h"

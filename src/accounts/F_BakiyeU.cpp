@@ -88,7 +88,7 @@ TF_BakiyeF::TF_BakiyeF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
     auto& rapor = Pencereler().raporVerileri();
     rapor.veriKaydet(BakiyeVeriAdi, this, [this]() -> DatasetBase* { return liste_; });
     rapor.veriKaydet(BakiyeAltVeriAdi, this, [this]() -> DatasetBase* { return toplam_.get(); });
-    Pencereler().acildi(PencereAdi::BakiyeListesi, this);
+    Pencereler().acildi(BakiyeListesiPencereAdi, this);
     resize(1000, 700);
 }
 

@@ -25,6 +25,8 @@ namespace fb {
 class Database;
 }
 
+// The name the window is known by in the window registry.
+inline const QString BakiyeListesiPencereAdi = QStringLiteral("TF_BakiyeF");
 inline const QString BakiyeVeriAdi = QStringLiteral("CARIBAKIYE");
 inline const QString BakiyeAltVeriAdi = QStringLiteral("CARIBAKIYEALT");
 

@@ -1,5 +1,6 @@
 #include "data/DmGenelU.h"
 
+#include "data/BakiyeFarki.h"
 #include "data/GenelYuvarla.h"
 #include "data/ParaFormati.h"
 #include "data/SqlSatirlari.h"

@@ -152,15 +152,10 @@ void SilmeLoguYaz(const QString& tablo, const QString& islem, const QString& kod
 // padded with leading zeros to it. A value already as wide or wider stays as it
 // is; a mask without a leading digit leaves it unchanged.
 QString SifirDoldur(const QString& deger, const QString& maske);
-// Debit − credit rounded to the money precision (ParaHassasiyeti decimals):
-// the amount every side of a balance is decided on, so that sums with binary
-// residue (0.1 + 0.2 against 0.3) read as settled wherever they are shown.
-double BakiyeFarki(double borc, double alacak);
-// The same rule for a statement: "ROUND((borc) - (alacak), n)" with n the
-// money precision, for a HAVING or WHERE that must agree with BakiyeYonu.
-QString BakiyeFarkiSql(const QString& borcIfadesi, const QString& alacakIfadesi);
-// The side of a balance on BakiyeFarki: borcKelime when it is above 0,
-// alacakKelime when below, "Sıfır" when it rounds to 0.
+// The side of a balance: borcKelime when debit exceeds credit, alacakKelime
+// when credit exceeds debit, "Sıfır" when they are equal to the smallest money
+// unit the program keeps (5 decimals), so that sums with binary rounding
+// residue read as settled.
 QString BakiyeYonu(const QString& borcKelime, const QString& alacakKelime, double borc, double alacak);
 // The price of a price level: 0 and 1 give f1, 2 to 5 give f2 to f5; a zero
 // price, or a level outside 0 to 5, gives f1.

@@ -27,8 +27,6 @@ class TD_Genel;
 namespace PencereAdi {
 inline const QString CariKarti = QStringLiteral("TK_CariF");
 inline const QString CariListesi = QStringLiteral("TF_CariF");
-// The balances list "Bakiyeler Listesi".
-inline const QString BakiyeListesi = QStringLiteral("TF_BakiyeF");
 // Hand-over "tablo": "CARIGRUP" or "KASAGRUP"; "yeniGrup": a name to add.
 inline const QString Grup = QStringLiteral("TK_GrupF");
 inline const QString PersonelKarti = QStringLiteral("TK_PersonelF");

@@ -1,5 +1,6 @@
 #include "stock/StokTutarlari.h"
 
+#include "data/BakiyeFarki.h"
 #include "data/DmGenelU.h"
 #include "data/GenelYuvarla.h"
 #include "data/ParaFormati.h"

@@ -11,6 +11,7 @@
 #include "accounts/K_CariU.h"
 #include "components/OVRXDBGrid.h"
 #include "data/Dizinler.h"
+#include "data/BakiyeFarki.h"
 #include "data/DmGenelU.h"
 #include "data/MesajServisi.h"
 #include "data/Oturum.h"
@@ -335,6 +336,10 @@ TEST(BakiyeListesiDemo, PencereKartVeYazdirma)
 
         ASSERT_TRUE(liste.liste().locate(QStringLiteral("BLCRKODU"), 900000.0));
         EXPECT_EQ(liste.liste().field(QStringLiteral("BTR")).asString(), QStringLiteral("Sıfır"));
+        // The report dictionary's names read the same sums.
+        EXPECT_DOUBLE_EQ(liste.liste().field(QStringLiteral("TUTAR_BRC")).asDouble(),
+                         liste.liste().field(QStringLiteral("BORC")).asDouble());
+        EXPECT_DOUBLE_EQ(toplam.field(QStringLiteral("TUTAR_BORC")).asDouble(), toplam.field(QStringLiteral("BORC")).asDouble());
         // The hide check box: fewer rows, the same totals; "Temizle" clears it.
         const QStringList toplamOnce = toplamSatirlari(toplam);
         auto* gizle = qobject_cast<QCheckBox*>(liste.filtre(QStringLiteral("BakiyesiOlanlariGosterme")));

@@ -133,7 +133,7 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
                               AnaMenuAdi::CariKartKaydi, AnaMenuAdi::CariKartArama, AnaMenuAdi::PersonelKayit,
                               AnaMenuAdi::RenkKayit, AnaMenuAdi::IslemSabitleri, AnaMenuAdi::IslemArama,
                               AnaMenuAdi::AltIslemListesi, AnaMenuAdi::IslemBazindaStokRaporu,
-                              AnaMenuAdi::TopluIslemFaturalandirma})
+                              AnaMenuAdi::TopluIslemFaturalandirma, AnaMenuAdi::BakiyelerListesi})
         EXPECT_TRUE(a.eylem(ad)->isEnabled()) << ad.toStdString();
     EXPECT_EQ(a.eylem(AnaMenuAdi::Kapat)->shortcut(), QKeySequence(Qt::Key_Escape));
 
