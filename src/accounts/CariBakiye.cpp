@@ -1,5 +1,6 @@
 #include "accounts/CariBakiye.h"
 
+#include "data/BakiyeFarki.h"
 #include "data/DmGenelU.h"
 #include "data/ParaBirimiToplamlari.h"
 #include "data/ParaFormati.h"
@@ -37,7 +38,7 @@ void BakiyeTablosuDoldur(MemTable& tablo, fb::Transaction& tr, qint64 cariKodu, 
         tablo.field(QStringLiteral("HESAP")).setValue(s.para);
         tablo.field(QStringLiteral("TUTAR_BORC")).setValue(borc);
         tablo.field(QStringLiteral("TUTAR_ALC")).setValue(alacak);
-        tablo.field(QStringLiteral("BAKIYE")).setValue(std::fabs(borc - alacak));
+        tablo.field(QStringLiteral("BAKIYE")).setValue(std::fabs(BakiyeFarki(borc, alacak)));
         tablo.field(QStringLiteral("BTR")).setValue(BakiyeYonu(QStringLiteral("Borç"), QStringLiteral("Alacak"), borc, alacak));
         tablo.field(QStringLiteral("KPB")).setValue(s.para == yerelPara);
         tablo.post();

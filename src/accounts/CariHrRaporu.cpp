@@ -1,6 +1,8 @@
 #include "accounts/CariHrRaporu.h"
 
 #include "data/AramaKalibi.h"
+#include "data/BakiyeFarki.h"
+#include "data/DmGenelU.h"
 #include "data/GenelYuvarla.h"
 #include "data/ParaBirimiToplamlari.h"
 #include "data/ParaFormati.h"
@@ -192,10 +194,7 @@ bool TekCariListeleniyor(const CariHrFiltresi& f)
 
 ParaBakiyesi BakiyeHesapla(double borc, double alacak)
 {
-    const double fark = Yuvarla(ParaHassasiyeti, borc - alacak);
-    if (fark == 0)
-        return {0, QStringLiteral("Sıfır")};
-    return {std::fabs(fark), fark > 0 ? QStringLiteral("Borç") : QStringLiteral("Alacak")};
+    return {std::fabs(BakiyeFarki(borc, alacak)), BakiyeYonu(QStringLiteral("Borç"), QStringLiteral("Alacak"), borc, alacak)};
 }
 
 ParaBakiyesi CevrilmisToplam(const QList<CariHrToplami>& genel, const Kurlar& kurlar)

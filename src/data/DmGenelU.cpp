@@ -1,5 +1,8 @@
 #include "data/DmGenelU.h"
 
+#include "data/BakiyeFarki.h"
+#include "data/GenelYuvarla.h"
+#include "data/ParaFormati.h"
 #include "data/SqlSatirlari.h"
 #include "platform/dataset/SqlParams.h"
 
@@ -392,10 +395,17 @@ QString SifirDoldur(const QString& deger, const QString& maske)
     return deger.size() >= genislik ? deger : deger.rightJustified(genislik, QLatin1Char('0'));
 }
 
+double BakiyeFarki(double borc, double alacak) { return Yuvarla(ParaHassasiyeti, borc - alacak); }
+
+QString BakiyeFarkiSql(const QString& borcIfadesi, const QString& alacakIfadesi)
+{
+    return QStringLiteral("ROUND((%1) - (%2), %3)").arg(borcIfadesi, alacakIfadesi).arg(ParaHassasiyeti);
+}
+
 QString BakiyeYonu(const QString& borcKelime, const QString& alacakKelime, double borc, double alacak)
 {
-    const double fark = borc - alacak;
-    if (std::fabs(fark) < 0.000005)
+    const double fark = BakiyeFarki(borc, alacak);
+    if (fark == 0)
         return QStringLiteral("Sıfır");
     return fark > 0 ? borcKelime : alacakKelime;
 }

@@ -152,10 +152,9 @@ void SilmeLoguYaz(const QString& tablo, const QString& islem, const QString& kod
 // padded with leading zeros to it. A value already as wide or wider stays as it
 // is; a mask without a leading digit leaves it unchanged.
 QString SifirDoldur(const QString& deger, const QString& maske);
-// The side of a balance: borcKelime when debit exceeds credit, alacakKelime
-// when credit exceeds debit, "Sıfır" when they are equal to the smallest money
-// unit the program keeps (5 decimals), so that sums with binary rounding
-// residue read as settled.
+// The side of a balance, decided on BakiyeFarki (data/BakiyeFarki.h: debit −
+// credit rounded to the money precision): borcKelime above 0, alacakKelime
+// below, "Sıfır" at 0, so that sums with binary rounding residue read as settled.
 QString BakiyeYonu(const QString& borcKelime, const QString& alacakKelime, double borc, double alacak);
 // The price of a price level: 0 and 1 give f1, 2 to 5 give f2 to f5; a zero
 // price, or a level outside 0 to 5, gives f1.

@@ -954,12 +954,42 @@ static UpdateScript scriptUpdate13()
     return {QStringLiteral("Update13"), QStringList{genisAdimYoklamasi()} + VeritabaniSemasi::DentalAnahtarYordami()};
 }
 
+// Cash rows mirrored from cash payments by earlier builds carry the amount
+// and its side (TUTAR_TURU) but neither TUTAR_GELIR nor TUTAR_GIDER, the two
+// columns the cash report adds up, so they were missing from its totals. They
+// are filled from the amount as the cash rules fill every row saved now
+// (expense "1" to TUTAR_GIDER, anything else to TUTAR_GELIR). Only a row with
+// both columns empty is touched, so a filled row and a second run change
+// nothing; the probe fails while such a row exists.
+static UpdateScript scriptUpdate10()
+{
+    const QString bos = QStringLiteral("TUTARI IS NOT NULL AND TUTAR_GELIR IS NULL AND TUTAR_GIDER IS NULL");
+    return {QStringLiteral("Update10"),
+            {QStringLiteral("EXECUTE BLOCK AS\n"
+                            "DECLARE X INTEGER;\n"
+                            "BEGIN\n"
+                            "  IF (EXISTS(SELECT 1 FROM KASAHR WHERE %1)) THEN\n"
+                            "    X = 1 / 0;\n"
+                            "END")
+                 .arg(bos),
+             // A block, not a bare UPDATE: the runner reads a bare UPDATE as
+             // the starting values of columns the same run added.
+             QStringLiteral("EXECUTE BLOCK AS\n"
+                            "BEGIN\n"
+                            "  UPDATE KASAHR SET TUTAR_GIDER = IIF(TUTAR_TURU = '1', TUTARI, NULL),\n"
+                            "    TUTAR_GELIR = IIF(TUTAR_TURU = '1', NULL, TUTARI)\n"
+                            "  WHERE %1;\n"
+                            "END")
+                 .arg(bos)}};
+}
+
 const QList<UpdateScript>& UpdateScriptleri()
 {
     static const QList<UpdateScript> scriptler{script1(), script2(), script3(),  script4(),  script5(),
                                                script6(), script7(), script8(),  script9(),  script10(),
                                                script11(), script12(), script13(), script14(), script15(),
-                                               script16(), script17(), scriptUpdate13(), scriptUpdate11()};
+                                               script16(), script17(), scriptUpdate13(), scriptUpdate11(),
+                                               scriptUpdate10()};
     return scriptler;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/AnaFormU.h"
 
+#include "accounts/F_BakiyeU.h"
 #include "accounts/F_CariU.h"
 #include "accounts/K_CariU.h"
 #include "accounts/K_GrupU.h"
@@ -446,6 +447,7 @@ void TAnaF::eylemleriBagla()
     bagla(A::PersonelKayit, [this] { PersonelKartiAc(*moduller_.genel, moduller_.resim->Dosya_DB, this); });
     bagla(A::CariKartKaydi, [this] { CariKartiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
     bagla(A::CariKartArama, [this] { CariListesiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
+    bagla(A::BakiyelerListesi, [this] { BakiyeListesiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
     bagla(A::CariHareketGirisi, [this] { ::Pencereler().ac(PencereAdi::CariHareket, *moduller_.genel); });
     bagla(A::CariHareketRaporu, [this] { ::Pencereler().ac(PencereAdi::CariHareketRaporu, *moduller_.genel); });
     bagla(A::EskiCariHareketler, [this] {

@@ -1,5 +1,7 @@
 #include "stock/StokTutarlari.h"
 
+#include "data/BakiyeFarki.h"
+#include "data/DmGenelU.h"
 #include "data/GenelYuvarla.h"
 #include "data/ParaFormati.h"
 #include "platform/dataset/DatasetBase.h"
@@ -33,9 +35,8 @@ StokBakiyesi StokBakiyesiHesapla(double giren, double cikan)
     StokBakiyesi b;
     b.giren = giren;
     b.cikan = cikan;
-    const double fark = Yuvarla(ParaHassasiyeti, giren - cikan);
-    b.bakiye = std::fabs(fark);
-    b.gcs = fark > 0 ? QStringLiteral("Giren") : fark < 0 ? QStringLiteral("Çıkan") : QStringLiteral("Sıfır");
+    b.bakiye = std::fabs(BakiyeFarki(giren, cikan));
+    b.gcs = BakiyeYonu(QStringLiteral("Giren"), QStringLiteral("Çıkan"), giren, cikan);
     return b;
 }
 

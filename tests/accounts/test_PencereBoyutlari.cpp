@@ -6,6 +6,7 @@
 #include "accounts/A_CariAraU.h"
 #include "accounts/F_CariHrkAnaliziU.h"
 #include "accounts/F_CariHrkU.h"
+#include "accounts/F_BakiyeU.h"
 #include "accounts/F_CariU.h"
 #include "accounts/K_CariHrkU.h"
 #include "accounts/K_DevirU.h"
@@ -114,6 +115,7 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"K_AltGrupF", [&] { return new TK_AltGrupF(*genel); }},
         {"A_CariAraF", [&] { return new TA_CariAraF(*genel); }},
         {"F_CariF", [&] { return new TF_CariF(*genel, &dosyaDb); }},
+        {"F_BakiyeF", [&] { return new TF_BakiyeF(*genel, &dosyaDb); }},
         {"K_CariHrkF", [&] { return new TK_CariHrkF(*genel); }},
         {"K_DevirF", [&] { return new TK_DevirF(*genel); }},
         {"F_CariHrkF rapor", [&] { return new TF_CariHrkF(*genel); }},

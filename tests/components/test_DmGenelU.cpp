@@ -474,7 +474,10 @@ TEST(KucukKurallar, BakiyeYonu)
         const char* beklenen;
     } durumlar[] = {
         {100, 100, "Sıfır"},    {150, 100, "Borç"},      {100, 150, "Alacak"},
-        {0.1 + 0.2, 0.3, "Sıfır"}, {0.00001, 0, "Borç"}, {0, 0.00001, "Alacak"},
+        {0.1 + 0.2, 0.3, "Sıfır"},
+        // Decided at the money precision (2 decimals here): less than half a
+        // cent is settled, a cent is not.
+        {0.00001, 0, "Sıfır"}, {0, 0.004, "Sıfır"}, {0.01, 0, "Borç"}, {0, 0.01, "Alacak"},
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(BakiyeYonu("Borç", "Alacak", d.borc, d.alacak), QString::fromUtf8(d.beklenen))

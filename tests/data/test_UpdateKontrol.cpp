@@ -149,7 +149,10 @@ protected:
         k << QStringLiteral("INSERT INTO AYAR (BLAYARKODU, PARASIMGE) VALUES (1, 'TL')")
           << QStringLiteral("INSERT INTO CARIHR (BLCHKODU, ENTEGRASYON) VALUES (1, 'IS_1')")
           << QStringLiteral("INSERT INTO ISLEM (BLKODU, CEKIMSOLUST1, ACIKLAMA) VALUES (1, '1', 'Köprü, üç üye')")
-          << QStringLiteral("INSERT INTO ISLEM (BLKODU) VALUES (2)") << ekler;
+          << QStringLiteral("INSERT INTO ISLEM (BLKODU) VALUES (2)")
+          // A cash payment mirrored into the cash book as earlier builds left it.
+          << QStringLiteral("INSERT INTO KASAHR (BLKHKODU, BLCHKODU, TUTAR_TURU, TUTARI) VALUES (1, 2, '2', 75)")
+          << ekler;
         kvtest::VeritabaniKur(db, kvtest::embedded(dir.filePath(QStringLiteral("ESKI.FDB"))), k);
     }
 
@@ -538,3 +541,47 @@ TEST_F(UpdateKontrolTest, RunWithoutAConnectionIsLoggedNotThrown)
 }
 
 }  // namespace
+
+// Cash rows mirrored by earlier builds lack the income and expense columns
+// the cash report adds up: the upgrade fills them from the amount and its
+// side, once; a filled row, a row without an amount and a second run stay
+// as they are.
+TEST_F(UpdateKontrolTest, MirroredCashRowsGetTheirIncomeAndExpense)
+{
+    db.attach(yeni.dental());
+    const QString kasa = QStringLiteral(
+        "SELECT CAST(BLKHKODU AS INTEGER) || ' ' || COALESCE(CAST(CAST(TUTAR_GELIR AS NUMERIC(18, 2)) AS VARCHAR(20)), '-')\n"
+        "  || ' ' || COALESCE(CAST(CAST(TUTAR_GIDER AS NUMERIC(18, 2)) AS VARCHAR(20)), '-')\n"
+        "FROM KASAHR ORDER BY BLKHKODU");
+    QStringList dogru;
+    {
+        // As the cash rules write them today ...
+        fb::Transaction tr(db);
+        for (const char* satir :
+             {"INSERT INTO KASAHR (BLKHKODU, BLCHKODU, TUTAR_TURU, TUTARI, TUTAR_GELIR) VALUES (1, 10, '2', 150.25, 150.25)",
+              "INSERT INTO KASAHR (BLKHKODU, BLCHKODU, TUTAR_TURU, TUTARI, TUTAR_GIDER) VALUES (2, 11, '1', 20, 20)",
+              "INSERT INTO KASAHR (BLKHKODU, BLCHKODU, TUTAR_TURU, TUTARI, TUTAR_GELIR) VALUES (3, 0, '2', 5, 7)",
+              "INSERT INTO KASAHR (BLKHKODU, BLCHKODU, TUTAR_TURU) VALUES (4, 12, '2')"})
+            fb::execSql(tr, QLatin1String(satir));
+        dogru = satirlar(tr, kasa);
+        // ... then the mirrors blanked as the earlier builds left them.
+        fb::execSql(tr, QStringLiteral("UPDATE KASAHR SET TUTAR_GELIR = NULL, TUTAR_GIDER = NULL WHERE BLCHKODU > 0"));
+        tr.commit();
+    }
+    EXPECT_EQ(dogru, (QStringList{QStringLiteral("1 150.25 -"), QStringLiteral("2 - 20.00"), QStringLiteral("3 7.00 -"),
+                                  QStringLiteral("4 - -")}));
+    const UpdateSonucu ilk = guncelle();
+    EXPECT_EQ(ilk.hatalar, QStringList());
+    EXPECT_EQ(ilk.eksikler, QStringList{QStringLiteral("Update10")});
+    EXPECT_EQ(ilk.komutlar.size(), 1);
+    {
+        fb::Transaction tr(db);
+        EXPECT_EQ(satirlar(tr, kasa), dogru);
+        tr.commit();
+    }
+    const UpdateSonucu ikinci = guncelle();
+    EXPECT_EQ(ikinci.eksikler, QStringList());
+    EXPECT_EQ(ikinci.komutlar, QStringList());
+    fb::Transaction tr(db);
+    EXPECT_EQ(satirlar(tr, kasa), dogru);
+}

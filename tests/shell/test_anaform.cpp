@@ -133,8 +133,9 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
                               AnaMenuAdi::CariKartKaydi, AnaMenuAdi::CariKartArama, AnaMenuAdi::PersonelKayit,
                               AnaMenuAdi::RenkKayit, AnaMenuAdi::IslemSabitleri, AnaMenuAdi::IslemArama,
                               AnaMenuAdi::AltIslemListesi, AnaMenuAdi::IslemBazindaStokRaporu,
-                              AnaMenuAdi::TopluIslemFaturalandirma, QStringLiteral("YeniNotEkle1"),
-                              QStringLiteral("NotlariGoster1"), QStringLiteral("NotlariGizle1")})
+                              AnaMenuAdi::TopluIslemFaturalandirma, AnaMenuAdi::BakiyelerListesi,
+                              QStringLiteral("YeniNotEkle1"), QStringLiteral("NotlariGoster1"),
+                              QStringLiteral("NotlariGizle1")})
         EXPECT_TRUE(a.eylem(ad)->isEnabled()) << ad.toStdString();
     EXPECT_EQ(a.eylem(AnaMenuAdi::Kapat)->shortcut(), QKeySequence(Qt::Key_Escape));
 
