@@ -3,6 +3,7 @@
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"
 #include "data/GenelMesaj.h"
+#include "data/GenelYaziyla.h"
 #include "data/IslemKapsami.h"
 #include "data/PencereKaydi.h"
 #include "stock/StokKurallari.h"
@@ -325,7 +326,52 @@ void FaturaKurallariKur(TD_Genel& g)
     f.kurallar.afterPost.ekle([&g](TabloVeriSeti& ds) { kayitSonrasi(g, ds); });
     f.kurallar.beforeDelete.ekle([&g](TabloVeriSeti& ds) { silmeOncesi(g, ds); });
 
+    // The grand total in words, as the printed invoice writes it.
+    f.addCalcField(QStringLiteral("YAZIILE"), FieldType::String, 200);
+    f.onCalcFields = [&g](DatasetBase& d) {
+        QString yazi;
+        try {
+            yazi = TutarYaziyla(FaturaAyari(g, QStringLiteral("PARASIMGE")),
+                                FaturaAyari(g, QStringLiteral("PARAKUCUKSIMGE")),
+                                int(FaturaAyarSayisi(g, QStringLiteral("PARA_HAS"))),
+                                d.field(QStringLiteral("TOPLAM_GENEL")).asDouble());
+        } catch (...) {
+        }
+        d.field(QStringLiteral("YAZIILE")).setValue(yazi.left(200));
+    };
+
     TabloVeriSeti& hr = g.FaturaHr_Ds;
+    // Shown, not stored: the price and the local amount without VAT.
+    hr.addCalcField(QStringLiteral("KDVSIZFIYAT"), FieldType::Float);
+    hr.addCalcField(QStringLiteral("KDVSIZTUTAR"), FieldType::Float);
+    hr.onCalcFields = [&g](DatasetBase& d) {
+        double fiyat = 0, tutar = 0;
+        if (satirVar(g.Fatura_Ds)) {
+            KdvSatirGirdisi s;
+            s.miktar = d.field(QStringLiteral("MIKTAR")).asDouble();
+            s.fiyat = d.field(QStringLiteral("FIYAT")).asDouble();
+            s.paraBirimi = d.field(QStringLiteral("PARABIRIMI")).asString();
+            s.kdvOrani = d.field(QStringLiteral("KDVORANI")).asDouble();
+            s.kpbKarsilik = d.field(QStringLiteral("KPBKARSILIK")).asDouble();
+            KdvBaslik b;
+            b.durum = KdvDurumuOku(metin(g.Fatura_Ds, "KDVDURUM"));
+            b.yerelPara = s.paraBirimi;  // the stored local amount stands as it is
+            b.basamak = 2;
+            try {
+                b.basamak = int(FaturaAyarSayisi(g, QStringLiteral("PARA_HAS")));
+            } catch (...) {
+            }
+            const KdvSatirSonucu r = KdvHesapla(b, {s}).satirlar.value(0);
+            fiyat = r.kdvsizFiyat;
+            // The local amount the line stores, without VAT.
+            KdvSatirGirdisi yerel = s;
+            yerel.miktar = 1;
+            yerel.fiyat = s.kpbKarsilik;
+            tutar = KdvHesapla(b, {yerel}).satirlar.value(0).kdvsizFiyat;
+        }
+        d.field(QStringLiteral("KDVSIZFIYAT")).setValue(fiyat);
+        d.field(QStringLiteral("KDVSIZTUTAR")).setValue(tutar);
+    };
     hr.kurallar.onNewRecord.ekle([&g](TabloVeriSeti& ds) { yeniSatir(g, ds); });
     hr.kurallar.beforePost.ekle([&g](TabloVeriSeti& ds) {
         if (satirVar(g.Fatura_Ds))
@@ -376,8 +422,9 @@ void FaturaDuzenleme::bosAc()
 
 bool FaturaDuzenleme::ac(double blkodu)
 {
+    // Only the invoice worked on: what is printed and saved is always this one.
     TabloAc(g_.Fatura_Ds, QStringLiteral("FATURA"),
-            QStringLiteral("ALISFATURASI=%1").arg(alis_ ? 1 : 0), Anahtar);
+            QStringLiteral("ALISFATURASI=%1 AND BLKODU=%2").arg(alis_ ? 1 : 0).arg(qint64(blkodu)), Anahtar);
     const bool var = g_.Fatura_Ds.locate(Anahtar, blkodu);
     if (var)
         islerModu_ = !alis_ && g_.Fatura_Ds.field(QStringLiteral("OTOFATURA")).asInt() == 1;
@@ -428,7 +475,7 @@ void FaturaDuzenleme::yeni(double cariKodu)
 {
     if (duzenlemede())
         iptal();
-    bosAc();
+    TabloAc(g_.Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("BLKODU=-1"), Anahtar);
     oturumAc();
     try {
         g_.Fatura_Ds.append();

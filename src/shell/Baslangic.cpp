@@ -27,6 +27,8 @@
 #include "tools/AracPencereleri.h"
 #include "cash/KasaKurallari.h"
 #include "cash/ui/KasaPencereleri.h"
+#include "invoicing/FaturaKurallari.h"
+#include "invoicing/ui/FaturaPencereleri.h"
 
 #include <QApplication>
 
@@ -56,12 +58,14 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     IslemKurallariniEkle();
     StokKurallariniEkle();
     KasaKurallariniEkle();
+    FaturaKurallariniEkle();
     PersonelKurallariniEkle();
     // The windows subsystems open in each other, by name.
     CariPencereleriniKaydet();
     IslemPencereleriniKaydet();
     AracPencereleriniKaydet();
     KasaPencereleriniKaydet();
+    FaturaPencereleriniKaydet();
     SilmeLoguPenceresiniKaydet();
     TD_Genel genel;
     TD_Resim resim;

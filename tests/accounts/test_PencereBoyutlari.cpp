@@ -55,6 +55,7 @@
 #include "tools/YardimU.h"
 #include "cash/ui/F_KasaU.h"
 #include "cash/ui/K_KasaHrU.h"
+#include "invoicing/ui/K_FaturaU.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -133,6 +134,8 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"K_KasaHrF", [&] { return new TK_KasaHrF(*genel); }},
         {"F_KasaF günlük", [&] { return new TF_KasaF(*genel, true); }},
         {"F_KasaF genel", [&] { return new TF_KasaF(*genel, false); }},
+        {"K_FaturaF satış", [&] { return new TK_FaturaF(*genel, {}); }},
+        {"K_FaturaF alış", [&] { return new TK_FaturaF(*genel, {{QStringLiteral("alis"), true}}); }},
         {"K_FiltreCutomizeF", [&] { return new TK_FiltreCutomizeF(&filtre); }},
         {"YedeklemeF", [&] { return new TYedeklemeF(yedek); }},
         {"OtoYedeklemeF", [&] { return new TOtoYedeklemeF(yedek); }},

@@ -7,6 +7,12 @@
 
 #include "data/GenelMesaj.h"
 #include "data/PencereKaydi.h"
+#include "reports/RaporBaglama.h"
+#include "reports/RaporTanimi.h"
+#include "reports/RaporFixture.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gmock/gmock.h>
 
@@ -343,4 +349,52 @@ TEST_F(FaturaTest, SilmeOnceKilitAlir)
     mesajlar.cevapEkle(Dugme::Evet);
     d.sil();
     EXPECT_EQ(faturaSayisi() + faturaSatiri(f) + stokSatiri(f) + hareketSayisi(f), 0);
+}
+
+// The default designs of both print slots over a saved invoice: the form with
+// its lines, the totals in the local currency and the total in words.
+TEST_F(FaturaTest, VarsayilanTasarimlarYazdirir)
+{
+    ayarDegistir(*genel, QStringLiteral("DOLARKUR"), 30.5);
+    struct Durum {
+        const char* tasarim;
+        bool alis;
+        const char* baslik;
+    };
+    for (const Durum& durum : {Durum{"fatura.orp", false, "FATURA"}, Durum{"StokAlisFaturasi.orp", true, "ALIŞ FATURASI"}}) {
+        SCOPED_TRACE(durum.tasarim);
+        FaturaDuzenleme d(*genel, durum.alis);
+        d.yeni(1);
+        fatura("KDVDURUM").setValue(KdvDurumuYaz(KdvDurumu::Haric));
+        d.satirEkle(satir(QStringLiteral("ZR-01  Zirkonyum Blok"), 2, 50, {}, 18, 1));
+        d.satirEkle(satir(QStringLiteral("IM-01  İmplant Dayanağı"), 1, 10, QStringLiteral("$"), 18, 2));
+        d.kaydet();
+        const QString no = fatura("FATURA_NO").asString();
+        raportest::Veriler v;
+        v.tablolar[QStringLiteral("AYAR")] = &genel->Ayar_Ds;
+        v.tablolar[QStringLiteral("FATURA")] = &genel->Fatura_Ds;
+        v.tablolar[QStringLiteral("FATURAHR")] = &genel->FaturaHr_Ds;
+        const RaporTanimi r =
+            RaporDosyasiOku(QStringLiteral(KAVELMONT_KAYNAK "/assets/program/DefDizayn/") + QLatin1String(durum.tasarim));
+        ASSERT_TRUE(RaporuBagla(r, v.sorular()).tamam());
+        const auto sayfalar = BantRaporuHazirla(r, v.sorular());
+        const raportest::PdfMetni pdf(sayfalar);
+        ASSERT_EQ(pdf.sayfaSayisi, 1);
+        const QString metin = pdf.sayfa(1);
+        EXPECT_TRUE(metin.contains(QString::fromUtf8(durum.baslik))) << metin.toStdString();
+        EXPECT_TRUE(metin.contains(no));
+        EXPECT_TRUE(metin.contains(QStringLiteral("İmplant Dayanağı")));
+        // 100 TL + 10 $ at 30.5: 405 net, 72.90 VAT, 477.90 in the local currency.
+        EXPECT_TRUE(metin.contains(QStringLiteral("477,90"))) << metin.toStdString();
+        EXPECT_TRUE(metin.contains(QStringLiteral("Yalnız")));
+        EXPECT_TRUE(metin.contains(QStringLiteral("Dörtyüzyetmişyedi"))) << metin.toStdString();
+        const QString klasor = QStringLiteral("/work/artifacts/fatura");
+        if (QDir().mkpath(klasor)) {
+            const QString ad = QString::fromLatin1(durum.tasarim).section(QLatin1Char('.'), 0, 0);
+            QFile::remove(klasor + QLatin1Char('/') + ad + QStringLiteral(".pdf"));
+            QFile::copy(pdf.dosya, klasor + QLatin1Char('/') + ad + QStringLiteral(".pdf"));
+            raportest::Calistir(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                            QStringLiteral("80"), pdf.dosya, klasor + QLatin1Char('/') + ad});
+        }
+    }
 }
