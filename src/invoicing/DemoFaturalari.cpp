@@ -8,6 +8,8 @@
 
 #include <QRandomGenerator>
 
+#include <tuple>
+
 namespace {
 
 fb::Transaction& basla(fb::Transaction& tr)
@@ -87,7 +89,7 @@ DemoFaturaSonucu DemoFaturalariYaz(const fb::ConnectParams& baglanti, quint32 to
                                   s.value(3).toDouble()};
     }
     const QList<double> cariler =
-        sayilar(genel, QStringLiteral("SELECT FIRST 20 BLCRKODU FROM CARI\nWHERE GRUBU <> 'TEDARİKÇİ'\nORDER BY BLCRKODU"));
+        sayilar(genel, QStringLiteral("SELECT FIRST 20 BLCRKODU FROM CARI\nWHERE COALESCE(GRUBU, '') <> 'TEDARİKÇİ'\nORDER BY BLCRKODU"));
     for (int i = 0; i < 6 && !fiyatListesi.isEmpty() && !cariler.isEmpty(); ++i) {
         FaturaDuzenleme d(genel, false);
         d.yeni(cariler.at(int(r.bounded(int(cariler.size())))));
@@ -137,6 +139,19 @@ DemoFaturaSonucu DemoFaturalariYaz(const fb::ConnectParams& baglanti, quint32 to
                 l.stokKodu = s.value(7).toDouble();
                 satirlar << l;
             }
+        }
+        // The rates the stock rows were written with, the settings' where none.
+        d.duzenlemeyeAl();
+        for (const auto& [kolon, para, ayar] : {std::tuple{"DOLARKUR", "$", "DOLARKUR"}, std::tuple{"EUROKUR", "€", "EUROKUR"}}) {
+            double kur = fb::scalar(basla(genel.Dental_Tr),
+                                    QStringLiteral("SELECT MAX(KURTUTARI) FROM STOK_HR\nWHERE BLFTKODU = ? AND PARABIRIMI = ?"),
+                                    {fatura, QString::fromUtf8(para)})
+                             .toDouble();
+            if (kur <= 0)
+                kur = FaturaAyarSayisi(genel, QLatin1String(ayar));
+            Field& alan = genel.Fatura_Ds.field(QLatin1String(kolon));
+            if (!(alan.asDouble() > 0))
+                alan.setValue(kur);
         }
         for (const FaturaSatiri& l : satirlar)
             d.satirEkle(l);

@@ -57,9 +57,6 @@ QList<KdvSatirGirdisi> satirlariOku(TD_Genel& g)
     TabloVeriSeti& hr = g.FaturaHr_Ds;
     if (!hr.isOpen())
         return satirlar;
-    if (hr.isEditing()) {
-        // The row being edited counts with its typed values.
-    }
     hr.fetchAll();
     const int miktar = hr.field(QStringLiteral("MIKTAR")).index();
     const int fiyat = hr.field(QStringLiteral("FIYAT")).index();
@@ -232,8 +229,9 @@ void cariHareketiniYaz(TD_Genel& g, TabloVeriSeti& f, double fatura)
     deger(hr, "VADESI", tarih);
     deger(hr, "TUTARI", tutar);
     deger(hr, "TUTAR_TURU", alis ? QStringLiteral("2") : QStringLiteral("1"));
-    deger(hr, "TUTAR_BRC", alis ? 0.0 : tutar);
-    deger(hr, "TUTAR_ALC", alis ? tutar : 0.0);
+    // The other side stays empty, as the movement rules leave it.
+    deger(hr, "TUTAR_BRC", alis ? QVariant() : QVariant(tutar));
+    deger(hr, "TUTAR_ALC", alis ? QVariant(tutar) : QVariant());
     deger(hr, "PARABIRIMI", FaturaAyari(g, QStringLiteral("PARASIMGE")));
     yazi(hr, "ACIKLAMA", metin(f, "ACIKLAMA"));
     hr.icDegerAta(QStringLiteral("KAYDEDEN"), metin(f, "KAYDEDEN"));

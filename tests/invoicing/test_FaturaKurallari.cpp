@@ -11,8 +11,11 @@
 #include "reports/RaporTanimi.h"
 #include "reports/RaporFixture.h"
 
+#include "jobs/DemoLaboratuvari.h"
+
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -132,6 +135,10 @@ TEST_F(FaturaTest, SatisFaturasiCariHareketi)
                        {f}),
               QStringLiteral("2/İZMİR/OK2/118/0/Fatura/") + no);
 
+    // A second movement of the invoice left by an older program: every one goes.
+    yaz(QStringLiteral("INSERT INTO CARIHR (BLCHKODU, BLCRKODU, BLFTKODU, TUTAR_BRC, PARABIRIMI, TUTAR_TURU, TUTARI) "
+                       "VALUES (9000, 2, ?, 5, 'TL', '1', 5)"),
+        {f});
     d.satirEkle(satir(QStringLiteral("Gece Plağı"), 1, 100));
     d.kaydet();
     d.duzenlemeyeAl();
@@ -397,4 +404,49 @@ TEST_F(FaturaTest, VarsayilanTasarimlarYazdirir)
                                                             QStringLiteral("80"), pdf.dosya, klasor + QLatin1Char('/') + ad});
         }
     }
+}
+
+// The demo laboratory's invoices follow the invoice rules: bulk invoices whose
+// jobs are marked and which post nothing, manual ones with their debit, the
+// purchase invoices with one line per stock row and their supplier's credit;
+// the accounts still agree with the jobs.
+TEST_F(FaturaTest, DemoFaturalariKurallarlaTutarli)
+{
+    QTemporaryDir klasor;
+    DemoSecenekleri s;
+    s.hekimSayisi = 12;
+    s.isSayisi = 240;
+    s.tohum = 7;
+    s.bugun = QDate(2025, 6, 30);
+    const QString yol = klasor.filePath(QStringLiteral("LAB"));
+    DemoLaboratuvarOlustur(yol, s);
+    fb::ConnectParams p = lab.dental();
+    p.database = yol + QStringLiteral("/DENTAL.FDB");
+    fb::Database db;
+    db.attach(p);
+    fb::Transaction tr(db);
+    auto deger = [&](const char* sql) { return fb::scalar(tr, QString::fromUtf8(sql)).toLongLong(); };
+    EXPECT_GT(deger("SELECT COUNT(*) FROM FATURA WHERE OTOFATURA = 1"), 0);
+    EXPECT_GT(deger("SELECT COUNT(*) FROM FATURA WHERE OTOFATURA = 0 AND ALISFATURASI = '0'"), 0);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM FATURA F WHERE OTOFATURA = 1 AND EXISTS "
+                    "(SELECT 1 FROM CARIHR C WHERE C.BLFTKODU = F.BLKODU)"),
+              0);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM FATURA F WHERE OTOFATURA = 0 AND ALISFATURASI = '0' AND "
+                    "(SELECT SUM(TUTAR_BRC) FROM CARIHR C WHERE C.BLFTKODU = F.BLKODU) IS DISTINCT FROM TOPLAM_GENEL"),
+              0);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM FATURA F WHERE ALISFATURASI = '1' AND ("
+                    "(SELECT COUNT(*) FROM FATURAHR H WHERE H.BLFTKODU = F.BLKODU) <> "
+                    "(SELECT COUNT(*) FROM STOK_HR S WHERE S.BLFTKODU = F.BLKODU) OR "
+                    "(SELECT SUM(TUTAR_ALC) FROM CARIHR C WHERE C.BLFTKODU = F.BLKODU) IS DISTINCT FROM TOPLAM_GENEL)"),
+              0);
+    EXPECT_GT(deger("SELECT COUNT(*) FROM FATURA WHERE ALISFATURASI = '1'"), 0);
+    EXPECT_GT(deger("SELECT COUNT(*) FROM ISLEM WHERE FATURALANDI = '1'"), 0);
+    // Every invoiced job's code is in the description of an invoice made from jobs.
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM ISLEM I WHERE FATURALANDI = '1' AND NOT EXISTS (SELECT 1 FROM FATURA F "
+                    "WHERE F.OTOFATURA = 1 AND F.BLCRKODU = I.BLCRKODU AND POSITION(I.ISLEMKODU IN F.ACIKLAMA) > 0)"),
+              0);
+    const IslemButunlukSonucu b = IslemButunlukKontrolu(tr);
+    EXPECT_TRUE(b.tamam()) << b.hatalar.join('\n').toStdString();
+    tr.commit();
+    db.detach();
 }
