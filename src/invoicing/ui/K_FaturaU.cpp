@@ -182,7 +182,6 @@ TK_FaturaF::TK_FaturaF(TD_Genel& genel, const QVariantMap& devir, QWidget* ebeve
     rapor.veriKaydet(QStringLiteral("FATURA"), this, [this]() -> DatasetBase* { return &genel_.Fatura_Ds; });
     rapor.veriKaydet(QStringLiteral("FATURAHR"), this, [this]() -> DatasetBase* { return &genel_.FaturaHr_Ds; });
     rapor.veriKaydet(QStringLiteral("FATURAOZEL"), this, [this]() -> DatasetBase* { return ozet_.get(); });
-    setWindowState(windowState() | Qt::WindowMaximized);
     resize(1340, 690);
 }
 
@@ -431,5 +430,11 @@ bool TK_FaturaF::yazdirmayaHazir()
 void FaturaPenceresiAc(TD_Genel& genel, const QVariantMap& devir)
 {
     TK_FaturaF* pencere = nullptr;
-    ModalAc(pencere, genel, devir);
+    genel_detay::ReferansTemizle<TK_FaturaF> temizle(pencere);
+    auto fatura = std::make_unique<TK_FaturaF>(genel, devir);
+    pencere = fatura.get();
+    ModalHazirla(*fatura);
+    // The invoice opens maximised.
+    fatura->setWindowState(fatura->windowState() | Qt::WindowMaximized);
+    ModalGoster(*fatura);
 }
