@@ -39,6 +39,10 @@ TPencereCercevesi::TPencereCercevesi(const QString& ad, const QString& baslik, c
     yazdir_->setFocusPolicy(Qt::NoFocus);
     yazdir_->hide();
     connect(yazdir_, &QToolButton::clicked, this, [this] {
+        bool hazir = false;
+        IslemYap([&] { hazir = yazdirmayaHazir(); });
+        if (!hazir)
+            return;
         const QString anahtar = yazdirmaAnahtari();
         emit yazdirIstendi(anahtar);
         if (PencereServisi* s = PencereServisi::aktif(); s && s->yazdirabilir())

@@ -41,6 +41,9 @@ public:
     void yazdirmaYuvasiAc();
     // The print slot's key: the window's name + "_ToolButtonYazdir" unless the window names another.
     virtual QString yazdirmaAnahtari() const;
+    // Asked before the print slot runs: false (after the window's own
+    // message) leaves the report menu closed. By default always ready.
+    virtual bool yazdirmayaHazir() { return true; }
 
 signals:
     // The print slot's button was pressed (also told to the report engine).

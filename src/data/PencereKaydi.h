@@ -67,6 +67,9 @@ inline const QString StokArama = QStringLiteral("TA_StokAraF");
 // The account search, a chooser: when it answers yes the chosen doctor is the
 // current row of CariAra_Q (the caller closes the query).
 inline const QString CariArama = QStringLiteral("TA_CariAraF");
+// The procedure search, a chooser: when it answers yes the chosen procedure
+// is the current row of the module's IslemAra_Q (the caller closes the query).
+inline const QString IslemArama = QStringLiteral("TA_IslemAraF");
 // The camera window "Fotoğraf Çek", a chooser: it answers yes when the user
 // took a picture and pressed "Aktar"; the picture is then the JPEG file
 // TempDizini() + FotoCekDosyasi (overwritten by the next one). Hand-over

@@ -1,4 +1,6 @@
 #include "jobs/DemoLaboratuvari.h"
+
+#include "invoicing/DemoFaturalari.h"
 #include "jobs/DemoSilmeLoglari.h"
 #include "jobs/DemoStoklari.h"
 #include "cash/DemoKasasi.h"
@@ -872,6 +874,7 @@ DemoSonucu DemoLaboratuvarOlustur(const QString& klasor, const DemoSecenekleri& 
         guvenli.forcedWrites = 1;
         db.attach(guvenli);
         db.detach();
+        DemoFaturalariYaz(baglanti, secenekler.tohum, secenekler.bugun);
         DemoNotVeResimleriYaz(baglanti, gomulu(d.absoluteFilePath(VeritabaniSemasi::DosyaDosyaAdi), secenekler.sifre),
                               secenekler.tohum, ilerleme);
         DemoSmsSablonlariYaz(klasor);

@@ -481,6 +481,11 @@ void TAnaF::eylemleriBagla()
                                        std::pair{A::CariHareketAnalizi, PencereAdi::CariHareketAnalizi}})
         if (::Pencereler().varMi(pencere))
             bagla(oge, [this, pencere] { ::Pencereler().ac(pencere, *moduller_.genel); });
+    if (::Pencereler().varMi(PencereAdi::Fatura))
+        for (const auto& [oge, alis] : {std::pair{"SatisFaturasi1", false}, std::pair{"AlisFaturasi1", true}})
+            bagla(QLatin1String(oge), [this, alis] {
+                ::Pencereler().ac(PencereAdi::Fatura, *moduller_.genel, {{QStringLiteral("alis"), alis}});
+            });
     if (::Pencereler().varMi(PencereAdi::KasaHareketKarti))
         bagla(A::YeniKasaHareketi, [this] { ::Pencereler().ac(PencereAdi::KasaHareketKarti, *moduller_.genel); });
     if (::Pencereler().varMi(PencereAdi::KasaRaporu))

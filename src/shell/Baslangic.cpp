@@ -31,6 +31,8 @@
 #include "cash/KasaKurallari.h"
 #include "cash/ui/KasaPencereleri.h"
 #include "invoicing/ui/FaturaListePencereleri.h"
+#include "invoicing/FaturaKurallari.h"
+#include "invoicing/ui/FaturaPencereleri.h"
 
 #include <QApplication>
 
@@ -60,6 +62,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     IslemKurallariniEkle();
     StokKurallariniEkle();
     KasaKurallariniEkle();
+    FaturaKurallariniEkle();
     PersonelKurallariniEkle();
     // The windows subsystems open in each other, by name.
     CariPencereleriniKaydet();
@@ -68,6 +71,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     MesajPencereleriniKaydet();
     KasaPencereleriniKaydet();
     FaturaListePencereleriniKaydet();
+    FaturaPencereleriniKaydet();
     SilmeLoguPenceresiniKaydet();
     GrafikPenceresiniKaydet();
     MailPenceresiniKaydet();

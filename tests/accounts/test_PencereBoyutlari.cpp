@@ -66,6 +66,7 @@
 #include "cash/ui/K_KasaHrU.h"
 #include "invoicing/ui/F_AlisFaturasiU.h"
 #include "invoicing/ui/F_FaturaU.h"
+#include "invoicing/ui/K_FaturaU.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -156,6 +157,8 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
                  v.seriler.append({QString(), QLatin1String(s), QString()});
              return new TF_GrafikF(v);
          }},
+        {"K_FaturaF satış", [&] { return new TK_FaturaF(*genel, {}); }},
+        {"K_FaturaF alış", [&] { return new TK_FaturaF(*genel, {{QStringLiteral("alis"), true}}); }},
         {"K_FiltreCutomizeF", [&] { return new TK_FiltreCutomizeF(&filtre); }},
         {"YedeklemeF", [&] { return new TYedeklemeF(yedek); }},
         {"OtoYedeklemeF", [&] { return new TOtoYedeklemeF(yedek); }},

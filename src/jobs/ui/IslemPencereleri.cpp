@@ -1,6 +1,7 @@
 #include "jobs/ui/IslemPencereleri.h"
 
 #include "data/PencereKaydi.h"
+#include "jobs/ui/A_IslemAraU.h"
 #include "jobs/ui/F_AltIslemU.h"
 #include "jobs/ui/F_IslemU.h"
 #include "jobs/ui/F_ProvaRaporU.h"
@@ -27,5 +28,7 @@ void IslemPencereleriniKaydet()
     Pencereler().seciciKaydet(PencereAdi::FotoCek, [](TD_Genel&, const QVariantMap& devir) {
         return FotoCek(devir.value(QStringLiteral("mod")).toString());
     });
+    Pencereler().seciciKaydet(PencereAdi::IslemArama,
+                              [](TD_Genel& genel, const QVariantMap&) { return TA_IslemAraF::Sec(genel); });
     Pencereler().kaydet(PencereAdi::IslemStok, [](TD_Genel& genel, const QVariantMap&) { IslemStokPenceresiAc(genel); });
 }
