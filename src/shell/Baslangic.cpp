@@ -30,6 +30,24 @@
 
 #include <QApplication>
 
+void AltSistemleriKur()
+{
+    // The subsystems' table rules must be in place before the data module is made.
+    AyarVeNumaralamaKurallariniEkle();
+    CariKurallariniEkle();
+    CariHrKurallariniEkle();
+    IslemKurallariniEkle();
+    StokKurallariniEkle();
+    KasaKurallariniEkle();
+    PersonelKurallariniEkle();
+    // The windows subsystems open in each other, by name.
+    CariPencereleriniKaydet();
+    IslemPencereleriniKaydet();
+    AracPencereleriniKaydet();
+    KasaPencereleriniKaydet();
+    SilmeLoguPenceresiniKaydet();
+}
+
 int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereYap)
 {
     if (!IstemciKontrol())
@@ -49,20 +67,7 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     splash->repaint();
     QApplication::processEvents();
 
-    // The subsystems' table rules must be in place before the data module is made.
-    AyarVeNumaralamaKurallariniEkle();
-    CariKurallariniEkle();
-    CariHrKurallariniEkle();
-    IslemKurallariniEkle();
-    StokKurallariniEkle();
-    KasaKurallariniEkle();
-    PersonelKurallariniEkle();
-    // The windows subsystems open in each other, by name.
-    CariPencereleriniKaydet();
-    IslemPencereleriniKaydet();
-    AracPencereleriniKaydet();
-    KasaPencereleriniKaydet();
-    SilmeLoguPenceresiniKaydet();
+    AltSistemleriKur();
     TD_Genel genel;
     TD_Resim resim;
     moduller.genel = &genel;
