@@ -30,6 +30,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -305,6 +306,8 @@ int RaporKomutuCalistir(const QStringList& argumanlar)
             resim.Dosya_DBBaglan(baglanti(s, VeritabaniSemasi::DosyaDosyaAdi, sifre));
         // The authorised user's password: the verifier the program's login
         // checks (the embedded engine itself checks none).
+        if (!genel.Dental_Tr.isActive())
+            genel.Dental_Tr.start();
         const YetkiliSifreSonucu giris = YetkiliSifreKontrol(genel.Dental_Tr, sifre);
         if (giris == YetkiliSifreSonucu::Yanlis ||
             (giris == YetkiliSifreSonucu::DogrulayiciYok && sunucuAdresi(s).isEmpty())) {
@@ -324,6 +327,13 @@ int RaporKomutuCalistir(const QStringList& argumanlar)
     oturum.OturumSifre = sifre;
     oturum.OturumYetkili = true;
 
+    // A window waiting for an answer nobody can give ends the command, with no
+    // file written (the PDF appears only once complete).
+    QTimer::singleShot(PencereSuresiMs, [] {
+        yaz(stderr, QStringLiteral("Rapor %1 saniyede yazdırılamadı (bir pencere yanıt bekliyor); vazgeçildi.")
+                        .arg(PencereSuresiMs / 1000));
+        std::_Exit(Basarisiz);
+    });
     ProgramModulleri moduller{&genel, &resim, {}};
     TAnaF ana(moduller, false);
     Calisma c{genel, ana, s, rapor, mesajlar};
