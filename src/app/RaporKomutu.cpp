@@ -1,5 +1,6 @@
 #include "app/RaporKomutu.h"
 
+#include "accounts/F_CariU.h"
 #include "components/ListePenceresi.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/D_GenelU.h"
@@ -297,6 +298,12 @@ int RaporKomutuCalistir(const QStringList& argumanlar)
     TD_Genel genel([] { return OturumKimligi{QStringLiteral("Yetkili"), {}, {}}; });
     TD_Resim resim;
     StokPencereleriniKaydet(&resim.Dosya_DB);
+    // The account list is opened by the main menu itself (it needs the
+    // attachments database), not through the registry.
+    if (!Pencereler().varMi(PencereAdi::CariListesi))
+        Pencereler().kaydet(PencereAdi::CariListesi, [&resim](TD_Genel& g, const QVariantMap&) {
+            CariListesiAc(g, &resim.Dosya_DB);
+        });
     const QString sifre = qEnvironmentVariableIsEmpty("KAVELMONT_DB_PASSWORD")
                               ? QStringLiteral("masterkey")
                               : qEnvironmentVariable("KAVELMONT_DB_PASSWORD");
