@@ -42,7 +42,7 @@ constexpr int KullanimHatasi = 2;
 
 // How long one window may take to open, list and print before the command
 // gives up (a window waiting for an answer nobody can give).
-constexpr int PencereSuresiMs = 300000;
+constexpr int PencereSuresiMs = 120000;
 
 void yaz(std::FILE* akis, const QString& metin)
 {
@@ -172,6 +172,19 @@ Sonuc yazdir(Calisma& c, QWidget& w, const QString& anahtar)
     return dosyaYazildi(c.s.pdf, onceki) ? Sonuc::Yazildi : Sonuc::Hata;
 }
 
+// The open window: registered by name, or (windows that do not register
+// themselves) the top-level window named as its form ("TF_AltIslemF" ->
+// "F_AltIslemF").
+QWidget* acikPencere(const QString& pencere)
+{
+    if (auto* w = qobject_cast<QWidget*>(Pencereler().acikPencere(pencere)))
+        return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == pencere.mid(1))
+            return w;
+    return nullptr;
+}
+
 // Opens the slot's window (offscreen), prints once it is up and closes it.
 // A card window runs modally: the work is done from inside its loop.
 Sonuc slotIleYazdir(Calisma& c, const QString& anahtar)
@@ -199,7 +212,7 @@ Sonuc slotIleYazdir(Calisma& c, const QString& anahtar)
     QTimer yoklama;
     yoklama.setInterval(20);
     QObject::connect(&yoklama, &QTimer::timeout, [&] {
-        auto* w = qobject_cast<QWidget*>(Pencereler().acikPencere(pencere));
+        QWidget* w = acikPencere(pencere);
         if (sonuc || !w || !w->isVisible())
             return;
         yoklama.stop();
@@ -211,7 +224,7 @@ Sonuc slotIleYazdir(Calisma& c, const QString& anahtar)
     const QDeadlineTimer son(PencereSuresiMs);
     while (!sonuc && !son.hasExpired() && yoklama.isActive())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    if (auto* w = qobject_cast<QWidget*>(Pencereler().acikPencere(pencere)))
+    if (QWidget* w = acikPencere(pencere))
         w->close();
     if (!sonuc) {
         yaz(stderr, QStringLiteral("%1 penceresi raporu yazdırmadı (açılmadı ya da bir yanıt bekliyor).").arg(pencere));

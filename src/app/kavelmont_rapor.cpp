@@ -13,12 +13,29 @@
 
 #include <QApplication>
 
+namespace {
+
+// The offscreen platform's notes on what it cannot do (raise a window ...)
+// are no news to the user of a command.
+QtMessageHandler onceki = nullptr;
+
+void mesajSuzgeci(QtMsgType tur, const QMessageLogContext& yer, const QString& metin)
+{
+    if (metin.startsWith(QLatin1String("This plugin does not support")) || metin.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    if (onceki)
+        onceki(tur, yer, metin);
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     // Nothing is ever shown: the windows are drawn offscreen unless the
     // caller chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    onceki = qInstallMessageHandler(mesajSuzgeci);
     QApplication app(argc, argv);
     QStringList argumanlar = QApplication::arguments();
     argumanlar.removeFirst();
