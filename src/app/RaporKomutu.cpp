@@ -172,6 +172,14 @@ Sonuc yazdir(Calisma& c, QWidget& w, const QString& anahtar)
     return dosyaYazildi(c.s.pdf, onceki) ? Sonuc::Yazildi : Sonuc::Hata;
 }
 
+// The hand-over that opens a window in the mode its print button belongs to.
+QVariantMap slotDevri(const QString& anahtar)
+{
+    if (anahtar == QLatin1String("F_AltIslemF_ToolButtonYazdirStok"))
+        return {{QStringLiteral("stok"), true}};
+    return {};
+}
+
 // The open window: registered by name, or (windows that do not register
 // themselves) the top-level window named as its form ("TF_AltIslemF" ->
 // "F_AltIslemF").
@@ -220,7 +228,7 @@ Sonuc slotIleYazdir(Calisma& c, const QString& anahtar)
         w->close();
     });
     yoklama.start();
-    Pencereler().ac(pencere, c.genel);
+    Pencereler().ac(pencere, c.genel, slotDevri(anahtar));
     const QDeadlineTimer son(PencereSuresiMs);
     while (!sonuc && !son.hasExpired() && yoklama.isActive())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
