@@ -5,6 +5,7 @@
 //   kavelmont-db demo FOLDER [--doctors N] [--jobs N] [--lines-per-job N] [--seed S] [--password P]
 //   kavelmont-db bakiye-denetle DATAFOLDER [--password P] [--server ADDRESS | --embedded]
 //   kavelmont-db bakiye-derle DATAFOLDER [--password P] [--server ADDRESS | --embedded]
+//   kavelmont-db rapor DATAFOLDER DESIGN.orp --pdf OUTPUT.pdf [--kayit KEY] [--overwrite] [--password P]
 //   kavelmont-db --version
 // Exit status 0 on success, 1 when the operation failed (or the balances
 // checked differ from the movements), 2 for a usage error.
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStringList>
 
 #include <cstdio>
@@ -88,6 +90,7 @@ int geriYukle(const QStringList& argumanlar);
 int demo(const QStringList& argumanlar);
 int bakiyeDenetle(const QStringList& argumanlar);
 int bakiyeDerle(const QStringList& argumanlar);
+int rapor(const QStringList& argumanlar);
 
 // Subcommands.
 const Komut Komutlar[] = {
@@ -143,6 +146,18 @@ const Komut Komutlar[] = {
      "    iş istasyonu olursa hiçbir şey değiştirmeden 1 ile çıkar (yeniden deneyin).\n"
      "    --password, --server, --embedded: backup'taki gibi.",
      bakiyeDerle},
+    {"rapor", "rapor VERİ_KLASÖRÜ TASARIM.orp --pdf ÇIKTI.pdf [--kayit ANAHTAR] [--overwrite] [--password PAROLA] [--server ADRES | --embedded]",
+     "TASARIM.orp raporunu VERİ_KLASÖRÜ'ndeki laboratuvarın verisiyle ÇIKTI.pdf dosyasına yazar; veriyi,\n"
+     "    tasarımın ait olduğu pencere okur (ekranda bir şey gösterilmez): liste tasarımları listenin bütün\n"
+     "    satırlarıyla (\"Hepsi\"), kart tasarımları --kayit ile verilen kayıtla yazılır. Toplu çıktı ve\n"
+     "    tasarımların denenmesi içindir. Bozuk bir tasarım ya da programın vermediği bir veri seti\n"
+     "    hatayla biter ve dosya yazılmaz.\n"
+     "    --kayit ANAHTAR    Kart tasarımlarında kaydın anahtarı (iş kartında işin BLKODU'su).\n"
+     "    --overwrite        ÇIKTI.pdf varsa üzerine yazar; verilmezse var olan dosyaya dokunulmaz.\n"
+     "    --password PAROLA  Yetkili kullanıcının parolası (\"-\": standart girdiden); verilmezse\n"
+     "                       KAVELMONT_DB_PASSWORD, o da yoksa \"%VARSAYILAN%\".\n"
+     "    --server, --embedded: backup'taki gibi.",
+     rapor},
 };
 
 QString yardim()
@@ -475,6 +490,10 @@ int demo(const QStringList& argumanlar)
 // bakiye-denetle and bakiye-derle: the kept balances of the data folder's
 // DENTAL.FDB compared with the movements, rebuilt first when derle.
 int bakiyeKomutu(const QStringList& argumanlar, bool derle)
+// The report is laid out by the windows that own it, so it runs in the
+// program next to this one that links them; the password goes to it in the
+// environment, out of the process list.
+int rapor(const QStringList& argumanlar)
 {
     if (yardimIstendi(argumanlar)) {
         yaz(stdout, yardim());
@@ -532,6 +551,39 @@ int bakiyeKomutu(const QStringList& argumanlar, bool derle)
 
 int bakiyeDenetle(const QStringList& argumanlar) { return bakiyeKomutu(argumanlar, false); }
 int bakiyeDerle(const QStringList& argumanlar) { return bakiyeKomutu(argumanlar, true); }
+
+    QString sifre = varsayilanSifre();
+    QStringList aktarilan;
+    for (qsizetype i = 0; i < argumanlar.size(); ++i) {
+        const QString& a = argumanlar[i];
+        if (a == QLatin1String("--password")) {
+            if (i + 1 >= argumanlar.size())
+                return kullanimHatasi(QStringLiteral("--password bir parola bekliyor."));
+            sifre = sifreDegeri(argumanlar[++i]);
+        } else if (a.startsWith(QLatin1String("--password="))) {
+            sifre = sifreDegeri(a.mid(11));
+        } else {
+            aktarilan << a;
+        }
+    }
+    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kavelmont-rapor"));
+    if (!QFileInfo(program).isExecutable()) {
+        yaz(stderr, QStringLiteral("Rapor programı bulunamadı: %1").arg(QDir::toNativeSeparators(program)));
+        return Basarisiz;
+    }
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.setInputChannelMode(QProcess::ForwardedInputChannel);
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QString::fromLatin1(SifreDegiskeni), sifre);
+    p.setProcessEnvironment(ortam);
+    p.start(program, aktarilan);
+    if (!p.waitForStarted() || !p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit) {
+        yaz(stderr, QStringLiteral("Rapor programı çalışmadı ya da yarıda kaldı."));
+        return Basarisiz;
+    }
+    return p.exitCode();
+}
 
 int calistir(int argc, char** argv)
 {

@@ -36,25 +36,8 @@
 
 #include <QApplication>
 
-int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereYap)
+void AltSistemleriKur()
 {
-    if (!IstemciKontrol())
-        return 1;
-    // The name only: a display name would be appended by the X11 platform to
-    // every window's caption ("... s3.05.04 — VELMORIX Kavelmont"), while the
-    // windows carry the program's captions as they stand.
-    QApplication::setApplicationName(UygulamaBasligi());
-    BaslangicOnarimlari();
-
-    ProgramModulleri moduller;
-    moduller.komut = KomutSatiriOku(QApplication::arguments());
-
-    auto splash = std::make_unique<TSplashF>();
-    if (!moduller.komut.splashYok)
-        splash->show();
-    splash->repaint();
-    QApplication::processEvents();
-
     // The subsystems' table rules must be in place before the data module is made.
     AyarVeNumaralamaKurallariniEkle();
     CariKurallariniEkle();
@@ -75,6 +58,28 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     SilmeLoguPenceresiniKaydet();
     GrafikPenceresiniKaydet();
     MailPenceresiniKaydet();
+}
+
+int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereYap)
+{
+    if (!IstemciKontrol())
+        return 1;
+    // The name only: a display name would be appended by the X11 platform to
+    // every window's caption ("... s3.05.04 — VELMORIX Kavelmont"), while the
+    // windows carry the program's captions as they stand.
+    QApplication::setApplicationName(UygulamaBasligi());
+    BaslangicOnarimlari();
+
+    ProgramModulleri moduller;
+    moduller.komut = KomutSatiriOku(QApplication::arguments());
+
+    auto splash = std::make_unique<TSplashF>();
+    if (!moduller.komut.splashYok)
+        splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    AltSistemleriKur();
     TD_Genel genel;
     TD_Resim resim;
     moduller.genel = &genel;

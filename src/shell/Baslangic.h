@@ -23,6 +23,11 @@ struct ProgramModulleri {
     KomutSatiri komut;
 };
 
+// The subsystems' table rules and the windows they open in each other, by
+// name; the stock windows need the attachments database and are registered
+// with it (StokPencereleriniKaydet). Before the data module is made.
+void AltSistemleriKur();
+
 using AnaPencereYapici = std::function<std::unique_ptr<QWidget>(ProgramModulleri&)>;
 
 // Runs the program and returns its exit code: 1 when the database client does

@@ -144,3 +144,132 @@ TEST(KavelmontDb, PencereKutuphanesiGerekmez)
     EXPECT_TRUE(r.cikti.contains(QStringLiteral("libQt6Core"))) << r.cikti.toStdString();
     EXPECT_FALSE(r.cikti.contains(QStringLiteral("libQt6Widgets"))) << r.cikti.toStdString();
 }
+
+// ---- kavelmont-db rapor: a design printed by the window that owns it -------------------
+
+namespace {
+
+QString pdfMetni(const QString& pdf)
+{
+    const Calisma r = kvtest::programCalistir(QStringLiteral("pdftotext"),
+                                              {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    return r.cikis == 0 ? r.cikti : QString();
+}
+
+QString tasarim(const char* ad)
+{
+    return QStringLiteral(KAVELMONT_KAYNAK "/assets/program/DefDizayn/") + QLatin1String(ad);
+}
+
+class KavelmontDbRapor : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        klasor_ = new QTemporaryDir;
+        const Calisma d = calistir({QStringLiteral("demo"), klasor_->path(), QStringLiteral("--doctors"),
+                                    QStringLiteral("4"), QStringLiteral("--jobs"), QStringLiteral("12")});
+        ASSERT_EQ(d.cikis, 0) << d.hata.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete klasor_;
+        klasor_ = nullptr;
+    }
+    static QString lab() { return klasor_->path(); }
+    // One value of the demo laboratory.
+    static QVariant deger(const QString& sql)
+    {
+        fb::Database db;
+        db.attach(kvtest::embedded(QDir(lab()).filePath(QStringLiteral("DENTAL.FDB"))));
+        QVariant v;
+        {
+            fb::Transaction tr(db);
+            tr.start();
+            v = fb::scalar(tr, sql);
+            tr.commit();
+        }
+        db.detach();
+        return v;
+    }
+    Calisma rapor(const QString& orp, const QString& pdf, const QStringList& ek = {})
+    {
+        return calistir(QStringList{QStringLiteral("rapor"), lab(), orp, QStringLiteral("--pdf"), pdf,
+                                    QStringLiteral("--embedded")} + ek);
+    }
+    QTemporaryDir cikti_;
+    static QTemporaryDir* klasor_;
+};
+
+QTemporaryDir* KavelmontDbRapor::klasor_ = nullptr;
+
+}  // namespace
+
+// The job card's design on one job (--kayit) holds that job's code and
+// patient; the account list's design holds every doctor and their count.
+TEST_F(KavelmontDbRapor, KartTasarimiBirKayitlaListeTasarimiButunSatirlarla)
+{
+    const qint64 is = deger(QStringLiteral("SELECT MAX(BLKODU) FROM ISLEM")).toLongLong();
+    const QString kod = deger(QStringLiteral("SELECT ISLEMKODU FROM ISLEM WHERE BLKODU=%1").arg(is)).toString().trimmed();
+    const QString hasta = deger(QStringLiteral("SELECT HASTAADI FROM ISLEM WHERE BLKODU=%1").arg(is)).toString().trimmed();
+    ASSERT_FALSE(kod.isEmpty());
+    const QString kart = cikti_.filePath(QStringLiteral("kart.pdf"));
+    const Calisma k = rapor(tasarim("islemkarti.orp"), kart, {QStringLiteral("--kayit"), QString::number(is)});
+    ASSERT_EQ(k.cikis, 0) << k.hata.toStdString();
+    const QString kartMetni = pdfMetni(kart);
+    EXPECT_TRUE(kartMetni.contains(kod)) << kod.toStdString() << "\n" << kartMetni.toStdString();
+    EXPECT_TRUE(kartMetni.contains(hasta)) << hasta.toStdString() << "\n" << kartMetni.toStdString();
+
+    const int hekimler = deger(QStringLiteral("SELECT COUNT(*) FROM CARI")).toInt();
+    const QString liste = cikti_.filePath(QStringLiteral("liste.pdf"));
+    const Calisma l = rapor(tasarim("cariliste.orp"), liste);
+    ASSERT_EQ(l.cikis, 0) << l.hata.toStdString();
+    const QString listeMetni = pdfMetni(liste);
+    EXPECT_TRUE(listeMetni.contains(QStringLiteral("Toplam %1 hekim").arg(hekimler))) << listeMetni.toStdString();
+
+    // A card design without its record, and a record that is not there.
+    const Calisma kayitsiz = rapor(tasarim("islemkarti.orp"), cikti_.filePath(QStringLiteral("yok1.pdf")));
+    EXPECT_EQ(kayitsiz.cikis, 1);
+    EXPECT_TRUE(kayitsiz.hata.contains(QStringLiteral("--kayit"))) << kayitsiz.hata.toStdString();
+    const Calisma olmayan = rapor(tasarim("islemkarti.orp"), cikti_.filePath(QStringLiteral("yok2.pdf")),
+                                  {QStringLiteral("--kayit"), QString::number(is + 1000)});
+    EXPECT_EQ(olmayan.cikis, 1);
+    EXPECT_TRUE(olmayan.hata.contains(QStringLiteral("iş bulunamadı"))) << olmayan.hata.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(cikti_.filePath(QStringLiteral("yok1.pdf"))));
+    EXPECT_FALSE(QFileInfo::exists(cikti_.filePath(QStringLiteral("yok2.pdf"))));
+}
+
+// A broken design, a data set the program does not give, a wrong password and
+// an existing output end non-zero with the Turkish message and write nothing.
+TEST_F(KavelmontDbRapor, HatalarMesajlaBiterDosyaYazilmaz)
+{
+    const QString bozuk = cikti_.filePath(QStringLiteral("bozuk.orp"));
+    dosyaYaz(bozuk, QByteArray("{ \"bantlar\": [ bozuk"));
+    QByteArray yabanci = dosyaBaytlari(tasarim("cariliste.orp"));
+    yabanci.replace("CARILISTE", "OLMAYANVERI");
+    const QString bilinmeyen = cikti_.filePath(QStringLiteral("bilinmeyen.orp"));
+    dosyaYaz(bilinmeyen, yabanci);
+    const QString var = cikti_.filePath(QStringLiteral("var.pdf"));
+    dosyaYaz(var, QByteArray("eski"));
+    const struct {
+        QString orp, pdf;
+        QStringList ek;
+        QString mesaj;
+    } durumlar[] = {
+        {bozuk, cikti_.filePath(QStringLiteral("a.pdf")), {}, QStringLiteral("bozuk.orp")},
+        {bilinmeyen, cikti_.filePath(QStringLiteral("b.pdf")), {}, QStringLiteral("OLMAYANVERI")},
+        {tasarim("cariliste.orp"), var, {}, QStringLiteral("--overwrite")},
+        {tasarim("cariliste.orp"), cikti_.filePath(QStringLiteral("c.pdf")),
+         {QStringLiteral("--password"), QStringLiteral("yanlis")}, QStringLiteral("Yetkili parolası yanlış")},
+    };
+    for (const auto& d : durumlar) {
+        const Calisma r = rapor(d.orp, d.pdf, d.ek);
+        EXPECT_EQ(r.cikis, 1) << d.mesaj.toStdString() << "\n" << r.hata.toStdString();
+        EXPECT_TRUE(r.hata.contains(d.mesaj)) << d.mesaj.toStdString() << "\n" << r.hata.toStdString();
+        if (d.pdf != var)
+            EXPECT_FALSE(QFileInfo::exists(d.pdf)) << d.pdf.toStdString();
+    }
+    EXPECT_EQ(dosyaBaytlari(var), QByteArray("eski"));
+    const Calisma uzerine = rapor(tasarim("cariliste.orp"), var, {QStringLiteral("--overwrite")});
+    ASSERT_EQ(uzerine.cikis, 0) << uzerine.hata.toStdString();
+    EXPECT_TRUE(pdfMetni(var).contains(QStringLiteral("hekim")));
+}
