@@ -487,13 +487,10 @@ int demo(const QStringList& argumanlar)
     return Basarili;
 }
 
+
 // bakiye-denetle and bakiye-derle: the kept balances of the data folder's
 // DENTAL.FDB compared with the movements, rebuilt first when derle.
 int bakiyeKomutu(const QStringList& argumanlar, bool derle)
-// The report is laid out by the windows that own it, so it runs in the
-// program next to this one that links them; the password goes to it in the
-// environment, out of the process list.
-int rapor(const QStringList& argumanlar)
 {
     if (yardimIstendi(argumanlar)) {
         yaz(stdout, yardim());
@@ -552,6 +549,15 @@ int rapor(const QStringList& argumanlar)
 int bakiyeDenetle(const QStringList& argumanlar) { return bakiyeKomutu(argumanlar, false); }
 int bakiyeDerle(const QStringList& argumanlar) { return bakiyeKomutu(argumanlar, true); }
 
+// The report is laid out by the windows that own it, so it runs in the
+// program next to this one that links them; the password goes to it in the
+// environment, out of the process list.
+int rapor(const QStringList& argumanlar)
+{
+    if (yardimIstendi(argumanlar)) {
+        yaz(stdout, yardim());
+        return Basarili;
+    }
     QString sifre = varsayilanSifre();
     QStringList aktarilan;
     for (qsizetype i = 0; i < argumanlar.size(); ++i) {
