@@ -8,7 +8,7 @@
 #include "platform/dataset/Query.h"
 
 // One invoice row; the texts that matter to a case, the rest defaults.
-struct FaturaSatiri {
+struct OrnekFatura {
     int anahtar = 0;
     QVariant cari = 1;  // BLCRKODU; null or 0: a half-made invoice
     bool alis = false;
@@ -24,7 +24,7 @@ struct FaturaSatiri {
 
 class FaturaListeTest : public StokTest {
 protected:
-    void faturaYaz(const FaturaSatiri& f)
+    void faturaYaz(const OrnekFatura& f)
     {
         auto bos = [](const QString& m) { return m.isEmpty() ? QVariant() : QVariant(m); };
         yaz(QStringLiteral("INSERT INTO FATURA (BLKODU, BLCRKODU, CARIKODU, ADI_SOYADI, TICARI_UNVANI, FATURA_NO, "

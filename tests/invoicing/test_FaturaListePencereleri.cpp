@@ -70,7 +70,7 @@ protected:
     {
         ProgramDiziniAyarla(program.path());
         FaturaListePencereleriniKaydet();
-        FaturaSatiri s;
+        OrnekFatura s;
         s.anahtar = 1, s.tarih = QDate(2025, 5, 2), s.kdv = 18, s.genel = 118, s.kdvDurum = QStringLiteral("2");
         faturaYaz(s);
         s.anahtar = 2, s.cari = 2, s.cariKodu = QStringLiteral("CR00002"), s.unvan = QStringLiteral("Işık Ağız Diş");
@@ -78,7 +78,7 @@ protected:
         faturaYaz(s);
         s.anahtar = 3, s.cari = 0;  // a half-made invoice: never listed
         faturaYaz(s);
-        FaturaSatiri a;
+        OrnekFatura a;
         a.anahtar = 20, a.alis = true, a.kdvDurum = QStringLiteral("1"), a.kdv = 18, a.genel = 118;
         faturaYaz(a);
         faturaStokuYaz(200, 20, 2, 59, 18);

@@ -11,7 +11,7 @@
 // Each list shows its own kind only, and never an invoice without an account.
 TEST_F(FaturaListeTest, TurlerAyriHesapsizFaturaGizli)
 {
-    FaturaSatiri f;
+    OrnekFatura f;
     f.anahtar = 1;
     faturaYaz(f);
     f.anahtar = 2, f.alis = true;
@@ -38,16 +38,16 @@ TEST_F(FaturaListeTest, TurlerAyriHesapsizFaturaGizli)
 // with the Turkish letters (ı/I, i/İ) and a typed "%" is a plain character.
 TEST_F(FaturaListeTest, FiltrelerBagliVeTurkce)
 {
-    FaturaSatiri a;
+    OrnekFatura a;
     a.anahtar = 10, a.cari = 2, a.cariKodu = QStringLiteral("CR00002"), a.adiSoyadi = QStringLiteral("Ömer O'NEİL");
     a.unvan = QStringLiteral("IŞIK Ağız Diş"), a.ozelKodu = QStringLiteral("İZMİR-1");
     a.aciklama = QStringLiteral("köprü %20 indirim"), a.kaydeden = QStringLiteral("Ayşe"),
     a.degistiren = QStringLiteral("Işıl");
     faturaYaz(a);
-    FaturaSatiri b;
+    OrnekFatura b;
     b.anahtar = 11, b.ozelKodu = QStringLiteral("A-İZMİR"), b.aciklama = QStringLiteral("kron");
     faturaYaz(b);
-    FaturaSatiri c;
+    OrnekFatura c;
     c.anahtar = 12, c.cariKodu = QStringLiteral("cr00003"), c.adiSoyadi = QStringLiteral("Ali Işık");
     c.unvan = QStringLiteral("Lab İşik"), c.aciklama = QStringLiteral("20 adet"), c.kaydeden = QStringLiteral("Işıl");
     faturaYaz(c);
@@ -115,11 +115,11 @@ TEST_F(FaturaListeTest, TarihAraligiToplamlari)
                     {3, false, QDate(2025, 5, 31), 1.5, 11.5}, {4, true, QDate(2025, 5, 15), 50, 300},
                     {5, false, QDate(2025, 6, 1), 7, 77},    {6, false, QDate(2025, 5, 20), 0.1, 0.7}};
     for (const auto& s : satirlar) {
-        FaturaSatiri f;
+        OrnekFatura f;
         f.anahtar = s.anahtar, f.alis = s.alis, f.tarih = s.tarih, f.kdv = s.kdv, f.genel = s.genel;
         faturaYaz(f);
     }
-    FaturaSatiri iade;
+    OrnekFatura iade;
     iade.anahtar = 7, iade.tarih = QDate(2025, 5, 25), iade.kdv = 3, iade.genel = 33;
     iade.aciklama = QStringLiteral("iade ORDER BY DESC");
     faturaYaz(iade);
@@ -174,7 +174,7 @@ TEST_F(FaturaListeTest, StokSatiriTutarlari)
     int anahtar = 20;
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        FaturaSatiri f;
+        OrnekFatura f;
         f.anahtar = anahtar, f.alis = true, f.kdvDurum = QString::fromLatin1(d.kdvDurum);
         faturaYaz(f);
         faturaStokuYaz(100 + anahtar, anahtar, d.miktar, d.fiyat, d.kdv, d.kur);
