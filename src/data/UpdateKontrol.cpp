@@ -983,13 +983,40 @@ static UpdateScript scriptUpdate10()
                  .arg(bos)}};
 }
 
+// The jobs' stage history and the events that keep the job boards live.
+// Staff who work on jobs list and add to the history (it is only added to);
+// the probe fails until the last trigger of the step is there.
+static UpdateScript scriptUpdate12()
+{
+    QStringList s{QStringLiteral("EXECUTE BLOCK AS\n"
+                                 "DECLARE X INTEGER;\n"
+                                 "BEGIN\n"
+                                 "  IF (NOT EXISTS(SELECT 1 FROM RDB$TRIGGERS\n"
+                                 "                 WHERE RDB$TRIGGER_NAME = 'ISLEM_DEGISTI')) THEN\n"
+                                 "    X = 1 / 0;\n"
+                                 "END")};
+    s << VeritabaniSemasi::IsAsamaSemasi();
+    s << QStringLiteral(
+        "EXECUTE BLOCK AS\n"
+        "DECLARE KULLANICI VARCHAR(63);\n"
+        "BEGIN\n"
+        "  FOR SELECT DISTINCT TRIM(RDB$USER) FROM RDB$USER_PRIVILEGES\n"
+        "      WHERE RDB$USER_TYPE = 8 AND RDB$OBJECT_TYPE = 0 AND RDB$RELATION_NAME = 'ISLEM'\n"
+        "      AND RDB$USER NOT IN ('SYSDBA', 'PUBLIC') AND RDB$USER <> CURRENT_USER\n"
+        "      AND RDB$USER NOT IN (SELECT RDB$OWNER_NAME FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ISLEM')\n"
+        "      INTO :KULLANICI DO\n"
+        "    EXECUTE STATEMENT 'GRANT SELECT, INSERT ON ISLEM_ASAMA TO \"' || REPLACE(KULLANICI, '\"', '\"\"') || '\"';\n"
+        "END");
+    return {QStringLiteral("Update12"), s};
+}
+
 const QList<UpdateScript>& UpdateScriptleri()
 {
     static const QList<UpdateScript> scriptler{script1(), script2(), script3(),  script4(),  script5(),
                                                script6(), script7(), script8(),  script9(),  script10(),
                                                script11(), script12(), script13(), script14(), script15(),
                                                script16(), script17(), scriptUpdate13(), scriptUpdate11(),
-                                               scriptUpdate10()};
+                                               scriptUpdate10(), scriptUpdate12()};
     return scriptler;
 }
 

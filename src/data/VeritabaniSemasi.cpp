@@ -460,6 +460,7 @@ QStringList DentalSemasi()
     s << AnalizFonksiyonlari();
     s << YetkiliSifreSemasi();
     s << CariBakiyeSemasi();
+    s << IsAsamaSemasi();
     return s;
 }
 
@@ -711,6 +712,37 @@ QStringList CariBakiyeYenidenKur()
                            "      FROM CARIHR\n"
                            "      WHERE BLCRKODU IS NOT NULL\n"
                            "      GROUP BY BLCRKODU, PARABIRIMI) T")};
+}
+
+QStringList IsAsamaSemasi()
+{
+    // One row per recorded stage: what (ASAMA, e.g. METAL_GITTI), when, who
+    // and at which workstation. Rows are only added: it is the job's history.
+    QStringList s;
+    s << tablo("ISLEM_ASAMA", {kolon("BLKODU", Anahtar), kolon("BLISLEMKODU", Cift + QStringLiteral(" NOT NULL")),
+                               kolon("ASAMA", metinTr(20)), kolon("TARIHI", Tarih), kolon("SAATI", Saat),
+                               kolon("PERSONEL_KODU", metinTr(25)), kolon("MAKINA_ADI", metinTr(64))});
+    s << QStringLiteral("CREATE INDEX IX_ISLEM_ASAMA_IS_TARIH ON ISLEM_ASAMA (BLISLEMKODU, TARIHI)");
+    s << QStringLiteral("CREATE GENERATOR ISLEM_ASAMA_GEN");
+    s << QStringLiteral("CREATE OR ALTER TRIGGER ISLEM_ASAMA_ANAHTAR FOR ISLEM_ASAMA\n"
+                        "ACTIVE BEFORE INSERT POSITION 0\n"
+                        "AS\n"
+                        "BEGIN\n"
+                        "  IF (NEW.BLKODU IS NULL) THEN\n"
+                        "    NEW.BLKODU = GEN_ID(ISLEM_ASAMA_GEN, 1);\n"
+                        "END");
+    s << QStringLiteral("GRANT USAGE ON GENERATOR ISLEM_ASAMA_GEN TO TRIGGER ISLEM_ASAMA_ANAHTAR");
+    // The event reaches the listeners when the posting transaction commits,
+    // once per commit however many rows changed.
+    const QString olay = QStringLiteral("CREATE OR ALTER TRIGGER %1 FOR %2\n"
+                                        "ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 10\n"
+                                        "AS\n"
+                                        "BEGIN\n"
+                                        "  POST_EVENT '%3';\n"
+                                        "END");
+    s << olay.arg(QStringLiteral("ISLEM_ASAMA_DEGISTI"), QStringLiteral("ISLEM_ASAMA"), QLatin1String(IslemDegistiOlayi));
+    s << olay.arg(QStringLiteral("ISLEM_DEGISTI"), QStringLiteral("ISLEM"), QLatin1String(IslemDegistiOlayi));
+    return s;
 }
 
 QStringList StokHareketIndeksleri()

@@ -72,6 +72,15 @@ QStringList CariBakiyeYenidenKur();
 // schema upgrade.
 QString PersonelAdlariGorunumu();
 
+// The jobs' stage history ISLEM_ASAMA (key from ISLEM_ASAMA_GEN through its
+// insert trigger), and the triggers that post the event IslemDegistiOlayi
+// after every insert, update and delete of ISLEM and of the history, so the
+// boards of every workstation refresh once the change commits. The ISLEM
+// trigger comes last: the upgrade probes for it. Part of DentalSemasi(),
+// exposed for the schema upgrade.
+QStringList IsAsamaSemasi();
+inline constexpr const char* IslemDegistiOlayi = "ISLEM_DEGISTI";
+
 // ANALIZGUNBUL and ANALIZGUNBULSIRA with their grants; part of DentalSemasi(),
 // exposed for the schema upgrade of older databases.
 QStringList AnalizFonksiyonlari();

@@ -143,6 +143,9 @@ QString OzelTabloYetkisi(const QString& tablo)
     // adds to it; only the administrator changes or purges it.
     if (tablo == QLatin1String("DELETE_LOG"))
         return QStringLiteral("SELECT, INSERT");
+    // The jobs' stage history likewise: a scan adds a row, nobody rewrites one.
+    if (tablo == QLatin1String("ISLEM_ASAMA"))
+        return QStringLiteral("SELECT, INSERT");
     return {};
 }
 

@@ -56,7 +56,8 @@ QString NesneYetkiCumlesi(bool ver, NesneTuru tur, const QString& nesne, const Q
 // Tables no staff member is granted anything on (their rights are revoked).
 const QStringList& PersonelDisiTablolar();
 // The fixed right list of a table whose staff rights do not follow the
-// flags ("SELECT" for PERSONEL_ADLARI, "SELECT, INSERT" for DELETE_LOG);
+// flags ("SELECT" for PERSONEL_ADLARI, "SELECT, INSERT" for DELETE_LOG and
+// ISLEM_ASAMA);
 // empty for the others.
 QString OzelTabloYetkisi(const QString& tablo);
 

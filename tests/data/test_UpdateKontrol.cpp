@@ -349,6 +349,52 @@ TEST_F(UpdateKontrolTest, StaffReadNamesThroughTheViewAndListTheDeletionLog)
     tr.commit();
 }
 
+// A database from before the stage history: the step adds the history, its
+// generator and the event triggers once, and every staff member who works on
+// jobs may list and add to the history, nothing more; the next run only
+// answers the probe.
+TEST_F(UpdateKontrolTest, StageHistoryAndJobEventsAreAddedOnce)
+{
+    db.attach(yeni.dental());
+    const QStringList yeniHali = sema(db);
+    {
+        fb::Transaction tr(db);
+        for (const char* d : {"DROP TRIGGER ISLEM_DEGISTI", "DROP TRIGGER ISLEM_ASAMA_DEGISTI",
+                              "DROP TRIGGER ISLEM_ASAMA_ANAHTAR", "DROP TABLE ISLEM_ASAMA",
+                              "DROP GENERATOR ISLEM_ASAMA_GEN"})
+            fb::execSql(tr, QString::fromLatin1(d));
+        tr.commit();
+    }
+    {
+        fb::Transaction tr(db);
+        for (const char* g : {"GRANT SELECT, UPDATE ON ISLEM TO \"AYSE\"", "GRANT SELECT ON ISLEM TO \"OKUR\"",
+                              "GRANT SELECT ON CARI TO \"KASA\""})
+            fb::execSql(tr, QString::fromLatin1(g));
+        tr.commit();
+    }
+    const UpdateSonucu s = guncelle();
+    EXPECT_EQ(s.hatalar, QStringList());
+    EXPECT_EQ(s.eksikler, QStringList{QStringLiteral("Update12")});
+    {
+        fb::Transaction tr(db);
+        EXPECT_EQ(satirlar(tr, QStringLiteral(
+                      "SELECT TRIM(RDB$USER), LIST(TRIM(RDB$PRIVILEGE), '')\n"
+                      "FROM (SELECT * FROM RDB$USER_PRIVILEGES ORDER BY RDB$PRIVILEGE)\n"
+                      "WHERE RDB$USER_TYPE = 8 AND RDB$RELATION_NAME = 'ISLEM_ASAMA'\n"
+                      "AND RDB$USER IN ('AYSE', 'OKUR', 'KASA')\n"
+                      "GROUP BY 1 ORDER BY 1")),
+                  (QStringList{QStringLiteral("AYSE IS"), QStringLiteral("OKUR IS")}));
+        tr.commit();
+    }
+    // The staff grants aside, the database is now what a new one is.
+    QStringList simdi = sema(db);
+    EXPECT_LINES(simdi, yeniHali);
+    const UpdateSonucu ikinci = guncelle();
+    EXPECT_EQ(ikinci.eksikler, QStringList());
+    EXPECT_EQ(ikinci.komutlar, QStringList());
+    EXPECT_LINES(sema(db), simdi);
+}
+
 TEST_F(UpdateKontrolTest, DatabaseWithDollarRateButNoVatModeSkipsScriptTwo)
 {
     enEskiKur();

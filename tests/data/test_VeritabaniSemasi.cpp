@@ -370,6 +370,14 @@ CARI_BAKIYE
   TUTAR_BRC double
   TUTAR_ALC double
   ADET integer notnull
+ISLEM_ASAMA
+  BLKODU double key
+  BLISLEMKODU double notnull
+  ASAMA text tr
+  TARIHI date
+  SAATI time
+  PERSONEL_KODU text 25 tr
+  MAKINA_ADI text 64 tr
 )";
 
 const char* const DosyaTablolari = R"(
@@ -506,7 +514,7 @@ TEST_F(SemaTest, GeneratorsStartAtZeroExceptTheDeletionLog)
                            "ISLEMSABIT_GEN", "ISLEM_GEN", "ISLEMNO_GEN", "ISLEM_DETAY_GEN", "ISLEMDISACIKLAMA_GEN",
                            "FATURA_GEN", "FATURAHR_GEN", "FATURAKODU_GEN", "STOK_GEN", "STOKKODU_GEN",
                            "STOK_HR_GEN", "STOKGRUP_GEN", "STOKALTGRUP_GEN", "PERSONEL_GEN", "UPDATEGEN001",
-                           "CARI_BAKIYE_GEN"})
+                           "CARI_BAKIYE_GEN", "ISLEM_ASAMA_GEN"})
         beklenen[QLatin1String(ad)] = 0;
     beklenen[QStringLiteral("DELETE_LOG_GEN")] = 1;
 
@@ -536,7 +544,8 @@ TEST_F(SemaTest, IndexesBesidesConstraintsAreThoseTheProgramReadsBy)
                               "IX_CARIHR_HEKIM_TARIH ON CARIHR(BLCRKODU,TARIHI,BLCHKODU)",
                               "IX_CARIHR_HEKIM_TARIH_D ON CARIHR(BLCRKODU,TARIHI,BLCHKODU) desc",
                               "IX_ISLEM_HEKIM_TARIH_D ON ISLEM(BLCRKODU,KAYITTARIHI) desc",
-                              "IX_CARI_BAKIYE_BLCRKODU ON CARI_BAKIYE(BLCRKODU)"};
+                              "IX_CARI_BAKIYE_BLCRKODU ON CARI_BAKIYE(BLCRKODU)",
+                              "IX_ISLEM_ASAMA_IS_TARIH ON ISLEM_ASAMA(BLISLEMKODU,TARIHI)"};
     beklenen.sort();
     EXPECT_LINES(sematest::indeksler(tr), beklenen);
     fb::Transaction tr2(dosya);
@@ -621,8 +630,9 @@ TEST_F(SemaTest, NewDatabaseHoldsNoRowsButTheVerifier)
     QStringList tablolar;
     while (st.fetch())
         tablolar << st.value(0).toString();
-    // twenty tables, the verifier, the kept balances and the staff names' view
-    ASSERT_EQ(tablolar.size(), 23);
+    // twenty tables, the verifier, the kept balances, the jobs' stage history
+    // and the staff names' view
+    ASSERT_EQ(tablolar.size(), 24);
     for (const QString& t : tablolar) {
         const qint64 beklenen = t == QLatin1String("YETKILI_SIFRE") ? 1 : 0;
         EXPECT_EQ(fb::scalar(tr, QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)).toLongLong(), beklenen)

@@ -133,6 +133,8 @@ TEST_F(PersonelTest, SadeceEklemeYetkisi)
     EXPECT_FALSE(haklar(u).contains(QStringLiteral("PERSONEL")));
     EXPECT_EQ(haklar(u).value(QStringLiteral("PERSONEL_ADLARI")), QStringLiteral("S"));
     EXPECT_EQ(haklar(u).value(QStringLiteral("DELETE_LOG")), QStringLiteral("IS"));
+    // The jobs' stage history is only added to, whatever the flags.
+    EXPECT_EQ(haklar(u).value(QStringLiteral("ISLEM_ASAMA")), QStringLiteral("IS"));
     YetkileriYaz(genel->Dental_DB, &dosyaDb, u, {});
     EXPECT_EQ(haklar(u).value(QStringLiteral("CARI")), QStringLiteral("S"));
     EXPECT_EQ(haklar(dosyaDb, u).value(QStringLiteral("DOSYA")), QStringLiteral("S"));
