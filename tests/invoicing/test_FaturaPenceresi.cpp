@@ -7,6 +7,7 @@
 #include "components/KartGezgini.h"
 #include "components/OVRXDBGrid.h"
 #include "invoicing/FaturaKurallari.h"
+#include "invoicing/ui/F_FaturaU.h"
 #include "invoicing/ui/FaturaPencereleri.h"
 #include "invoicing/ui/K_FaturaU.h"
 #include "jobs/ui/F_IslemU.h"
@@ -134,6 +135,52 @@ TEST_F(FaturaPenceresiTest, TopluFaturalandirma)
     EXPECT_TRUE(aciklama == QStringLiteral("IS-10,IS-11") || aciklama == QStringLiteral("IS-11,IS-10")) << aciklama.toStdString();
     // Listed again, the invoiced jobs are gone from the uninvoiced list.
     EXPECT_EQ(liste.liste().recordCount(), 0);
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+}
+
+// An invoice made from jobs, opened again from the sales invoice list and
+// saved with a new line, stays a jobs invoice: even with "Satış Faturası
+// Cari Harekete Aktarılsın" on, it writes no account movement (the jobs'
+// lines are on the doctor's account already).
+TEST_F(FaturaPenceresiTest, IsFaturasiListedenAcilipKaydedilinceCariHareketYazmaz)
+{
+    OpenKey = 1;
+    {
+        TK_IslemF kart(*genel);
+        kart.show();
+        olaylar();
+        ASSERT_TRUE(genel->Islem_Ds.locate(QStringLiteral("BLKODU"), 10));
+        kaydetVeKapat([](TK_FaturaF&) {});
+        bul(kart, "Faturalandir")->click();
+        kart.close();
+    }
+    ASSERT_EQ(sayi(QStringLiteral("FATURA"), QStringLiteral("OTOFATURA=1")), 1);
+    if (!genel->Ayar_Ds.isOpen())
+        genel->Ayar_Ds.open();
+    genel->Ayar_Ds.edit();
+    genel->Ayar_Ds.field(QStringLiteral("SATISEK")).setValue(QStringLiteral("1"));
+    genel->Ayar_Ds.post();
+
+    TF_FaturaF liste(*genel);
+    liste.show();
+    olaylar();
+    liste.Filtrele();
+    ASSERT_EQ(liste.liste().recordCount(), 1);
+    kaydetVeKapat([this](TK_FaturaF& f) {
+        mesajlar.temizle();
+        f.YeniFatura();  // still in jobs mode
+        EXPECT_EQ(mesajlar.metinler(),
+                  QStringList{QStringLiteral("İşlem faturalandırma yaparken yeni fatura ekleyemezsiniz")});
+        FaturaSatiri s;
+        s.cinsi = QStringLiteral("Model");
+        s.miktar = 1;
+        s.fiyat = 25;
+        f.duzenleme().satirEkle(s);
+    });
+    liste.acDugmesi()->click();
+    EXPECT_EQ(sayi(QStringLiteral("FATURAHR")), 3);
+    EXPECT_EQ(sayi(QStringLiteral("FATURA"), QStringLiteral("OTOFATURA=1")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("CARIHR"), QStringLiteral("BLFTKODU>0")), 0);
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
 }
 
