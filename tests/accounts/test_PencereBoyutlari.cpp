@@ -43,7 +43,10 @@
 #include "staff/PersonelKurallari.h"
 #include "jobs/ui/A_IslemAraU.h"
 #include "jobs/ui/IslemDosyalariSayfasi.h"
+#include "data/AktarimAnahtarlari.h"
+#include "jobs/IslemKurallari.h"
 #include "jobs/ui/K_IslemSabitU.h"
+#include "jobs/ui/K_IslemU.h"
 #include "jobs/ui/K_IslemStokU.h"
 #include "jobs/ui/K_RenkU.h"
 #include "stock/ui/A_StokAraU.h"
@@ -77,12 +80,15 @@
 namespace {
 
 const bool PersonelKurallariKayitli = (PersonelKurallariniEkle(), true);
+// The job card's table rules, as the program has them when the card opens.
+const bool IslemKurallariKayitli = (IslemKurallariniEkle(), true);
 
 class PencereBoyutuTest : public CariTest {
 protected:
     PencereBoyutuTest()
     {
         (void)PersonelKurallariKayitli;
+        (void)IslemKurallariKayitli;
         ProgramDiziniAyarla(program.path());
         dosyaDb.attach(lab.dosya());
         arayuzHataIsleyiciAta([](std::exception_ptr) {});
@@ -99,6 +105,7 @@ protected:
 TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
 {
     yaz(QStringLiteral("INSERT INTO CARIGRUP (BLCGKODU, GRUP_ADI) VALUES (1, 'EGE')"), {});
+    cariYaz(1, QStringLiteral("C1"), QStringLiteral("Ali Diş Kliniği"));
     genel->CariGrup_Ds.open();
     genel->StokGrup_Ds.open();
     TOvFiltreEdit filtre;
@@ -143,6 +150,10 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"IslemDosyalariSayfasi", [&] { return new TIslemDosyalariSayfasi(*genel); }},
         {"A_IslemAraF", [&] { return new TA_IslemAraF(*genel); }},
         {"K_IslemSabitF", [&] { return new TK_IslemSabitF(*genel); }},
+        {"K_IslemF", [&] {
+             OpenKey = 1;  // opened on a doctor, as the job card always is
+             return new TK_IslemF(*genel);
+         }},
         {"K_RenkF", [&] { return new TK_RenkF(*genel); }},
         {"K_KasaHrF", [&] { return new TK_KasaHrF(*genel); }},
         {"F_KasaF günlük", [&] { return new TF_KasaF(*genel, true); }},
