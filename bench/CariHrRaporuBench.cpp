@@ -9,7 +9,7 @@
 
 #include "accounts/CariHrKurallari.h"
 #include "accounts/F_CariHrkU.h"
-#include "components/OVRXDBGrid.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/D_GenelU.h"
 #include "data/VeritabaniSemasi.h"
 

@@ -16,7 +16,7 @@
 
 #include "BenchLaboratuvari.h"
 
-#include "accounts/CariBakiye.h"
+#include "data/CariBakiye.h"
 #include "accounts/CariSorgulari.h"
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"

@@ -6,7 +6,7 @@
 //
 //   cmake -DKAVELMONT_BENCH=ON ... && build/bench/bench_grid [--rows=N]
 
-#include "components/OVRXDBGrid.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "platform/dataset/Query.h"
 #include "platform/firebird/Firebird.h"
 

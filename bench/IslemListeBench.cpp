@@ -9,7 +9,7 @@
 //   build-rel/bench/bench_islem_liste
 #include "BenchLaboratuvari.h"
 
-#include "components/OVRXDBGrid.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/D_GenelU.h"
 #include "data/SqlSatirlari.h"
 #include "data/VeritabaniSemasi.h"

@@ -1,12 +1,22 @@
 # One static library per source folder: every .cpp of the folder is part of it,
 # so adding a unit needs no edit here.
 function(kv_library name)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+  # FOLDERS: subfolders whose units belong to the same library (a library
+  # grouped into rooms a reader recognises, still built as one).
+  cmake_parse_arguments(A "" "" "DEPS;FOLDERS" ${ARGN})
+  set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(f IN LISTS A_FOLDERS)
+    list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+  endforeach()
+  set(srcs)
+  set(hdrs)
+  foreach(d IN LISTS dirs)
+    file(GLOB s CONFIGURE_DEPENDS ${d}/*.cpp)
+    file(GLOB h CONFIGURE_DEPENDS ${d}/*.h ${d}/*.ui)
+    list(APPEND srcs ${s})
+    list(APPEND hdrs ${h})
+  endforeach()
   if(srcs)
-    file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
     add_library(${name} STATIC ${srcs} ${hdrs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${A_DEPS})

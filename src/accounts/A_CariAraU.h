@@ -3,7 +3,7 @@
 // query CariAra_Q filtered by one field, the chosen field remembered per
 // workstation in IniDizini + "FormStorageA_CariAraF.ini".
 
-#include "components/AramaPenceresi.h"
+#include "components/window/AramaPenceresi.h"
 
 #include <memory>
 

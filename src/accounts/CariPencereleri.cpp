@@ -1,6 +1,10 @@
 #include "accounts/CariPencereleri.h"
 
 #include "accounts/A_CariAraU.h"
+#include "accounts/F_BakiyeU.h"
+#include "accounts/F_CariU.h"
+#include "accounts/K_CariU.h"
+#include "data/D_GenelU.h"
 #include "accounts/F_CariHrkAnaliziU.h"
 #include "accounts/F_CariHrkU.h"
 #include "accounts/K_CariHrkU.h"
@@ -10,6 +14,12 @@
 
 void CariPencereleriniKaydet()
 {
+    Pencereler().kaydet(PencereAdi::CariKarti,
+                        [](TD_Genel& genel, const QVariantMap&) { CariKartiAc(genel, genel.dosyaVeritabani()); });
+    Pencereler().kaydet(PencereAdi::CariListesi,
+                        [](TD_Genel& genel, const QVariantMap&) { CariListesiAc(genel, genel.dosyaVeritabani()); });
+    Pencereler().kaydet(PencereAdi::BakiyeListesi,
+                        [](TD_Genel& genel, const QVariantMap&) { BakiyeListesiAc(genel, genel.dosyaVeritabani()); });
     Pencereler().kaydet(PencereAdi::Grup, [](TD_Genel& genel, const QVariantMap& devir) {
         const GrupTablosu tablo = devir.value(QStringLiteral("tablo")).toString() == QLatin1String("KASAGRUP")
                                       ? GrupTablosu::Kasa

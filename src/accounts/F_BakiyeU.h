@@ -5,7 +5,7 @@
 // the chosen account, and both results published to the reports as
 // "CARIBAKIYE" (the list) and "CARIBAKIYEALT" (the totals).
 
-#include "components/ListePenceresi.h"
+#include "components/window/ListePenceresi.h"
 
 #include <memory>
 

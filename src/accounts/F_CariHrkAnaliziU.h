@@ -8,7 +8,7 @@
 // period table offered to the reports as "ANALIZ".
 
 #include "accounts/CariHrkAnalizi.h"
-#include "components/ListePenceresi.h"
+#include "components/window/ListePenceresi.h"
 
 #include <memory>
 

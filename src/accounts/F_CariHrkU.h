@@ -6,7 +6,7 @@
 // Reports read the rows as "CARIHR" and the totals as "CARIHRUST",
 // "CARIHRARA" and "CARIHRALT"; "ILKTARIH" / "SONTARIH" give the date range.
 
-#include "components/ListePenceresi.h"
+#include "components/window/ListePenceresi.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // Siralama.Ini), the grid, the record count, the card, and the result
 // published to the reports as "CARILISTE".
 
-#include "components/ListePenceresi.h"
+#include "components/window/ListePenceresi.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include "accounts/CariSorgulari.h"
 #include "accounts/K_GrupU.h"
-#include "components/OVRXDBGrid.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/D_GenelU.h"
 #include "platform/text/TurkceMetin.h"
 

@@ -2,7 +2,7 @@
 // The sub-groups of the current account group (CARIGRUP_ALT rows whose parent
 // name equals the group's name in Turkish upper case).
 
-#include "components/KartPenceresi.h"
+#include "components/window/KartPenceresi.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 // its account). A payment ("Tahsilat") starts as a new credit movement with
 // the cursor in the amount.
 
-#include "components/KartPenceresi.h"
+#include "components/window/KartPenceresi.h"
 
 #include <memory>
 

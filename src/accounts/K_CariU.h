@@ -3,7 +3,7 @@
 // Cari_Ds: the account's fields on three tabs, its photo, its balance per
 // currency, and the record buttons, which follow the account list's order.
 
-#include "components/KartPenceresi.h"
+#include "components/window/KartPenceresi.h"
 
 #include <QImage>
 

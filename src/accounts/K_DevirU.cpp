@@ -3,7 +3,7 @@
 #include "ui_K_DevirU.h"
 
 #include "accounts/CariHrKurallari.h"
-#include "components/GenelPencere.h"
+#include "components/window/GenelPencere.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
 #include "data/ParaFormati.h"

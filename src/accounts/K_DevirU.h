@@ -3,7 +3,7 @@
 // Cari_Ds as one movement of kind "Devir" (DEVIR "1"), saved through the
 // shared movement dataset, so every movement rule holds for it.
 
-#include "components/PencereCercevesi.h"
+#include "components/window/PencereCercevesi.h"
 
 #include <memory>
 

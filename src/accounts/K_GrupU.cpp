@@ -3,12 +3,12 @@
 #include "ui_K_GrupU.h"
 
 #include "accounts/K_AltGrupU.h"
-#include "components/AlanBaglama.h"
-#include "components/OVRXDBGrid.h"
-#include "components/OvDurumCubugu.h"
+#include "components/window/AlanBaglama.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/window/OvDurumCubugu.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
-#include "components/GenelPencere.h"
+#include "components/window/GenelPencere.h"
 
 #include <QPushButton>
 

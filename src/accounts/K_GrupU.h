@@ -2,7 +2,7 @@
 // The group window: account groups (CARIGRUP) or cash groups (KASAGRUP) on
 // their shared dataset, with the sub-groups of an account group.
 
-#include "components/KartPenceresi.h"
+#include "components/window/KartPenceresi.h"
 
 #include <memory>
 

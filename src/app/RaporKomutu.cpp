@@ -1,7 +1,6 @@
 #include "app/RaporKomutu.h"
 
-#include "accounts/F_CariU.h"
-#include "components/ListePenceresi.h"
+#include "components/window/ListePenceresi.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"
@@ -20,7 +19,6 @@
 #include "reports/ui/OvRapor.h"
 #include "shell/AnaFormU.h"
 #include "shell/Baslangic.h"
-#include "stock/ui/StokPencereleri.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -318,13 +316,7 @@ int RaporKomutuCalistir(const QStringList& argumanlar)
     AltSistemleriKur();
     TD_Genel genel([] { return OturumKimligi{QStringLiteral("Yetkili"), {}, {}}; });
     TD_Resim resim;
-    StokPencereleriniKaydet(&resim.Dosya_DB);
-    // The account list is opened by the main menu itself (it needs the
-    // attachments database), not through the registry.
-    if (!Pencereler().varMi(PencereAdi::CariListesi))
-        Pencereler().kaydet(PencereAdi::CariListesi, [&resim](TD_Genel& g, const QVariantMap&) {
-            CariListesiAc(g, &resim.Dosya_DB);
-        });
+    genel.DosyaVeritabani = [&resim] { return &resim.Dosya_DB; };
     const QString sifre = qEnvironmentVariableIsEmpty("KAVELMONT_DB_PASSWORD")
                               ? QStringLiteral("masterkey")
                               : qEnvironmentVariable("KAVELMONT_DB_PASSWORD");

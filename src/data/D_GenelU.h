@@ -64,6 +64,12 @@ public:
     void Dental_DBBaglan(const fb::ConnectParams& parametreler);
     // Closes every dataset, ends every transaction (rolled back) and detaches.
     void Dental_DBKes();
+    // The attachments database "DOSYA.FDB" beside the laboratory, set by
+    // whoever owns it (the main window with its attachments module): cards
+    // that store files and are opened by name (accounts, staff, stock) reach
+    // it through dosyaVeritabani(), nullptr when the program has none.
+    std::function<fb::Database*()> DosyaVeritabani;
+    fb::Database* dosyaVeritabani() const { return DosyaVeritabani ? DosyaVeritabani() : nullptr; }
 
     // ---- transactions and statements -----------------------------------------
     fb::Transaction Dental_Tr;    // every dataset, query and statement below unless stated

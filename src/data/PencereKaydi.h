@@ -25,8 +25,18 @@ class TD_Genel;
 
 // The names windows are registered under: their class names.
 namespace PencereAdi {
+// The account card, the account list and the balances list.
 inline const QString CariKarti = QStringLiteral("TK_CariF");
 inline const QString CariListesi = QStringLiteral("TF_CariF");
+inline const QString BakiyeListesi = QStringLiteral("TF_BakiyeF");
+// The settings window "Genel Ayarlar" (modal).
+inline const QString Ayarlar = QStringLiteral("TK_PrgAyarF");
+// The shade and the procedure constants windows (modal).
+inline const QString Renk = QStringLiteral("TK_RenkF");
+inline const QString IslemSabitleri = QStringLiteral("TK_IslemSabitF");
+// The SMS gateway program, started without waiting; hand-over "parametre":
+// what it is to do (SmsGecitParametresi, messaging/SmsGecit.h).
+inline const QString SmsGecidi = QStringLiteral("smsgecit");
 // Hand-over "tablo": "CARIGRUP" or "KASAGRUP"; "yeniGrup": a name to add.
 inline const QString Grup = QStringLiteral("TK_GrupF");
 inline const QString PersonelKarti = QStringLiteral("TK_PersonelF");

@@ -1,7 +1,7 @@
 #include "maintenance/VeritabaniBakimF.h"
 
-#include "components/OVFormHeader.h"
-#include "components/OVProgress.h"
+#include "components/window/OVFormHeader.h"
+#include "components/window/OVProgress.h"
 #include "maintenance/VeritabaniBakimi.h"
 #include "platform/desktop/DosyaAcici.h"
 #include "data/MesajServisi.h"

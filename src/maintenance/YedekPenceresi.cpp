@@ -1,6 +1,6 @@
 #include "maintenance/YedekPenceresi.h"
 
-#include "components/OVFormHeader.h"
+#include "components/window/OVFormHeader.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

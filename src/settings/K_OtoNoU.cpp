@@ -2,9 +2,9 @@
 
 #include "ui_K_OtoNoU.h"
 
-#include "components/OvWinButton.h"
+#include "components/edits/OvWinButton.h"
 #include "data/D_GenelU.h"
-#include "components/GenelPencere.h"
+#include "components/window/GenelPencere.h"
 #include "data/Numaralama.h"
 
 #include <QKeyEvent>

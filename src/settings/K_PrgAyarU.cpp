@@ -2,12 +2,12 @@
 
 #include "ui_K_PrgAyarU.h"
 
-#include "components/OVFormHeader.h"
-#include "components/OvWinButton.h"
+#include "components/window/OVFormHeader.h"
+#include "components/edits/OvWinButton.h"
 #include "data/AyarIni.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
-#include "components/GenelPencere.h"
+#include "components/window/GenelPencere.h"
 #include "settings/K_OtoNoU.h"
 #include "data/Numaralama.h"
 #include "platform/binders/Binders.h"

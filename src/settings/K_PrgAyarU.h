@@ -6,7 +6,7 @@
 
 #include "data/AyarKurallari.h"
 
-#include "components/KartPenceresi.h"
+#include "components/window/KartPenceresi.h"
 
 #include <memory>
 

@@ -1,26 +1,19 @@
 #include "shell/AnaFormU.h"
 
-#include "accounts/F_BakiyeU.h"
-#include "accounts/F_CariU.h"
-#include "accounts/K_CariU.h"
-#include "accounts/K_GrupU.h"
 #include "data/Dizinler.h"
-#include "components/GridMenusu.h"
-#include "components/MenuEtiketi.h"
-#include "components/OVFormHeader.h"
-#include "components/OVOzelMenu.h"
-#include "components/OvWinButton.h"
-#include "components/ResimListesi.h"
+#include "components/grid/GridMenusu.h"
+#include "components/menu/MenuEtiketi.h"
+#include "components/window/OVFormHeader.h"
+#include "components/menu/OVOzelMenu.h"
+#include "components/edits/OvWinButton.h"
+#include "components/edits/ResimListesi.h"
 #include "data/Sabitler.h"
 #include "data/CariBakiyeOzeti.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
 #include "data/GenelSistem.h"
-#include "settings/K_PrgAyarU.h"
 #include "data/Oturum.h"
 #include "jobs/D_ResimU.h"
-#include "jobs/ui/K_IslemSabitU.h"
-#include "jobs/ui/K_RenkU.h"
 #include "maintenance/OVIBYedek.h"
 #include "maintenance/YedekMotoru.h"
 #include "maintenance/YedekServisi.h"
@@ -38,7 +31,6 @@
 #include "shell/KavelmontUygulamasi.h"
 #include "shell/OtoYedekKurali.h"
 #include "messaging/SmsGecit.h"
-#include "staff/K_PersonelU.h"
 #include "notes/ui/OvNot.h"
 #include "tools/OvAraclar.h"
 #include "tools/YardimU.h"
@@ -51,6 +43,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QLinearGradient>
 #include <QMenuBar>
 #include <QPainter>
@@ -187,6 +180,12 @@ TAnaF::TAnaF(ProgramModulleri& moduller, bool baslangicMesaji, QWidget* ebeveyn)
       baslikResimleri_(baslikResimleriYap())
 {
     aktifAnaPencere = this;
+    // Windows opened by name reach the attachments through the laboratory
+    // module (unless whoever made the modules has already said where they are).
+    if (moduller_.resim && !moduller_.genel->DosyaVeritabani)
+        moduller_.genel->DosyaVeritabani = [r = QPointer<TD_Resim>(moduller_.resim)] {
+            return r ? &r->Dosya_DB : nullptr;
+        };
     // Every window's set-up, wait window and print slots go through here.
     oncekiServis_ = PencereServisi::degistir(this);
     // The report component answers every print slot (through yazdir) with the
@@ -443,11 +442,6 @@ void TAnaF::eylemleriBagla()
     bagla(A::OturumuKapat, [this] { OturumuKapatClick(); });
     bagla(A::AracCubuguDuzenle, [this] { aracCubuguDuzenle(); });
     bagla(A::AracCubuguSifirla, [this] { aracCubuguSifirla(); });
-    bagla(A::GenelAyarlar, [this] { AyarPenceresiAc(*moduller_.genel, this); });
-    bagla(A::PersonelKayit, [this] { PersonelKartiAc(*moduller_.genel, moduller_.resim->Dosya_DB, this); });
-    bagla(A::CariKartKaydi, [this] { CariKartiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
-    bagla(A::CariKartArama, [this] { CariListesiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
-    bagla(A::BakiyelerListesi, [this] { BakiyeListesiAc(*moduller_.genel, &moduller_.resim->Dosya_DB); });
     bagla(A::CariHareketGirisi, [this] { ::Pencereler().ac(PencereAdi::CariHareket, *moduller_.genel); });
     bagla(A::CariHareketRaporu, [this] { ::Pencereler().ac(PencereAdi::CariHareketRaporu, *moduller_.genel); });
     bagla(A::EskiCariHareketler, [this] {
@@ -469,9 +463,20 @@ void TAnaF::eylemleriBagla()
             ::Pencereler().ac(PencereAdi::ProvaRapor, *moduller_.genel, {{QStringLiteral("onek"), onek}});
         });
     bagla(A::CariBakiyeDenetimi, [this] { IslemYap([this] { CariBakiyeDenetimi(moduller_.genel->Dental_DB); }); });
-    bagla(A::CariGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Cari); });
-    bagla(A::KasaGruplari, [this] { GrupPenceresiAc(*moduller_.genel, GrupTablosu::Kasa); });
-    for (const auto& [oge, pencere] : {std::pair{A::StokKayit, PencereAdi::StokKarti},
+    for (const auto& [oge, tablo] : {std::pair{A::CariGruplari, "CARIGRUP"}, std::pair{A::KasaGruplari, "KASAGRUP"}})
+        bagla(oge, [this, tablo = QString::fromLatin1(tablo)] {
+            ::Pencereler().ac(PencereAdi::Grup, *moduller_.genel, {{QStringLiteral("tablo"), tablo}});
+        });
+    // The windows opened with no hand-over, each by its registered name (an
+    // item whose subsystem registered nothing stays unbound).
+    for (const auto& [oge, pencere] : {std::pair{A::GenelAyarlar, PencereAdi::Ayarlar},
+                                       std::pair{A::PersonelKayit, PencereAdi::PersonelKarti},
+                                       std::pair{A::CariKartKaydi, PencereAdi::CariKarti},
+                                       std::pair{A::CariKartArama, PencereAdi::CariListesi},
+                                       std::pair{A::BakiyelerListesi, PencereAdi::BakiyeListesi},
+                                       std::pair{A::RenkKayit, PencereAdi::Renk},
+                                       std::pair{A::IslemSabitleri, PencereAdi::IslemSabitleri},
+                                       std::pair{A::StokKayit, PencereAdi::StokKarti},
                                        std::pair{A::StokHareketGirisi, PencereAdi::StokHareketKarti},
                                        std::pair{A::StokGrupKaydi, PencereAdi::StokGrup},
                                        std::pair{A::StokHareketleri, PencereAdi::StokHareketListesi},
@@ -493,17 +498,18 @@ void TAnaF::eylemleriBagla()
             bagla(oge, [this, gunluk] {
                 ::Pencereler().ac(PencereAdi::KasaRaporu, *moduller_.genel, {{QStringLiteral("gunluk"), gunluk}});
             });
-    bagla(A::RenkKayit, [this] { RenkPenceresiAc(*moduller_.genel, this); });
-    bagla(A::IslemSabitleri, [this] { IslemSabitPenceresiAc(*moduller_.genel, this); });
     bagla(A::SifreDegistirme, [this] { sifreDegistir(); });
     bagla(A::Yedekleme, [this] { yedekle(); });
     bagla(A::GeriYukleme, [this] { geriYukle(); });
-    bagla(A::TekSms, [] { SmsGecitCalistir(SmsGecitParametresi::TekSms); });
+    if (::Pencereler().varMi(PencereAdi::SmsGecidi))
+        for (const auto& [oge, parametre] :
+             {std::pair{A::TekSms, SmsGecitParametresi::TekSms}, std::pair{A::SmsRapor, SmsGecitParametresi::Rapor},
+              std::pair{A::SmsKontor, SmsGecitParametresi::Kontor}, std::pair{A::SmsHesabi, SmsGecitParametresi::Ayar}})
+            bagla(oge, [this, parametre] {
+                ::Pencereler().ac(PencereAdi::SmsGecidi, *moduller_.genel, {{QStringLiteral("parametre"), parametre}});
+            });
     if (::Pencereler().varMi(PencereAdi::TopluSms))
         bagla(A::TopluSms, [this] { ::Pencereler().ac(PencereAdi::TopluSms, *moduller_.genel); });
-    bagla(A::SmsRapor, [] { SmsGecitCalistir(SmsGecitParametresi::Rapor); });
-    bagla(A::SmsKontor, [] { SmsGecitCalistir(SmsGecitParametresi::Kontor); });
-    bagla(A::SmsHesabi, [] { SmsGecitCalistir(SmsGecitParametresi::Ayar); });
     bagla(A::AraclarMenusunuDuzenle, [this] {
         OvAraclar1->MenuDuzenle(this);
         agaciDoldur();
@@ -513,8 +519,8 @@ void TAnaF::eylemleriBagla()
     bagla(QStringLiteral("NotlariGizle1"), [this] { OvNot1->NotlariGizle(); });
     bagla(A::Hakkinda, [this] { ::Pencereler().ac(PencereAdi::Hakkinda, *moduller_.genel); });
     bagla(A::SurumKontrol, [this] { ::Pencereler().ac(PencereAdi::SurumKontrol, *moduller_.genel); });
-    bagla(A::Yardim, [this] { YardimAc(YardimIcindekiler, this); });
-    bagla(A::Irtibat, [this] { YardimAc(YardimIrtibat, this); });
+    for (const auto& [oge, sayfa] : {std::pair{A::Yardim, YardimIcindekiler}, std::pair{A::Irtibat, YardimIrtibat}})
+        bagla(oge, [this, sayfa] { ::Pencereler().ac(PencereAdi::Yardim, *moduller_.genel, {{QStringLiteral("sayfa"), sayfa}}); });
     bagla(A::WebSitesi, [] { QDesktopServices::openUrl(QUrl(WebAdresi)); });
     bagla(A::Kapat, [this] { ProgramiKapat(); });
 

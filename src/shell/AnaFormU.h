@@ -5,7 +5,7 @@
 // (the start-up message, the login), its end ("Oturumu Kapat"), the backups
 // and the services other windows use (FormAyar, the report data, YaziciRenk).
 
-#include "components/PencereServisleri.h"
+#include "components/window/PencereServisleri.h"
 #include "shell/Baslangic.h"
 #include "data/PencereKaydi.h"
 

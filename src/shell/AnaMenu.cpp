@@ -1,6 +1,6 @@
 #include "shell/AnaMenu.h"
 
-#include "components/MenuEtiketi.h"
+#include "components/menu/MenuEtiketi.h"
 #include "platform/text/Hizlandirici.h"
 
 #include <QStringList>

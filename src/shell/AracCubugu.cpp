@@ -1,7 +1,7 @@
 #include "shell/AracCubugu.h"
 
-#include "components/MenuEtiketi.h"
-#include "components/OvSpeedButton.h"
+#include "components/menu/MenuEtiketi.h"
+#include "components/edits/OvSpeedButton.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "shell/AracCubuguKurallari.h"
 
-#include "components/MenuEtiketi.h"
+#include "components/menu/MenuEtiketi.h"
 #include "platform/text/IniFile.h"
 #include "shell/AnaMenu.h"
 

@@ -12,6 +12,7 @@
 #include "data/Sabitler.h"
 #include "data/AyarKurallari.h"
 #include "data/D_GenelU.h"
+#include "settings/AyarPencereleri.h"
 #include "settings/K_PrgAyarU.h"
 #include "data/Oturum.h"
 #include "data/Dizinler.h"
@@ -22,7 +23,7 @@
 #include "jobs/IslemKurallari.h"
 #include "jobs/ui/IslemPencereleri.h"
 #include "maintenance/GeriYuklemeGunlugu.h"
-#include "staff/F_DeleteLogU.h"
+#include "staff/PersonelPencereleri.h"
 #include "staff/PersonelKurallari.h"
 #include "stock/StokKurallari.h"
 #include "stock/ui/StokPencereleri.h"
@@ -48,14 +49,16 @@ void AltSistemleriKur()
     FaturaKurallariniEkle();
     PersonelKurallariniEkle();
     // The windows subsystems open in each other, by name.
+    AyarPencereleriniKaydet();
+    PersonelPencereleriniKaydet();
     CariPencereleriniKaydet();
     IslemPencereleriniKaydet();
+    StokPencereleriniKaydet();
     AracPencereleriniKaydet();
     MesajPencereleriniKaydet();
     KasaPencereleriniKaydet();
     FaturaListePencereleriniKaydet();
     FaturaPencereleriniKaydet();
-    SilmeLoguPenceresiniKaydet();
     GrafikPenceresiniKaydet();
     MailPenceresiniKaydet();
 }
@@ -84,7 +87,6 @@ int ProgramiCalistir(QApplication& uygulama, const AnaPencereYapici& anaPencereY
     TD_Resim resim;
     moduller.genel = &genel;
     moduller.resim = &resim;
-    StokPencereleriniKaydet(&resim.Dosya_DB);
     if (auto* kavelmont = dynamic_cast<KavelmontUygulamasi*>(&uygulama))
         kavelmont->hataYakalayici().genelAta(&genel);
     // A desktop logout or `kill` ends the program in order, whatever window is open.

@@ -23,9 +23,8 @@ struct ProgramModulleri {
     KomutSatiri komut;
 };
 
-// The subsystems' table rules and the windows they open in each other, by
-// name; the stock windows need the attachments database and are registered
-// with it (StokPencereleriniKaydet). Before the data module is made.
+// The subsystems' table rules and the windows they open in each other and
+// the main menu opens, by name. Before the data module is made.
 void AltSistemleriKur();
 
 using AnaPencereYapici = std::function<std::unique_ptr<QWidget>(ProgramModulleri&)>;

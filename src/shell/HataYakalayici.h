@@ -6,7 +6,7 @@
 // recovery steps and re-enables the window in front. The silent refusal is
 // neither shown nor logged.
 
-#include "components/PencereServisleri.h"
+#include "components/window/PencereServisleri.h"
 #include "shell/HataKurallari.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 #include "ui_K_YardimU.h"
 
 #include "data/Dizinler.h"
-#include "components/OVFormHeader.h"
+#include "components/window/OVFormHeader.h"
 #include "data/Sabitler.h"
 #include "platform/text/Cp1254.h"
 

@@ -1,6 +1,6 @@
 #include "KavelmontUygulamasi.h"
 
-#include "components/DialogCercevesi.h"
+#include "components/window/DialogCercevesi.h"
 #include "platform/binders/TarihKutusu.h"
 #include "platform/dataset/Exceptions.h"
 

@@ -4,7 +4,7 @@
 // handler instead of ending the program. The dataset layer's binders hand
 // their errors to the same handler.
 
-#include "components/KutuMesajServisi.h"
+#include "components/window/KutuMesajServisi.h"
 #include "shell/HataYakalayici.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 // ("Listelenen Logları Sil"), and the server refuses the purge to staff.
 // The listed rows are offered to the reports as "DELETELOG".
 
-#include "components/ListePenceresi.h"
+#include "components/window/ListePenceresi.h"
 #include "staff/SilmeLoguListesi.h"
 
 #include <optional>

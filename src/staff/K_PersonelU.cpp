@@ -2,13 +2,13 @@
 
 #include "ui_K_PersonelU.h"
 
-#include "components/AlanBaglama.h"
-#include "components/KartGezgini.h"
-#include "components/OVRXDBGrid.h"
-#include "components/OvBitBtn.h"
+#include "components/window/AlanBaglama.h"
+#include "components/window/KartGezgini.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/edits/OvBitBtn.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
-#include "components/GenelPencere.h"
+#include "components/window/GenelPencere.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/text/TurkceMetin.h"
 #include "staff/PersonelKurallari.h"
@@ -321,9 +321,9 @@ namespace {
 TK_PersonelF* K_PersonelF = nullptr;
 }
 
-void PersonelKartiAc(TD_Genel& genel, fb::Database& dosyaDb, QWidget* ebeveyn)
+void PersonelKartiAc(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
 {
     PersonelKurallari& k = PersonelKurallariAl(genel);
-    k.dosyaDb = &dosyaDb;
+    k.dosyaDb = dosyaDb;
     ModalAc(K_PersonelF, genel, ebeveyn);
 }

@@ -4,7 +4,7 @@
 // and a new password in the system box. The staff table's rules
 // (PersonelKurallari) do the server's part when the row is saved or deleted.
 
-#include "components/KartPenceresi.h"
+#include "components/window/KartPenceresi.h"
 
 #include <functional>
 #include <memory>
@@ -98,5 +98,6 @@ private:
 
 // The main window's "&Personel Kayıt": opens the staff card modally on the
 // data module, with the attachments database the rights also cover, and
-// frees it when it closes.
-void PersonelKartiAc(TD_Genel& genel, fb::Database& dosyaDb, QWidget* ebeveyn = nullptr);
+// frees it when it closes. Without the attachments database a save is
+// refused with a message (the rights could not be given on it).
+void PersonelKartiAc(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn = nullptr);

@@ -1,6 +1,6 @@
 #include "tools/AboutU.h"
 
-#include "components/OVFormHeader.h"
+#include "components/window/OVFormHeader.h"
 #include "data/Sabitler.h"
 #include "tools/SistemBellegi.h"
 

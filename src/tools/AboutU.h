@@ -5,7 +5,7 @@
 // second one with the team (a click on the picture or Ctrl+Alt+T shows and
 // hides it). "Tamam" and Esc close it.
 
-#include "components/PencereCercevesi.h"
+#include "components/window/PencereCercevesi.h"
 
 class QLabel;
 class QPushButton;

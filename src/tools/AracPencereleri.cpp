@@ -11,7 +11,7 @@
 #include "tools/YardimU.h"
 #include "tools/OvCalcMainU.h"
 
-#include "components/KartPenceresi.h"
+#include "components/window/KartPenceresi.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 // choosing a file also names the entry after it) and its key. "Tamam" writes
 // them into the entry; an empty name is refused.
 
-#include "components/PencereCercevesi.h"
+#include "components/window/PencereCercevesi.h"
 #include "tools/AraclarDosyasi.h"
 
 class QKeySequenceEdit;

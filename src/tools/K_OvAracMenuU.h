@@ -4,7 +4,7 @@
 // (only for a workstation entry) and "Kapat" (Esc). It edits the lists it is
 // given in place; the component writes the files after it closes.
 
-#include "components/PencereCercevesi.h"
+#include "components/window/PencereCercevesi.h"
 #include "tools/AraclarDosyasi.h"
 
 class QListWidget;

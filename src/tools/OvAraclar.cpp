@@ -1,6 +1,6 @@
 #include "tools/OvAraclar.h"
 
-#include "components/ResimListesi.h"
+#include "components/edits/ResimListesi.h"
 #include "data/Dizinler.h"
 #include "data/GenelMesaj.h"
 #include "data/GenelSistem.h"

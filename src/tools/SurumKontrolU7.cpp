@@ -1,6 +1,6 @@
 #include "tools/SurumKontrolU7.h"
 
-#include "components/OVFormHeader.h"
+#include "components/window/OVFormHeader.h"
 #include "data/GenelMesaj.h"
 #include "data/Sabitler.h"
 

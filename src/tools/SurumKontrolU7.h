@@ -5,7 +5,7 @@
 // fails or gets no answer in time is reported and the window closes; the
 // program never waits on it. Closing writes the settings back.
 
-#include "components/PencereCercevesi.h"
+#include "components/window/PencereCercevesi.h"
 #include "tools/SurumKontrol.h"
 
 #include <QPointer>

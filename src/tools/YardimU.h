@@ -4,7 +4,7 @@
 // is reported, never an empty window; links out of the help (web, mail) go to
 // the desktop's programs.
 
-#include "components/PencereCercevesi.h"
+#include "components/window/PencereCercevesi.h"
 
 #include <QUrl>
 

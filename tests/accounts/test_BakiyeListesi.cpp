@@ -9,7 +9,7 @@
 #include "accounts/CariHrRaporu.h"
 #include "accounts/F_BakiyeU.h"
 #include "accounts/K_CariU.h"
-#include "components/OVRXDBGrid.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/Dizinler.h"
 #include "data/BakiyeFarki.h"
 #include "data/DmGenelU.h"
@@ -19,6 +19,7 @@
 #include "data/VeritabaniSemasi.h"
 #include "jobs/D_ResimU.h"
 #include "jobs/DemoLaboratuvari.h"
+#include "support/DemoProgrami.h"
 #include "platform/dataset/Exceptions.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/dataset/Query.h"
@@ -267,27 +268,13 @@ void resimSakla(QWidget& w, const char* ad)
 TEST(BakiyeListesiDemo, PencereKartVeYazdirma)
 {
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    QTemporaryDir program;
-    ProgramDiziniAyarla(program.path());
-    QDir().mkpath(DizaynDizini());
-    QFile::copy(QStringLiteral(KAVELMONT_KAYNAK "/assets/program/DefDizayn/bakiye.orp"),
-                DizaynDizini() + QStringLiteral("bakiye.orp"));
-    const QString klasor = program.filePath(QStringLiteral("Data"));
-    DemoSecenekleri secenek;
-    secenek.hekimSayisi = 20;
-    secenek.isSayisi = 150;
-    DemoLaboratuvarOlustur(klasor, secenek);
+    const kvtest::DemoProgrami demo(20, 150, {"bakiye.orp"});
 
     KayitliMesajServisi mesajlar;
     GeciciMesajServisi kurulum(mesajlar);
     AktifOturum().OturumYetkili = true;
     TD_Genel genel([] { return OturumKimligi{QStringLiteral("Yetkili"), {}, {}}; });
-    fb::ConnectParams p;
-    p.database = klasor + QStringLiteral("/") + VeritabaniSemasi::DentalDosyaAdi;
-    p.user = QStringLiteral("SYSDBA");
-    p.password = QStringLiteral("masterkey");
-    p.charset = VeritabaniSemasi::KarakterSeti;
-    p.config = QStringLiteral("Providers=Engine12");
+    const fb::ConnectParams p = demo.dental();
     genel.Dental_DBBaglan(p);
     {
         // One more clinic whose 0.1 + 0.2 of debit meets 0.3 of credit.
@@ -375,7 +362,7 @@ TEST(BakiyeListesiDemo, PencereKartVeYazdirma)
         EXPECT_TRUE(CariListeSirasi().isEmpty());
         resimSakla(liste, "bakiyeler-listesi.png");
 
-        const QString pdf = program.filePath(QStringLiteral("bakiye.pdf"));
+        const QString pdf = demo.yol(QStringLiteral("bakiye.pdf"));
         ana.OvRapor->pdfDosyasiSor = [pdf] { return pdf; };
         auto* yazdir = liste.findChild<QAbstractButton*>(QStringLiteral("ToolButtonYazdir"));
         ASSERT_TRUE(yazdir && yazdir->isEnabled());
@@ -406,5 +393,4 @@ TEST(BakiyeListesiDemo, PencereKartVeYazdirma)
             EXPECT_NE(k.alanAdi, QStringLiteral("KAYDEDEN"));
     }
     genel.Dental_DBKes();
-    ProgramDiziniAyarla(QString());
 }

@@ -8,8 +8,8 @@
 
 #include "accounts/CariHrkAnalizi.h"
 #include "accounts/F_CariHrkAnaliziU.h"
-#include "components/OVRXDBGrid.h"
-#include "components/OvFiltreEdit.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/filter/OvFiltreEdit.h"
 #include "components/grafik/GrafikVerisi.h"
 #include "data/Dizinler.h"
 #include "data/ParaFormati.h"

@@ -16,6 +16,7 @@
 #include "data/VeritabaniSemasi.h"
 #include "jobs/D_ResimU.h"
 #include "jobs/DemoLaboratuvari.h"
+#include "support/DemoProgrami.h"
 #include "platform/dataset/MemTable.h"
 #include "reports/RaporFixture.h"
 #include "reports/ui/OvRapor.h"
@@ -64,30 +65,16 @@ TEST(CariHrkAnaliziDemosu, MonthlyAnalysisPrintedAndCharted)
     const Oturum onceki = AktifOturum();
     AktifOturum().OturumKullanici = QStringLiteral("Yetkili");
     AktifOturum().OturumYetkili = true;
-    QTemporaryDir program;
-    ProgramDiziniAyarla(program.path());
-    QDir().mkpath(DizaynDizini());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVELMONT_KAYNAK "/assets/program/DefDizayn/carihareketanaliz.orp"),
-                            DizaynDizini() + QStringLiteral("carihareketanaliz.orp")));
-    const QString klasor = program.filePath(QStringLiteral("Data"));
-    DemoSecenekleri secenek;
-    secenek.hekimSayisi = 10;
-    secenek.isSayisi = 150;
-    DemoLaboratuvarOlustur(klasor, secenek);
+    const kvtest::DemoProgrami demo(10, 150, {"carihareketanaliz.orp"});
+    ASSERT_TRUE(demo.eksikTasarimlar().isEmpty()) << demo.eksikTasarimlar().join(QLatin1Char(' ')).toStdString();
 
     KayitliMesajServisi mesajlar;
     GeciciMesajServisi kurulum(mesajlar);
     TD_Genel genel([] { return OturumKimligi{QStringLiteral("Yetkili"), {}, {}}; });
-    fb::ConnectParams p;
-    p.database = klasor + QStringLiteral("/") + VeritabaniSemasi::DentalDosyaAdi;
-    p.user = QStringLiteral("SYSDBA");
-    p.password = QStringLiteral("masterkey");
-    p.charset = VeritabaniSemasi::KarakterSeti;
-    p.config = QStringLiteral("Providers=Engine12");
+    const fb::ConnectParams p = demo.dental();
     genel.Dental_DBBaglan(p);
     TD_Resim resim;
-    fb::ConnectParams d = p;
-    d.database = klasor + QStringLiteral("/") + VeritabaniSemasi::DosyaDosyaAdi;
+    const fb::ConnectParams d = demo.dosya();
     resim.Dosya_DBBaglan(d);
     const QString resimKlasoru = qEnvironmentVariable("KAVELMONT_EKRAN_RESIMLERI");
     {
@@ -126,7 +113,7 @@ TEST(CariHrkAnaliziDemosu, MonthlyAnalysisPrintedAndCharted)
         // The print slot: the default design over the periods.
         t.first();
         const QString ilkDonem = t.field(QStringLiteral("ANALIZ")).asString();
-        const QString pdf = program.filePath(QStringLiteral("analiz.pdf"));
+        const QString pdf = demo.yol(QStringLiteral("analiz.pdf"));
         ana.OvRapor->pdfDosyasiSor = [pdf] { return pdf; };
         auto* yazdir = analiz.findChild<QAbstractButton*>(QStringLiteral("ToolButtonYazdir"));
         ASSERT_TRUE(yazdir && yazdir->isEnabled());
@@ -168,7 +155,7 @@ TEST(CariHrkAnaliziDemosu, MonthlyAnalysisPrintedAndCharted)
             for (const auto& c : cizimler) {
                 g.setTip(c.tip);
                 EXPECT_EQ(g.gorunenSeriSayisi(), 3);
-                const QString dosya = program.filePath(QLatin1String(c.dosya));
+                const QString dosya = demo.yol(QLatin1String(c.dosya));
                 ASSERT_TRUE(g.pngKaydet(dosya));
                 const QImage r(dosya);
                 ASSERT_FALSE(r.isNull());
@@ -185,6 +172,5 @@ TEST(CariHrkAnaliziDemosu, MonthlyAnalysisPrintedAndCharted)
     }
     genel.Dental_DBKes();
     resim.Dosya_DBKes();
-    ProgramDiziniAyarla(QString());
     AktifOturum() = onceki;
 }

@@ -3,7 +3,7 @@
 #include "CariFixture.h"
 #include "data/PencereKaydi.h"
 
-#include "accounts/CariBakiye.h"
+#include "data/CariBakiye.h"
 #include "accounts/CariSorgulari.h"
 #include "data/DmGenelU.h"
 #include "platform/dataset/MemTable.h"

@@ -4,7 +4,7 @@
 #include "CariFixture.h"
 
 #include "accounts/F_CariU.h"
-#include "components/KartPenceresi.h"
+#include "components/window/KartPenceresi.h"
 #include "platform/dataset/MemTable.h"
 #include "data/Dizinler.h"
 #include "data/MesajServisi.h"

@@ -14,6 +14,7 @@
 #include "data_genel/GenelFixture.h"
 #include "jobs/D_ResimU.h"
 #include "jobs/DemoLaboratuvari.h"
+#include "support/DemoProgrami.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/dataset/Query.h"
 #include "reports/RaporFixture.h"
@@ -55,35 +56,22 @@ TEST(KasaDemosu, KasaDefteriVeRaporu)
 {
     (void)KasaKurallariHazir;
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    QTemporaryDir program;
-    ProgramDiziniAyarla(program.path());
-    QDir().mkpath(DizaynDizini());
-    QFile::copy(QStringLiteral(KAVELMONT_KAYNAK "/assets/program/DefDizayn/kasaraporu.orp"),
-                DizaynDizini() + QStringLiteral("kasaraporu.orp"));
-    const QString klasor = program.filePath(QStringLiteral("Data"));
-    DemoSecenekleri secenek;
-    secenek.hekimSayisi = 20;
-    secenek.isSayisi = 150;
-    const DemoSonucu sonuc = DemoLaboratuvarOlustur(klasor, secenek);
+    const kvtest::DemoProgrami demo(20, 150, {"kasaraporu.orp"});
+    const DemoSonucu& sonuc = demo.sonuc();
     EXPECT_EQ(sonuc.kasaGrubu, 10);
     EXPECT_GT(sonuc.kasaHareketi, 1000);
 
     KayitliMesajServisi mesajlar;
     GeciciMesajServisi kurulum(mesajlar);
     TD_Genel genel([] { return OturumKimligi{QStringLiteral("Yetkili"), {}, {}}; });
-    fb::ConnectParams p;
-    p.database = klasor + QStringLiteral("/") + VeritabaniSemasi::DentalDosyaAdi;
-    p.user = QStringLiteral("SYSDBA");
-    p.password = QStringLiteral("masterkey");
-    p.charset = VeritabaniSemasi::KarakterSeti;
-    p.config = QStringLiteral("Providers=Engine12");
+    const fb::ConnectParams p = demo.dental();
     genel.Dental_DBBaglan(p);
     fb::Database& db = genel.Dental_DB;
 
     // Two years of cash rows; every cash payment has its mirror, once, with
     // the income column filled as the cash rules fill it.
     const QDate ilk = deger(db, QStringLiteral("SELECT MIN(TARIHI) FROM KASAHR WHERE BLCHKODU=0")).toDate();
-    EXPECT_LE(ilk, secenek.bugun.addYears(-2).addDays(7));
+    EXPECT_LE(ilk, demo.secenek().bugun.addYears(-2).addDays(7));
     const qint64 nakit = deger(db, QStringLiteral("SELECT COUNT(*) FROM CARIHR WHERE ISLEM_TURU='Nakit'")).toLongLong();
     EXPECT_GT(nakit, 0);
     EXPECT_EQ(deger(db, QStringLiteral("SELECT COUNT(*) FROM KASAHR K JOIN CARIHR C ON C.BLCHKODU=K.BLCHKODU "
@@ -107,7 +95,7 @@ TEST(KasaDemosu, KasaDefteriVeRaporu)
         if (!ilkTarih)
             ilkTarih = qobject_cast<QDateEdit*>(rapor.filtre(QStringLiteral("TarihIlk")));
         ASSERT_TRUE(ilkTarih);
-        ilkTarih->setDate(QDate(secenek.bugun.year(), secenek.bugun.month(), 1));
+        ilkTarih->setDate(QDate(demo.secenek().bugun.year(), demo.secenek().bugun.month(), 1));
         rapor.Filtrele();
         QApplication::processEvents();
         EXPECT_GT(rapor.liste().recordCount(), 10);
@@ -125,7 +113,7 @@ TEST(KasaDemosu, KasaDefteriVeRaporu)
         alt.first();
         resimSakla(rapor, "kasa-raporu.png");
 
-        const QString pdf = program.filePath(QStringLiteral("kasa.pdf"));
+        const QString pdf = demo.yol(QStringLiteral("kasa.pdf"));
         ana.OvRapor->pdfDosyasiSor = [pdf] { return pdf; };
         auto* yazdir = rapor.findChild<QAbstractButton*>(QStringLiteral("ToolButtonYazdir"));
         ASSERT_TRUE(yazdir && yazdir->isEnabled());
@@ -146,5 +134,4 @@ TEST(KasaDemosu, KasaDefteriVeRaporu)
                                  QDir(klasorResim).filePath(QStringLiteral("kasaraporu.orp"))});
     }
     genel.Dental_DBKes();
-    ProgramDiziniAyarla(QString());
 }

@@ -1,5 +1,5 @@
 // The query and dataset routines on a real laboratory database.
-#include "components/GenelListe.h"
+#include "components/edits/GenelListe.h"
 #include "data/DmGenelU.h"
 
 #include "platform/text/TurkceMetin.h"

@@ -1,8 +1,8 @@
 // The filter editing dialog on the inputs of a window.
-#include "components/FiltreKlavyesi.h"
-#include "components/K_FiltreCutomizeU.h"
-#include "components/OVFormHeader.h"
-#include "components/OvFiltreEdit.h"
+#include "components/filter/FiltreKlavyesi.h"
+#include "components/filter/K_FiltreCutomizeU.h"
+#include "components/window/OVFormHeader.h"
+#include "components/filter/OvFiltreEdit.h"
 #include "data/Sabitler.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 // The condition texts of the filter inputs, value by value.
-#include "components/FiltreKosulu.h"
+#include "components/filter/FiltreKosulu.h"
 
 #include <QDate>
 #include <QTime>

@@ -1,9 +1,9 @@
 // A list window that filters through filter inputs: collecting, applying and
 // resetting its inputs, its keys, and the wait panel of a filter run.
-#include "components/FiltreKlavyesi.h"
-#include "components/FiltreRutinleri.h"
-#include "components/OvFiltreEdit.h"
-#include "components/PanelFiltre.h"
+#include "components/filter/FiltreKlavyesi.h"
+#include "components/filter/FiltreRutinleri.h"
+#include "components/filter/OvFiltreEdit.h"
+#include "components/filter/PanelFiltre.h"
 
 #include "platform/dataset/Query.h"
 #include "support/LabVeritabani.h"

@@ -1,8 +1,8 @@
 // Each filter input kind turns typed values into a condition that the real
 // database runs and that selects the right rows of the deletion log.
-#include "components/OvFiltreEdit.h"
+#include "components/filter/OvFiltreEdit.h"
 
-#include "components/FiltreRutinleri.h"
+#include "components/filter/FiltreRutinleri.h"
 
 #include "platform/dataset/Query.h"
 #include "support/LabVeritabani.h"

@@ -1,8 +1,8 @@
 // Time edits and buttoned edits as the user types into them.
-#include "components/OvBtnEdit.h"
-#include "components/OvDBBtnEdit.h"
-#include "components/OvDBTimeEdit.h"
-#include "components/OvTimeEdit.h"
+#include "components/edits/OvBtnEdit.h"
+#include "components/edits/OvDBBtnEdit.h"
+#include "components/edits/OvDBTimeEdit.h"
+#include "components/edits/OvTimeEdit.h"
 
 #include "platform/dataset/Exceptions.h"
 #include "platform/dataset/MemTable.h"

@@ -2,7 +2,7 @@
 // A list window with one grid over a memory table, in a program folder of its own.
 
 #include "data/Dizinler.h"
-#include "components/OVRXDBGrid.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "platform/dataset/MemTable.h"
 
 #include <QTemporaryDir>

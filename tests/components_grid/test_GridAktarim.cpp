@@ -2,8 +2,8 @@
 // found, the file name chosen, and what a spreadsheet and a browser make of them.
 #include "GridFixture.h"
 
-#include "components/GridAktarim.h"
-#include "components/OvDurumCubugu.h"
+#include "components/grid/GridAktarim.h"
+#include "components/window/OvDurumCubugu.h"
 #include "data/MesajServisi.h"
 #include "platform/desktop/DosyaAcici.h"
 #include "platform/text/Cp1254.h"

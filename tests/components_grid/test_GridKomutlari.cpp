@@ -2,9 +2,9 @@
 // the layout and export items on the grid they were opened on, the field list.
 #include "GridFixture.h"
 
-#include "components/GridMenusu.h"
-#include "components/GridOzellestir.h"
-#include "components/GridTamEkran.h"
+#include "components/grid/GridMenusu.h"
+#include "components/grid/GridOzellestir.h"
+#include "components/grid/GridTamEkran.h"
 #include "platform/desktop/DosyaAcici.h"
 #include "data/MesajServisi.h"
 #include "platform/text/Cp1254.h"

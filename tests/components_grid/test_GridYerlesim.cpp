@@ -2,7 +2,7 @@
 // and the older fixed-record file carried over.
 #include "GridFixture.h"
 
-#include "components/GridYerlesim.h"
+#include "components/grid/GridYerlesim.h"
 #include "platform/text/Cp1254.h"
 #include "platform/text/IniFile.h"
 

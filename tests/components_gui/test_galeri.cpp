@@ -1,16 +1,16 @@
 // One window holding every component, written to galeri.png in the build
 // folder so that the look can be checked by eye.
 #include "GuiYardim.h"
-#include "components/MenuEtiketi.h"
-#include "components/OVFormHeader.h"
-#include "components/OVOzelMenu.h"
-#include "components/OVProgress.h"
-#include "components/OvAnimate.h"
-#include "components/OvBitBtn.h"
-#include "components/OvLangComboBox.h"
-#include "components/OvSpeedButton.h"
-#include "components/OvWinButton.h"
-#include "components/ResimListesi.h"
+#include "components/menu/MenuEtiketi.h"
+#include "components/window/OVFormHeader.h"
+#include "components/menu/OVOzelMenu.h"
+#include "components/window/OVProgress.h"
+#include "components/window/OvAnimate.h"
+#include "components/edits/OvBitBtn.h"
+#include "components/edits/OvLangComboBox.h"
+#include "components/edits/OvSpeedButton.h"
+#include "components/edits/OvWinButton.h"
+#include "components/edits/ResimListesi.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

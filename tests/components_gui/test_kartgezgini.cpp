@@ -1,6 +1,6 @@
 // The card navigator driven by its keys over a memory table, in a shown and
 // active window whose focus is in a text field, as in a card.
-#include "components/KartGezgini.h"
+#include "components/window/KartGezgini.h"
 #include "platform/dataset/MemTable.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "components/OvAnimate.h"
+#include "components/window/OvAnimate.h"
 
 #include <QCloseEvent>
 #include <QSignalSpy>

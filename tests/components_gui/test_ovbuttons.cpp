@@ -1,8 +1,8 @@
 #include "GuiYardim.h"
-#include "components/OvBitBtn.h"
-#include "components/OvSpeedButton.h"
-#include "components/OvWinButton.h"
-#include "components/ResimListesi.h"
+#include "components/edits/OvBitBtn.h"
+#include "components/edits/OvSpeedButton.h"
+#include "components/edits/OvWinButton.h"
+#include "components/edits/ResimListesi.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "GuiYardim.h"
-#include "components/OVFormHeader.h"
-#include "components/ResimListesi.h"
+#include "components/window/OVFormHeader.h"
+#include "components/edits/ResimListesi.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "components/OvLangComboBox.h"
+#include "components/edits/OvLangComboBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "GuiYardim.h"
-#include "components/MenuEtiketi.h"
-#include "components/OVOzelEdit.h"
-#include "components/OVOzelLabel.h"
-#include "components/OVOzelMenu.h"
-#include "components/OzelMenuGezinme.h"
+#include "components/menu/MenuEtiketi.h"
+#include "components/menu/OVOzelEdit.h"
+#include "components/menu/OVOzelLabel.h"
+#include "components/menu/OVOzelMenu.h"
+#include "components/menu/OzelMenuGezinme.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -1,5 +1,5 @@
 #include "GuiYardim.h"
-#include "components/OVProgress.h"
+#include "components/window/OVProgress.h"
 
 #include <gtest/gtest.h>
 

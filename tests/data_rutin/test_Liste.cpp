@@ -1,9 +1,9 @@
 // List fillers and the five sort fields on a real laboratory database.
 #include "ProgramKlasoru.h"
 #include "data/DmGenelU.h"
-#include "components/OVRXDBGrid.h"
-#include "components/GenelListe.h"
-#include "components/GenelSiraAlanlari.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/edits/GenelListe.h"
+#include "components/filter/GenelSiraAlanlari.h"
 #include "platform/binders/Binders.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/dataset/Query.h"

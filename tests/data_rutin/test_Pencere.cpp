@@ -1,13 +1,13 @@
 // Window openers, the next-field key, pictures, files and programs, the
 // selection page and row copies, offscreen.
 #include "ProgramKlasoru.h"
-#include "components/OVFormHeader.h"
-#include "components/OVRXDBGrid.h"
+#include "components/window/OVFormHeader.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/Sabitler.h"
 #include "data/GenelKopya.h"
-#include "components/GenelPencere.h"
-#include "components/GenelResim.h"
-#include "components/GenelSecim.h"
+#include "components/window/GenelPencere.h"
+#include "components/edits/GenelResim.h"
+#include "components/grid/GenelSecim.h"
 #include "data/GenelSistem.h"
 #include "platform/dataset/DatasetTableModel.h"
 #include "platform/dataset/MemTable.h"

@@ -3,8 +3,8 @@
 // other workstations (padding left undefined) read back.
 #include "ProgramKlasoru.h"
 #include "data/GenelKayitDosyasi.h"
-#include "components/GenelSiraAlanlari.h"
-#include "components/GenelSiralama.h"
+#include "components/filter/GenelSiraAlanlari.h"
+#include "components/filter/GenelSiralama.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/dataset/Query.h"
 

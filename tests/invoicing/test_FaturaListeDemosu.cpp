@@ -13,6 +13,7 @@
 #include "invoicing/ui/F_FaturaU.h"
 #include "jobs/D_ResimU.h"
 #include "jobs/DemoLaboratuvari.h"
+#include "support/DemoProgrami.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/dataset/Query.h"
 #include "reports/RaporFixture.h"
@@ -105,27 +106,12 @@ TEST(FaturaListeDemosu, ListelerDoluAcilirVeYazdirilir)
 {
     (void)StokKurallariHazir;
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    QTemporaryDir program;
-    ProgramDiziniAyarla(program.path());
-    QDir().mkpath(DizaynDizini());
-    for (const char* dosya : {"FaturaList.orp", "StokAlisFaturaListesi.orp"})
-        QFile::copy(QStringLiteral(KAVELMONT_KAYNAK "/assets/program/DefDizayn/") + QLatin1String(dosya),
-                    DizaynDizini() + QLatin1String(dosya));
-    const QString klasor = program.filePath(QStringLiteral("Data"));
-    DemoSecenekleri secenek;
-    secenek.hekimSayisi = 20;
-    secenek.isSayisi = 60;
-    DemoLaboratuvarOlustur(klasor, secenek);
+    const kvtest::DemoProgrami demo(20, 60, {"FaturaList.orp", "StokAlisFaturaListesi.orp"});
 
     KayitliMesajServisi mesajlar;
     GeciciMesajServisi kurulum(mesajlar);
     TD_Genel genel([] { return OturumKimligi{QStringLiteral("Yetkili"), {}, {}}; });
-    fb::ConnectParams p;
-    p.database = klasor + QStringLiteral("/") + VeritabaniSemasi::DentalDosyaAdi;
-    p.user = QStringLiteral("SYSDBA");
-    p.password = QStringLiteral("masterkey");
-    p.charset = VeritabaniSemasi::KarakterSeti;
-    p.config = QStringLiteral("Providers=Engine12");
+    const fb::ConnectParams p = demo.dental();
     {
         fb::Database db;
         db.attach(p);
@@ -134,8 +120,7 @@ TEST(FaturaListeDemosu, ListelerDoluAcilirVeYazdirilir)
     }
     genel.Dental_DBBaglan(p);
     TD_Resim resim;
-    fb::ConnectParams d = p;
-    d.database = klasor + QStringLiteral("/") + VeritabaniSemasi::DosyaDosyaAdi;
+    const fb::ConnectParams d = demo.dosya();
     resim.Dosya_DBBaglan(d);
     {
         ProgramModulleri moduller{&genel, &resim, {}};
@@ -151,7 +136,7 @@ TEST(FaturaListeDemosu, ListelerDoluAcilirVeYazdirilir)
             EXPECT_GE(adet, 8);
             EXPECT_GT(liste.toplamlar().field(QStringLiteral("TOPLAM_GENEL")).asDouble(), 0);
             resimSakla(liste, "satis-fatura-listesi.png");
-            const QString metin = yazdir(ana, liste, program.filePath(QStringLiteral("satis.pdf")), "FaturaList.orp");
+            const QString metin = yazdir(ana, liste, demo.yol(QStringLiteral("satis.pdf")), "FaturaList.orp");
             EXPECT_TRUE(metin.contains(QStringLiteral("Satış Fatura Listesi"))) << metin.left(400).toStdString();
             EXPECT_TRUE(metin.contains(QStringLiteral("STS-2025-0001")));
             EXPECT_TRUE(metin.contains(QStringLiteral("Toplam %1 fatura").arg(adet)));
@@ -168,7 +153,7 @@ TEST(FaturaListeDemosu, ListelerDoluAcilirVeYazdirilir)
             EXPECT_GT(liste.stokSatirlari().recordCount(), 0) << "the demo's purchase invoices wrote stock rows";
             resimSakla(liste, "alis-fatura-listesi.png");
             const QString metin =
-                yazdir(ana, liste, program.filePath(QStringLiteral("alis.pdf")), "StokAlisFaturaListesi.orp");
+                yazdir(ana, liste, demo.yol(QStringLiteral("alis.pdf")), "StokAlisFaturaListesi.orp");
             EXPECT_TRUE(metin.contains(QStringLiteral("Alış Fatura Listesi"))) << metin.left(400).toStdString();
             EXPECT_TRUE(metin.contains(QStringLiteral("ALS-"))) << "the demo's purchase invoice numbers";
             const QString genelToplam = liste.toplamlar().field(QStringLiteral("TOPLAM_GENEL")).displayText();
@@ -177,5 +162,4 @@ TEST(FaturaListeDemosu, ListelerDoluAcilirVeYazdirilir)
     }
     genel.Dental_DBKes();
     resim.Dosya_DBKes();
-    ProgramDiziniAyarla(QString());
 }

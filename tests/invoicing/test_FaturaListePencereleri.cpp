@@ -6,8 +6,8 @@
 
 #include "FaturaListeFixture.h"
 
-#include "components/OVRXDBGrid.h"
-#include "components/OvDurumCubugu.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/window/OvDurumCubugu.h"
 #include "data/Dizinler.h"
 #include "data/MesajServisi.h"
 #include "data/Oturum.h"

@@ -4,8 +4,8 @@
 
 #include "jobs_ui/IslemKartiFixture.h"
 
-#include "components/KartGezgini.h"
-#include "components/OVRXDBGrid.h"
+#include "components/window/KartGezgini.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "invoicing/FaturaKurallari.h"
 #include "invoicing/ui/F_FaturaU.h"
 #include "invoicing/ui/FaturaPencereleri.h"

@@ -1,7 +1,7 @@
 // The tooth chart drawn offscreen and bound to the job's tooth columns.
 #include "IslemFixture.h"
 
-#include "components/OvDisSemasi.h"
+#include "components/edits/OvDisSemasi.h"
 
 #include <QApplication>
 #include <QHelpEvent>

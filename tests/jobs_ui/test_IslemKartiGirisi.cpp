@@ -2,7 +2,7 @@
 // a refused save, a line deletion answered "Hayır".
 #include "IslemKartiFixture.h"
 
-#include "components/KartGezgini.h"
+#include "components/window/KartGezgini.h"
 #include "platform/binders/TarihKutusu.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // laboratory from the data the open windows offer: every page lays out, the
 // rows are there and the totals are printed once per currency.
 // KAVELMONT_RAPOR_RESIMLERI=folder keeps the pages as pictures.
-#include "components/OVRXDBGrid.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"
 #include "data/PencereKaydi.h"

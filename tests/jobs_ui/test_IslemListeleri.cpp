@@ -4,13 +4,13 @@
 // the job card's "Önceki işlemleri".
 #include "IslemKartiFixture.h"
 
-#include "components/OVRXDBGrid.h"
-#include "components/OvDurumCubugu.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/window/OvDurumCubugu.h"
 #include "data/GenelMesaj.h"
 #include "jobs/ui/F_AltIslemU.h"
 #include "jobs/ui/F_IslemU.h"
 #include "jobs/ui/IslemListeAlanlari.h"
-#include "components/OVFormHeader.h"
+#include "components/window/OVFormHeader.h"
 #include "jobs/ui/IslemPencereleri.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/dataset/Query.h"

@@ -3,9 +3,9 @@
 #include "IslemAramasiSurucusu.h"
 #include "jobs/IslemFixture.h"
 
-#include "components/OVRXDBGrid.h"
-#include "components/OvDurumCubugu.h"
-#include "components/PencereServisleri.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/window/OvDurumCubugu.h"
+#include "components/window/PencereServisleri.h"
 #include "data/Dizinler.h"
 #include "jobs/ui/A_IslemAraU.h"
 #include "jobs/ui/K_IslemSabitU.h"

@@ -3,11 +3,11 @@
 // windows offscreen.
 #include "IslemKartiFixture.h"
 
-#include "components/KartGezgini.h"
-#include "components/OVRXDBGrid.h"
-#include "components/OVFormHeader.h"
-#include "components/OvDisSemasi.h"
-#include "components/PencereServisleri.h"
+#include "components/window/KartGezgini.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/window/OVFormHeader.h"
+#include "components/edits/OvDisSemasi.h"
+#include "components/window/PencereServisleri.h"
 #include "data/Dizinler.h"
 #include "data/RaporVerileri.h"
 #include "jobs/D_ResimU.h"

@@ -3,8 +3,8 @@
 // hand-off file the gateway is given.
 #include "accounts/CariFixture.h"
 
-#include "components/OVRXDBGrid.h"
-#include "components/OvDurumCubugu.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/window/OvDurumCubugu.h"
 #include "data/Dizinler.h"
 #include "data/GenelMesaj.h"
 #include "messaging/KayitDosyasi.h"

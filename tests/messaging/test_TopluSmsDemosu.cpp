@@ -6,10 +6,11 @@
 #include "data/MesajServisi.h"
 #include "data/VeritabaniSemasi.h"
 #include "jobs/DemoLaboratuvari.h"
+#include "support/DemoProgrami.h"
 #include "messaging/TopluSms.h"
 #include "messaging/ui/K_MesajSablonU.h"
 #include "messaging/ui/TopluMesaj_U.h"
-#include "components/OvDurumCubugu.h"
+#include "components/window/OvDurumCubugu.h"
 #include "platform/dataset/MemTable.h"
 
 #include <QApplication>
@@ -21,22 +22,13 @@
 
 TEST(TopluSmsDemosu, HekimlerVeSablonlar)
 {
-    QTemporaryDir program;
-    ProgramDiziniAyarla(program.path());
-    DemoSecenekleri secenek;
-    secenek.hekimSayisi = 14;
-    secenek.isSayisi = 20;
-    const DemoSonucu sonuc = DemoLaboratuvarOlustur(DataDizini(), secenek);
+    const kvtest::DemoProgrami demo(14, 20);
+    const DemoSonucu& sonuc = demo.sonuc();
 
     KayitliMesajServisi mesajlar;
     GeciciMesajServisi kurulum(mesajlar);
     TD_Genel genel([] { return OturumKimligi{QStringLiteral("Yetkili"), {}, {}}; });
-    fb::ConnectParams p;
-    p.database = DataDizini() + VeritabaniSemasi::DentalDosyaAdi;
-    p.user = QStringLiteral("SYSDBA");
-    p.password = QStringLiteral("masterkey");
-    p.charset = VeritabaniSemasi::KarakterSeti;
-    p.config = QStringLiteral("Providers=Engine12");
+    const fb::ConnectParams p = demo.dental();
     genel.Dental_DBBaglan(p);
     genel.CariGrup_Ds.open();
     {
@@ -76,5 +68,4 @@ TEST(TopluSmsDemosu, HekimlerVeSablonlar)
     }
     EXPECT_TRUE(mesajlar.metinler().isEmpty()) << mesajlar.metinler().join('\n').toStdString();
     genel.Dental_DBKes();
-    ProgramDiziniAyarla(QString());
 }

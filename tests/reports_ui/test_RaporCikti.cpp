@@ -6,7 +6,7 @@
 #include "data/MesajServisi.h"
 #include "reports/MetinMotoru.h"
 #include "reports/RaporSlotlari.h"
-#include "components/DialogCercevesi.h"
+#include "components/window/DialogCercevesi.h"
 #include "reports/ui/DizaynPreviewU.h"
 #include "reports/ui/K_EtiketU.h"
 #include "reports/ui/OvRapor.h"

@@ -4,7 +4,7 @@
 #include "data/Numaralama.h"
 #include "settings/K_OtoNoU.h"
 
-#include "components/OvWinButton.h"
+#include "components/edits/OvWinButton.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>

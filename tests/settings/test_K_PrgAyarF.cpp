@@ -3,8 +3,8 @@
 #include "data_ayar/AyarFixture.h"
 
 #include "data/Dizinler.h"
-#include "components/OVFormHeader.h"
-#include "components/OvWinButton.h"
+#include "components/window/OVFormHeader.h"
+#include "components/edits/OvWinButton.h"
 #include "settings/K_OtoNoU.h"
 #include "settings/K_PrgAyarU.h"
 #include "data/ParaFormati.h"

@@ -3,7 +3,7 @@
 // services, the SMS gateway.
 
 #include "ShellTest.h"
-#include "components/MenuEtiketi.h"
+#include "components/menu/MenuEtiketi.h"
 #include "platform/dataset/MemTable.h"
 #include "shell/AnaMenu.h"
 #include "shell/AracCubuguKurallari.h"

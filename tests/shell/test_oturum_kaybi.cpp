@@ -6,7 +6,7 @@
 
 #include "GirisFixture.h"
 #include "accounts/K_CariU.h"
-#include "components/KartGezgini.h"
+#include "components/window/KartGezgini.h"
 #include "data/Sabitler.h"
 #include "shell/AnaFormU.h"
 #include "shell/AnaMenu.h"

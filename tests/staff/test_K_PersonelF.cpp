@@ -1,9 +1,9 @@
 // The staff card driven like a user, offscreen, against the test server.
 #include "PersonelFixture.h"
 
-#include "components/KartGezgini.h"
-#include "components/OVRXDBGrid.h"
-#include "components/OvBitBtn.h"
+#include "components/window/KartGezgini.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/edits/OvBitBtn.h"
 #include "platform/dataset/MemTable.h"
 #include "staff/K_PersonelU.h"
 

@@ -3,8 +3,8 @@
 
 #include "data_ayar/AyarFixture.h"
 
-#include "components/OVRXDBGrid.h"
-#include "components/OvFiltreEdit.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/filter/OvFiltreEdit.h"
 #include "data/Dizinler.h"
 #include "data/IslemKapsami.h"
 #include "data/Oturum.h"

@@ -10,6 +10,7 @@
 #include "data/VeritabaniSemasi.h"
 #include "jobs/D_ResimU.h"
 #include "jobs/DemoLaboratuvari.h"
+#include "support/DemoProgrami.h"
 #include "platform/dataset/Query.h"
 #include "reports/RaporFixture.h"
 #include "reports/ui/OvRapor.h"
@@ -33,30 +34,16 @@ TEST(SilmeLoguDemosu, ListeDoluAcilirVeYazdirilir)
     const Oturum onceki = AktifOturum();
     AktifOturum().OturumKullanici = QStringLiteral("Yetkili");
     AktifOturum().OturumYetkili = true;
-    QTemporaryDir program;
-    ProgramDiziniAyarla(program.path());
-    QDir().mkpath(DizaynDizini());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVELMONT_KAYNAK "/assets/program/DefDizayn/SilinenKayitLog.Orp"),
-                            DizaynDizini() + QStringLiteral("SilinenKayitLog.Orp")));
-    const QString klasor = program.filePath(QStringLiteral("Data"));
-    DemoSecenekleri secenek;
-    secenek.hekimSayisi = 10;
-    secenek.isSayisi = 40;
-    DemoLaboratuvarOlustur(klasor, secenek);
+    const kvtest::DemoProgrami demo(10, 40, {"SilinenKayitLog.Orp"});
+    ASSERT_TRUE(demo.eksikTasarimlar().isEmpty()) << demo.eksikTasarimlar().join(QLatin1Char(' ')).toStdString();
 
     KayitliMesajServisi mesajlar;
     GeciciMesajServisi kurulum(mesajlar);
     TD_Genel genel([] { return OturumKimligi{QStringLiteral("Yetkili"), {}, {}}; });
-    fb::ConnectParams p;
-    p.database = klasor + QStringLiteral("/") + VeritabaniSemasi::DentalDosyaAdi;
-    p.user = QStringLiteral("SYSDBA");
-    p.password = QStringLiteral("masterkey");
-    p.charset = VeritabaniSemasi::KarakterSeti;
-    p.config = QStringLiteral("Providers=Engine12");
+    const fb::ConnectParams p = demo.dental();
     genel.Dental_DBBaglan(p);
     TD_Resim resim;
-    fb::ConnectParams d = p;
-    d.database = klasor + QStringLiteral("/") + VeritabaniSemasi::DosyaDosyaAdi;
+    const fb::ConnectParams d = demo.dosya();
     resim.Dosya_DBBaglan(d);
     {
         ProgramModulleri moduller{&genel, &resim, {}};
@@ -72,7 +59,7 @@ TEST(SilmeLoguDemosu, ListeDoluAcilirVeYazdirilir)
         if (!klasorResim.isEmpty())
             liste.grab().save(QDir(klasorResim).filePath(QStringLiteral("silinen-kayit-loglari-demo.png")));
 
-        const QString pdf = program.filePath(QStringLiteral("log.pdf"));
+        const QString pdf = demo.yol(QStringLiteral("log.pdf"));
         ana.OvRapor->pdfDosyasiSor = [pdf] { return pdf; };
         auto* yazdir = liste.findChild<QAbstractButton*>(QStringLiteral("ToolButtonYazdir"));
         ASSERT_TRUE(yazdir && yazdir->isEnabled());
@@ -92,6 +79,5 @@ TEST(SilmeLoguDemosu, ListeDoluAcilirVeYazdirilir)
     }
     genel.Dental_DBKes();
     resim.Dosya_DBKes();
-    ProgramDiziniAyarla(QString());
     AktifOturum() = onceki;
 }

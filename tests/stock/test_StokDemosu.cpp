@@ -12,6 +12,7 @@
 #include "data_genel/GenelFixture.h"
 #include "jobs/D_ResimU.h"
 #include "jobs/DemoLaboratuvari.h"
+#include "support/DemoProgrami.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/dataset/Query.h"
 #include "reports/RaporFixture.h"
@@ -48,30 +49,15 @@ TEST(StokDemosu, PencerelerDoluAcilirVeListeYazdirilir)
 {
     (void)StokKurallariHazir;
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    QTemporaryDir program;
-    ProgramDiziniAyarla(program.path());
-    QDir().mkpath(DizaynDizini());
-    QFile::copy(QStringLiteral(KAVELMONT_KAYNAK "/assets/program/DefDizayn/StokHareket.orp"),
-                DizaynDizini() + QStringLiteral("StokHareket.orp"));
-    const QString klasor = program.filePath(QStringLiteral("Data"));
-    DemoSecenekleri secenek;
-    secenek.hekimSayisi = 20;
-    secenek.isSayisi = 150;
-    DemoLaboratuvarOlustur(klasor, secenek);
+    const kvtest::DemoProgrami demo(20, 150, {"StokHareket.orp"});
 
     KayitliMesajServisi mesajlar;
     GeciciMesajServisi kurulum(mesajlar);
     TD_Genel genel([] { return OturumKimligi{QStringLiteral("Yetkili"), {}, {}}; });
-    fb::ConnectParams p;
-    p.database = klasor + QStringLiteral("/") + VeritabaniSemasi::DentalDosyaAdi;
-    p.user = QStringLiteral("SYSDBA");
-    p.password = QStringLiteral("masterkey");
-    p.charset = VeritabaniSemasi::KarakterSeti;
-    p.config = QStringLiteral("Providers=Engine12");
+    const fb::ConnectParams p = demo.dental();
     genel.Dental_DBBaglan(p);
     TD_Resim resim;
-    fb::ConnectParams d = p;
-    d.database = klasor + QStringLiteral("/") + VeritabaniSemasi::DosyaDosyaAdi;
+    const fb::ConnectParams d = demo.dosya();
     resim.Dosya_DBBaglan(d);
     {
         // A card with a picture.
@@ -106,7 +92,7 @@ TEST(StokDemosu, PencerelerDoluAcilirVeListeYazdirilir)
         EXPECT_DOUBLE_EQ(t.field(QStringLiteral("BAKIYE")).asDouble(), std::abs(giren - cikan));
         resimSakla(liste, "stok-hareketleri.png");
 
-        const QString pdf = program.filePath(QStringLiteral("stok.pdf"));
+        const QString pdf = demo.yol(QStringLiteral("stok.pdf"));
         ana.OvRapor->pdfDosyasiSor = [pdf] { return pdf; };
         auto* yazdir = liste.findChild<QAbstractButton*>(QStringLiteral("ToolButtonYazdir"));
         ASSERT_TRUE(yazdir && yazdir->isEnabled());
@@ -129,5 +115,4 @@ TEST(StokDemosu, PencerelerDoluAcilirVeListeYazdirilir)
     LocateKey = -1;
     genel.Dental_DBKes();
     resim.Dosya_DBKes();
-    ProgramDiziniAyarla(QString());
 }

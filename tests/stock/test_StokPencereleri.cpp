@@ -4,8 +4,8 @@
 
 #include "stock/StokFixture.h"
 
-#include "components/KartGezgini.h"
-#include "components/OVRXDBGrid.h"
+#include "components/window/KartGezgini.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/Dizinler.h"
 #include "jobs/D_ResimU.h"
 #include "jobs/ui/IslemPencereleri.h"
@@ -73,7 +73,8 @@ protected:
     {
         ProgramDiziniAyarla(program.path());
         dosyaDb.attach(lab.dosya());
-        StokPencereleriniKaydet(&dosyaDb);
+        genel->DosyaVeritabani = [this] { return &dosyaDb; };
+        StokPencereleriniKaydet();
     }
     ~StokPencereTest() override
     {

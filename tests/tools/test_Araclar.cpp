@@ -5,7 +5,7 @@
 #include "tools/K_OvAracMenuU.h"
 #include "tools/OvAraclar.h"
 
-#include "components/ResimListesi.h"
+#include "components/edits/ResimListesi.h"
 #include "data/Dizinler.h"
 #include "data/MesajServisi.h"
 #include "support/PencereBekle.h"

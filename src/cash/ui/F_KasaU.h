@@ -6,7 +6,7 @@
 // them and the report totals per currency below; all three are offered to
 // the reports as "KASA", "KASAUST" and "KASAALT".
 
-#include "components/ListePenceresi.h"
+#include "components/window/ListePenceresi.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 #include "ui_K_KasaHrU.h"
 
 #include "cash/KasaKurallari.h"
-#include "components/AlanBaglama.h"
-#include "components/GenelListe.h"
-#include "components/GenelPencere.h"
+#include "components/window/AlanBaglama.h"
+#include "components/edits/GenelListe.h"
+#include "components/window/GenelPencere.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"

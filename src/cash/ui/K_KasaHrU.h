@@ -4,7 +4,7 @@
 // of the report that opened it) or straight into a new row. While it is open
 // the card's cash rules apply (KasaKurallari.h).
 
-#include "components/KartPenceresi.h"
+#include "components/window/KartPenceresi.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "components/grafik/F_GrafikU.h"
 
-#include "components/GenelPencere.h"
+#include "components/window/GenelPencere.h"
 #include "data/GenelMesaj.h"
 #include "data/PencereKaydi.h"
 #include "platform/text/SayiDesen.h"

@@ -10,7 +10,7 @@
 // outline and pulls the pie slices slightly apart, lines and points a wider
 // pen: a depth look, not a projection.
 
-#include "components/PencereCercevesi.h"
+#include "components/window/PencereCercevesi.h"
 #include "components/grafik/GrafikVerisi.h"
 
 #include <QPageLayout>

@@ -1,8 +1,8 @@
 #include "invoicing/ui/F_AlisFaturasiU.h"
 
-#include "components/GenelPencere.h"
-#include "components/OVRXDBGrid.h"
-#include "components/OvDurumCubugu.h"
+#include "components/window/GenelPencere.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/window/OvDurumCubugu.h"
 #include "data/D_GenelU.h"
 #include "data/PencereKaydi.h"
 #include "platform/dataset/Query.h"

@@ -1,7 +1,7 @@
 #include "invoicing/ui/F_FaturaU.h"
 
-#include "components/GenelPencere.h"
-#include "components/OVRXDBGrid.h"
+#include "components/window/GenelPencere.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/PencereKaydi.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/dataset/Query.h"

@@ -2,10 +2,10 @@
 
 #include "ui_FaturaListeFiltresi.h"
 
-#include "components/GenelSiralama.h"
-#include "components/OVRXDBGrid.h"
-#include "components/OvDurumCubugu.h"
-#include "components/OvRenk.h"
+#include "components/filter/GenelSiralama.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/window/OvDurumCubugu.h"
+#include "components/grid/OvRenk.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"

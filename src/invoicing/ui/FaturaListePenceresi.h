@@ -6,7 +6,7 @@
 // opening the invoice under the cursor in the invoice window (through the
 // window registry) with the return to the same row.
 
-#include "components/ListePenceresi.h"
+#include "components/window/ListePenceresi.h"
 #include "invoicing/FaturaListeSorgulari.h"
 
 #include <QList>

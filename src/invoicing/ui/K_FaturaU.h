@@ -13,7 +13,7 @@
 //   doctor decides).
 // While open it answers PencereDegeri::Alis.
 
-#include "components/KartPenceresi.h"
+#include "components/window/KartPenceresi.h"
 #include "invoicing/FaturaKurallari.h"
 
 #include <QVariantMap>

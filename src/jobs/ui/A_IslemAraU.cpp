@@ -2,9 +2,9 @@
 
 #include "ui_A_IslemAraU.h"
 
-#include "components/GenelPencere.h"
-#include "components/KartPenceresi.h"
-#include "components/OVRXDBGrid.h"
+#include "components/window/GenelPencere.h"
+#include "components/window/KartPenceresi.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/D_GenelU.h"
 #include "data/Dizinler.h"
 #include "data/DmGenelU.h"

@@ -4,7 +4,7 @@
 // by name or by group, the chosen field (by its column name) remembered per
 // workstation in IniDizini + "FormStoreA_IslemAraF.ini".
 
-#include "components/AramaPenceresi.h"
+#include "components/window/AramaPenceresi.h"
 
 #include <memory>
 

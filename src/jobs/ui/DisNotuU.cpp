@@ -2,7 +2,7 @@
 
 #include "ui_DisNotuU.h"
 
-#include "components/AlanBaglama.h"
+#include "components/window/AlanBaglama.h"
 #include "platform/dataset/Exceptions.h"
 #include "data/D_GenelU.h"
 #include "jobs/DisNotlari.h"

@@ -14,7 +14,7 @@
 // slots F_AltIslemF_ToolButtonYazdir and, in the stock mode,
 // F_AltIslemF_ToolButtonYazdirStok.
 
-#include "components/ListePenceresi.h"
+#include "components/window/ListePenceresi.h"
 #include "jobs/IslemListeSorgulari.h"
 
 #include <memory>

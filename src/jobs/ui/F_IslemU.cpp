@@ -1,8 +1,8 @@
 #include "jobs/ui/F_IslemU.h"
 
-#include "components/GenelPencere.h"
-#include "components/GenelSiralama.h"
-#include "components/OVRXDBGrid.h"
+#include "components/window/GenelPencere.h"
+#include "components/filter/GenelSiralama.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"

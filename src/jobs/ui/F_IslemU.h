@@ -16,7 +16,7 @@
 // "ISLEMDETAY", their totals per currency as "ISLEMTOPLAM" (print slot
 // F_IslemF_ToolButtonYazdir).
 
-#include "components/ListePenceresi.h"
+#include "components/window/ListePenceresi.h"
 #include "jobs/IslemListeSorgulari.h"
 
 #include <memory>

@@ -2,10 +2,10 @@
 
 #include "ui_F_ProvaRaporU.h"
 
-#include "components/GenelListe.h"
-#include "components/GenelPencere.h"
-#include "components/GenelSiralama.h"
-#include "components/OVRXDBGrid.h"
+#include "components/edits/GenelListe.h"
+#include "components/window/GenelPencere.h"
+#include "components/filter/GenelSiralama.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/D_GenelU.h"
 #include "data/PencereKaydi.h"

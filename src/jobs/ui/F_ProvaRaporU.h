@@ -8,7 +8,7 @@
 // "DISACIKLAMA" (the jobs) and "DISLER" (the current job's notes) with the
 // kind's title as the parameter "DISACIKLAMA".
 
-#include "components/ListePenceresi.h"
+#include "components/window/ListePenceresi.h"
 
 #include <memory>
 

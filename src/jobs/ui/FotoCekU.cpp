@@ -2,7 +2,7 @@
 
 #include "ui_FotoCekU.h"
 
-#include "components/GenelPencere.h"
+#include "components/window/GenelPencere.h"
 #include "data/Dizinler.h"
 #include "data/GenelMesaj.h"
 #include "data/PencereKaydi.h"

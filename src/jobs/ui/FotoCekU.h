@@ -10,7 +10,7 @@
 // the job card and the stock card use it without knowing this unit; the
 // "mod" (job or stock) only names the window's use.
 
-#include "components/PencereCercevesi.h"
+#include "components/window/PencereCercevesi.h"
 
 #include <QCameraDevice>
 #include <QImage>

@@ -2,10 +2,10 @@
 
 #include "ui_IslemDosyalariSayfasi.h"
 
-#include "components/AlanBaglama.h"
-#include "components/GenelResim.h"
-#include "components/KartGezgini.h"
-#include "components/OVRXDBGrid.h"
+#include "components/window/AlanBaglama.h"
+#include "components/edits/GenelResim.h"
+#include "components/window/KartGezgini.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/D_GenelU.h"
 #include "data/Dizinler.h"
 #include "data/GenelMesaj.h"

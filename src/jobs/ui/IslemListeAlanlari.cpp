@@ -1,7 +1,7 @@
 #include "jobs/ui/IslemListeAlanlari.h"
 
-#include "components/GenelListe.h"
-#include "components/OvTimeEdit.h"
+#include "components/edits/GenelListe.h"
+#include "components/edits/OvTimeEdit.h"
 #include "data/AramaKalibi.h"
 #include "data/D_GenelU.h"
 #include "platform/dataset/Query.h"

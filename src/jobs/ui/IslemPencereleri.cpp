@@ -6,8 +6,12 @@
 #include "jobs/ui/F_IslemU.h"
 #include "jobs/ui/F_ProvaRaporU.h"
 #include "jobs/ui/FotoCekU.h"
+#include "jobs/ui/K_IslemSabitU.h"
 #include "jobs/ui/K_IslemStokU.h"
 #include "jobs/ui/K_IslemU.h"
+#include "jobs/ui/K_RenkU.h"
+
+#include <QApplication>
 
 void IslemPencereleriniKaydet()
 {
@@ -30,5 +34,10 @@ void IslemPencereleriniKaydet()
     });
     Pencereler().seciciKaydet(PencereAdi::IslemArama,
                               [](TD_Genel& genel, const QVariantMap&) { return TA_IslemAraF::Sec(genel); });
+    Pencereler().kaydet(PencereAdi::Renk,
+                        [](TD_Genel& genel, const QVariantMap&) { RenkPenceresiAc(genel, QApplication::activeWindow()); });
+    Pencereler().kaydet(PencereAdi::IslemSabitleri, [](TD_Genel& genel, const QVariantMap&) {
+        IslemSabitPenceresiAc(genel, QApplication::activeWindow());
+    });
     Pencereler().kaydet(PencereAdi::IslemStok, [](TD_Genel& genel, const QVariantMap&) { IslemStokPenceresiAc(genel); });
 }

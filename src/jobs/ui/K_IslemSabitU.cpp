@@ -2,9 +2,9 @@
 
 #include "ui_K_IslemSabitU.h"
 
-#include "components/AlanBaglama.h"
-#include "components/GenelListe.h"
-#include "components/GenelPencere.h"
+#include "components/window/AlanBaglama.h"
+#include "components/edits/GenelListe.h"
+#include "components/window/GenelPencere.h"
 #include "data/D_GenelU.h"
 #include "jobs/IslemKurallari.h"
 #include "platform/dataset/Exceptions.h"

@@ -2,9 +2,9 @@
 
 #include "ui_K_IslemStokU.h"
 
-#include "components/AlanBaglama.h"
-#include "components/GenelPencere.h"
-#include "components/OVRXDBGrid.h"
+#include "components/window/AlanBaglama.h"
+#include "components/window/GenelPencere.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"
 #include "data/ParaFormati.h"

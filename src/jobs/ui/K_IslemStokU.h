@@ -4,7 +4,7 @@
 // The rows are saved with the job: nothing here commits. "Stok Bul" picks
 // the card through the stock search of the window registry.
 
-#include "components/KartPenceresi.h"
+#include "components/window/KartPenceresi.h"
 
 #include <memory>
 

@@ -14,7 +14,7 @@
 // window nobody registered is disabled. While open, the card answers
 // PencereDegeri::Hekim (its doctor) and offers its print data "ISLEMKARTI".
 
-#include "components/KartPenceresi.h"
+#include "components/window/KartPenceresi.h"
 #include "jobs/IslemKurallari.h"
 
 #include <memory>

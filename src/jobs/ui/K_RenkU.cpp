@@ -2,8 +2,8 @@
 
 #include "ui_K_RenkU.h"
 
-#include "components/AlanBaglama.h"
-#include "components/GenelPencere.h"
+#include "components/window/AlanBaglama.h"
+#include "components/window/GenelPencere.h"
 #include "data/D_GenelU.h"
 
 TK_RenkF::TK_RenkF(TD_Genel& genel, QWidget* ebeveyn)

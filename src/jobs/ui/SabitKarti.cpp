@@ -1,6 +1,6 @@
 #include "jobs/ui/SabitKarti.h"
 
-#include "components/OVRXDBGrid.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/DmGenelU.h"
 #include "data/TabloVeriSeti.h"
 #include "platform/dataset/Exceptions.h"

@@ -3,8 +3,8 @@
 // fields of its Designer form over a read-only grid of all rows in entry
 // order, the navigator and "Kapat".
 
-#include "components/KartPenceresi.h"
-#include "components/OvGridKolon.h"
+#include "components/window/KartPenceresi.h"
+#include "components/grid/OvGridKolon.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "mail/ui/MailFormU.h"
 
-#include "components/OVFormHeader.h"
+#include "components/window/OVFormHeader.h"
 #include "data/D_GenelU.h"
 #include "data/Dizinler.h"
 #include "data/GenelMesaj.h"

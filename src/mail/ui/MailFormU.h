@@ -6,7 +6,7 @@
 // "Gonder" sends on a worker thread with a progress bar; "Iptal" stops after
 // the current recipient.
 
-#include "components/PencereCercevesi.h"
+#include "components/window/PencereCercevesi.h"
 #include "mail/MailAlicilari.h"
 #include "mail/TopluMail.h"
 

@@ -1,6 +1,6 @@
 #include "messaging/ui/K_MesajSablonU.h"
 
-#include "components/OVRXDBGrid.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/GenelMesaj.h"
 #include "messaging/KayitDosyasi.h"
 #include "messaging/TopluSms.h"

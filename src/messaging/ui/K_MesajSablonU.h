@@ -3,7 +3,7 @@
 // edited in place; "Aktar" puts the current one into the bulk SMS window's
 // message. The whole list is written back whenever the window closes.
 
-#include "components/PencereCercevesi.h"
+#include "components/window/PencereCercevesi.h"
 
 #include <functional>
 #include <memory>

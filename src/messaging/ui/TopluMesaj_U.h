@@ -4,7 +4,7 @@
 // name) and "#2" (surname) and its sample for the current row; "Gönder"
 // writes the hand-off file and starts the SMS gateway with it.
 
-#include "components/PencereCercevesi.h"
+#include "components/window/PencereCercevesi.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // text and "Görünsün" (hidden for a new note). "Kaydet" (F2) writes the note's
 // file; "Vazgeç" (Esc) leaves it as it was.
 
-#include "components/PencereCercevesi.h"
+#include "components/window/PencereCercevesi.h"
 #include "notes/NotDosyasi.h"
 
 class QCheckBox;

@@ -1,6 +1,6 @@
 #include "reports/ui/K_EtiketU.h"
 
-#include "components/OVFormHeader.h"
+#include "components/window/OVFormHeader.h"
 #include "data/Sabitler.h"
 
 #include <QDoubleSpinBox>

@@ -1,6 +1,6 @@
 #include "reports/ui/RaporSecU.h"
 
-#include "components/OVFormHeader.h"
+#include "components/window/OVFormHeader.h"
 #include "data/Sabitler.h"
 #include "data/GenelMesaj.h"
 #include "reports/ui/RaporYazici.h"

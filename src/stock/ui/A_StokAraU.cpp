@@ -2,8 +2,8 @@
 
 #include "ui_A_StokAraU.h"
 
-#include "components/GenelPencere.h"
-#include "components/OVRXDBGrid.h"
+#include "components/window/GenelPencere.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/D_GenelU.h"
 #include "data/Dizinler.h"
 #include "data/DmGenelU.h"

@@ -4,7 +4,7 @@
 // automatic filtering while typing; the choices remembered per workstation in
 // IniDizini + "A_StokAraF_Ayar.ini".
 
-#include "components/AramaPenceresi.h"
+#include "components/window/AramaPenceresi.h"
 
 #include <memory>
 

@@ -2,11 +2,11 @@
 
 #include "ui_F_StokU.h"
 
-#include "components/GenelListe.h"
-#include "components/GenelPencere.h"
-#include "components/GenelSiralama.h"
-#include "components/OVRXDBGrid.h"
-#include "components/OvDurumCubugu.h"
+#include "components/edits/GenelListe.h"
+#include "components/window/GenelPencere.h"
+#include "components/filter/GenelSiralama.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/window/OvDurumCubugu.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/AramaKalibi.h"
 #include "data/D_GenelU.h"

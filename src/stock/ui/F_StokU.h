@@ -5,7 +5,7 @@
 // the card of the row's origin, and the print slot. Its rows are offered to
 // the reports as "STOKHAREKET".
 
-#include "components/ListePenceresi.h"
+#include "components/window/ListePenceresi.h"
 
 #include <memory>
 

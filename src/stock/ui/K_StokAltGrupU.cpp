@@ -2,8 +2,8 @@
 
 #include "ui_K_StokAltGrupU.h"
 
-#include "components/AlanBaglama.h"
-#include "components/OVRXDBGrid.h"
+#include "components/window/AlanBaglama.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/AramaKalibi.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"

@@ -3,7 +3,7 @@
 // STOKALTGRUP rows whose parent name equals the group's name in Turkish upper
 // case, on the shared dataset StokAltGrup_Ds.
 
-#include "components/KartPenceresi.h"
+#include "components/window/KartPenceresi.h"
 
 #include <memory>
 

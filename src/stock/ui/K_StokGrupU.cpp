@@ -2,10 +2,10 @@
 
 #include "ui_K_StokGrupU.h"
 
-#include "components/AlanBaglama.h"
-#include "components/GenelPencere.h"
-#include "components/OVRXDBGrid.h"
-#include "components/OvDurumCubugu.h"
+#include "components/window/AlanBaglama.h"
+#include "components/window/GenelPencere.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/window/OvDurumCubugu.h"
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"
 #include "data/GenelMesaj.h"

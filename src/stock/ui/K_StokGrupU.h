@@ -3,7 +3,7 @@
 // (rows locked while edited), with the group count and the sub-groups of the
 // current group ("Alt Gr. Ekle").
 
-#include "components/KartPenceresi.h"
+#include "components/window/KartPenceresi.h"
 
 #include <memory>
 

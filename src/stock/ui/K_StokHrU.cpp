@@ -2,8 +2,8 @@
 
 #include "ui_K_StokHrU.h"
 
-#include "components/AlanBaglama.h"
-#include "components/GenelPencere.h"
+#include "components/window/AlanBaglama.h"
+#include "components/window/GenelPencere.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"

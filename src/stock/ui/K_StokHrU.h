@@ -4,7 +4,7 @@
 // movement dataset StokHr_Ds, with the account and the stock card they
 // belong to. While it is open the movement rules of the card apply.
 
-#include "components/KartPenceresi.h"
+#include "components/window/KartPenceresi.h"
 
 #include <memory>
 

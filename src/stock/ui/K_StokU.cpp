@@ -2,10 +2,10 @@
 
 #include "ui_K_StokU.h"
 
-#include "components/AlanBaglama.h"
-#include "components/GenelListe.h"
-#include "components/GenelPencere.h"
-#include "components/GenelResim.h"
+#include "components/window/AlanBaglama.h"
+#include "components/edits/GenelListe.h"
+#include "components/window/GenelPencere.h"
+#include "components/edits/GenelResim.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/AramaKalibi.h"
 #include "data/D_GenelU.h"

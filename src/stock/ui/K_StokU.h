@@ -3,7 +3,7 @@
 // fields, its group and sub-group lists, the stock search, and its picture
 // (one per card, kept in the attachments database).
 
-#include "components/KartPenceresi.h"
+#include "components/window/KartPenceresi.h"
 
 #include <QImage>
 

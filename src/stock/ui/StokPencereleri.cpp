@@ -1,5 +1,6 @@
 #include "stock/ui/StokPencereleri.h"
 
+#include "data/D_GenelU.h"
 #include "data/PencereKaydi.h"
 #include "stock/ui/A_StokAraU.h"
 #include "stock/ui/F_StokU.h"
@@ -7,10 +8,10 @@
 #include "stock/ui/K_StokHrU.h"
 #include "stock/ui/K_StokU.h"
 
-void StokPencereleriniKaydet(fb::Database* dosyaDb)
+void StokPencereleriniKaydet()
 {
     Pencereler().kaydet(PencereAdi::StokKarti,
-                        [dosyaDb](TD_Genel& genel, const QVariantMap&) { StokKartiAc(genel, dosyaDb); });
+                        [](TD_Genel& genel, const QVariantMap&) { StokKartiAc(genel, genel.dosyaVeritabani()); });
     Pencereler().kaydet(PencereAdi::StokHareketKarti,
                         [](TD_Genel& genel, const QVariantMap&) { StokHareketKartiAc(genel); });
     Pencereler().kaydet(PencereAdi::StokHareketListesi,

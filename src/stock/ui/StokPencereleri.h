@@ -7,10 +7,6 @@
 // StokGrup, and the chooser StokArama (the chosen card is the current row of
 // StokAramaSorgusu; the caller closes it).
 
-namespace fb {
-class Database;
-}
-
-// dosyaDb: the attachments database the stock card keeps its pictures in
-// (nullptr: the card offers no picture).
-void StokPencereleriniKaydet(fb::Database* dosyaDb);
+// The stock card keeps its pictures in the laboratory module's attachments
+// database (TD_Genel::dosyaVeritabani; none: the card offers no picture).
+void StokPencereleriniKaydet();
