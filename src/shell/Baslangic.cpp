@@ -48,7 +48,11 @@ void AltSistemleriKur()
     KasaKurallariniEkle();
     FaturaKurallariniEkle();
     PersonelKurallariniEkle();
-    // The windows subsystems open in each other, by name.
+    PencereleriKaydet();
+}
+
+void PencereleriKaydet()
+{
     AyarPencereleriniKaydet();
     PersonelPencereleriniKaydet();
     CariPencereleriniKaydet();

@@ -26,6 +26,8 @@ struct ProgramModulleri {
 // The subsystems' table rules and the windows they open in each other and
 // the main menu opens, by name. Before the data module is made.
 void AltSistemleriKur();
+// Only the windows (registering again replaces, so it may run more than once).
+void PencereleriKaydet();
 
 using AnaPencereYapici = std::function<std::unique_ptr<QWidget>(ProgramModulleri&)>;
 

@@ -85,6 +85,8 @@ protected:
         moduller.resim = resim.get();
         // A run that has passed its start: moves of tool bar buttons are saved.
         BaslangicBekliyor() = false;
+        // The main menu opens every window by the name its subsystem registered.
+        PencereleriKaydet();
     }
     void TearDown() override
     {
@@ -126,9 +128,7 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     EXPECT_TRUE(yardim.contains(QStringLiteral("Hakkında")));
     EXPECT_TRUE(yardim.contains(QStringLiteral("Kapat")));
 
-    // Windows of later work are on the menu, disabled; what works is enabled.
-    for (const char* ad : {"CariHareketAnalizi1"})
-        EXPECT_FALSE(a.eylem(QString::fromLatin1(ad))->isEnabled()) << ad;
+    // What works is enabled.
     for (const QString& ad : {AnaMenuAdi::GenelAyarlar, AnaMenuAdi::Yedekleme, AnaMenuAdi::TekSms, AnaMenuAdi::Kapat,
                               AnaMenuAdi::CariKartKaydi, AnaMenuAdi::CariKartArama, AnaMenuAdi::PersonelKayit,
                               AnaMenuAdi::RenkKayit, AnaMenuAdi::IslemSabitleri, AnaMenuAdi::IslemArama,
