@@ -29,6 +29,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/resource.h>
+
 namespace {
 
 QString gbak()
@@ -75,6 +77,15 @@ YedekAyarlari ayarlar(const Ortam& o, const QString& hedef)
     a.Params = {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=masterkey")};
     a.SunucuAdresi.clear();  // the embedded engine, as gbak uses it here
     return a;
+}
+
+// CPU time in ms of this process (all its threads: the engine's services run
+// here) or of its finished children (the gbak processes).
+double cpuMs(int kim)
+{
+    rusage r{};
+    getrusage(kim, &r);
+    return (double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
 }
 
 const QStringList Veritabanlari{VeritabaniSemasi::DentalDosyaAdi, VeritabaniSemasi::DosyaDosyaAdi};
@@ -126,6 +137,7 @@ void BM_GeriYukleme(benchmark::State& st)
     }
     QElapsedTimer t;
     qint64 program = 0, gbakNs = 0;
+    double programCpu = 0, gbakCpu = 0;
     int tur = 0;
     for (auto _ : st) {
         const QString hedef = o.yol(QStringLiteral("geri%1").arg(tur));
@@ -135,15 +147,19 @@ void BM_GeriYukleme(benchmark::State& st)
         for (int taraf = 0; taraf < 2; ++taraf) {
             t.start();
             if ((taraf == 0) == (tur % 2 == 0)) {
+                const double cpu = cpuMs(RUSAGE_SELF);
                 const GeriYuklemeSonucu g = GeriYukle(ayarlar(o, QString()), y.klasor, hedef, {});
                 program += t.nsecsElapsed();
+                programCpu += cpuMs(RUSAGE_SELF) - cpu;
                 if (!g.basarili)
                     st.SkipWithError(qPrintable(g.hata));
             } else {
+                const double cpu = cpuMs(RUSAGE_CHILDREN);
                 for (const QString& v : Veritabanlari)
                     gbakCalistir({QStringLiteral("-c"), y.klasor + QLatin1Char('/') + YedekDosyaAdi(v),
                                   gbakHedef + QLatin1Char('/') + v});
                 gbakNs += t.nsecsElapsed();
+                gbakCpu += cpuMs(RUSAGE_CHILDREN) - cpu;
             }
         }
         // Each iteration's files go at once: the disk holds one set at a time.
@@ -156,6 +172,8 @@ void BM_GeriYukleme(benchmark::State& st)
     st.counters["program_ms"] = geriMs;
     st.counters["gbak_ms"] = geriGbakMs;
     st.counters["oran"] = geriMs / geriGbakMs;
+    st.counters["program_cpu_ms"] = programCpu / double(st.iterations());
+    st.counters["gbak_cpu_ms"] = gbakCpu / double(st.iterations());
 }
 
 BENCHMARK(BM_Yedek)->Iterations(4)->Unit(benchmark::kMillisecond);
