@@ -6,7 +6,7 @@
 // turns in every iteration. Everything is made in a temporary folder and
 // removed with it.
 //
-//   build-rel/bench/bench_yedek
+//   build-rel/bench/bench_yedek [--turlar=N]
 
 #include "BenchLaboratuvari.h"
 
@@ -176,15 +176,27 @@ void BM_GeriYukleme(benchmark::State& st)
     st.counters["gbak_cpu_ms"] = gbakCpu / double(st.iterations());
 }
 
-BENCHMARK(BM_Yedek)->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GeriYukleme)->Iterations(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // --turlar=N: iterations of each benchmark (4 unless told; each side goes
+    // first in every other one). A laboratory with its pictures makes a turn
+    // of several minutes on a loaded machine.
+    int turlar = 4;
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]).startsWith("--turlar=")) {
+            turlar = qMax(1, QByteArray(argv[i] + 9).toInt());
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
     benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("BM_Yedek", BM_Yedek)->Iterations(turlar)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_GeriYukleme", BM_GeriYukleme)->Iterations(turlar)->Unit(benchmark::kMillisecond);
     ortam_ = std::make_unique<Ortam>();
     benchmark::RunSpecifiedBenchmarks();
     if (yedekGbakMs > 0)
