@@ -22,6 +22,7 @@
 #include "data/DmGenelU.h"
 #include "data/TabloVeriSeti.h"
 #include "data/VeritabaniSemasi.h"
+#include "jobs/IslemKurallari.h"
 #include "platform/dataset/MemTable.h"
 
 #include <QCoreApplication>
@@ -190,10 +191,8 @@ void BM_TamOkuma(benchmark::State& st)
 void BM_IslemKartiAcilis(benchmark::State& st)
 {
     olc(st, "islem", [](Lab& o, double hekim) {
-        TabloVeriSeti& is = o.genel.Islem_Ds;
-        is.close();
-        TabloAc(is, QStringLiteral("ISLEM"), QStringLiteral("BLCRKODU=") + QString::number(qint64(hekim)),
-                QStringLiteral("KAYITTARIHI DESC"));
+        o.genel.Islem_Ds.close();
+        HekiminIsleriniAc(o.genel, qint64(hekim));
     });
     Lab& l = ortam().icin(int(st.range(0)));
     st.counters["hekimin_isi"] =

@@ -19,6 +19,7 @@
 #include "jobs/IslemDosyalari.h"
 #include "platform/firebird/Firebird.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,6 +29,8 @@
 
 #include <cstdio>
 #include <functional>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -71,18 +74,28 @@ void taramaYaz(const QString& yol, qint64 boyut)
 
 struct Olcum {
     double saniye = 0;
+    double cpu = 0;      // seconds of CPU of the whole process (workers and the embedded engine included)
     qint64 tutulan = 0;  // bytes above the resident set before
 };
+
+double islemciSaniye()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
 
 Olcum olc(const std::function<void()>& is)
 {
     tepeSifirla();
     const qint64 once = durumDegeri("VmRSS:");
     QElapsedTimer t;
+    const double cpu = islemciSaniye();
     t.start();
     is();
     Olcum o;
     o.saniye = t.nsecsElapsed() / 1e9;
+    o.cpu = islemciSaniye() - cpu;
     o.tutulan = durumDegeri("VmHWM:") - once;
     return o;
 }
@@ -148,12 +161,14 @@ int main(int argc, char** argv)
         });
         modul.saniye += m.saniye / tekrar;
         sarmalayici.saniye += s.saniye / tekrar;
+        modul.cpu += m.cpu / tekrar;
+        sarmalayici.cpu += s.cpu / tekrar;
         modul.tutulan = qMax(modul.tutulan, m.tutulan);
         sarmalayici.tutulan = qMax(sarmalayici.tutulan, s.tutulan);
     }
     // Where the time goes: each step of the module's way alone, on the same
-    // file, done one after the other as a single thread would (the deflate
-    // in one call at the module's level).
+    // file, done one after the other (the deflate as the module makes the
+    // stream: pieces side by side, each with the strategy its sample chose).
     struct Adim {
         const char* ad;
         double saniye = 0;
@@ -172,7 +187,12 @@ int main(int argc, char** argv)
         }
         okuma.saniye += t.nsecsElapsed() / 1e9 / tekrar;
         t.restart();
-        QByteArray akis = DosyaSikistir(baytlar);
+        QByteArray akis;
+        {
+            QBuffer kaynak(&baytlar);
+            kaynak.open(QIODevice::ReadOnly);
+            DosyaSikistirarakYaz(kaynak, baytlar.size(), [&](const QByteArray& parca) { akis += parca; });
+        }
         sikistirma.saniye += t.nsecsElapsed() / 1e9 / tekrar;
         akisBoyutu = akis.size();
         baytlar.clear();
@@ -218,6 +238,8 @@ int main(int argc, char** argv)
     std::printf("sarmalayıcı ile blob: %.2f sn, bellek +%.1f MB (%.2f x dosya)\n", sarmalayici.saniye,
                 sarmalayici.tutulan / 1048576.0, double(sarmalayici.tutulan) / double(boyut));
     std::printf("oran (modül / blob): %.2f\n", modul.saniye / sarmalayici.saniye);
+    std::printf("işlemci zamanı: modül %.2f sn, blob %.2f sn, oran %.2f\n", modul.cpu, sarmalayici.cpu,
+                modul.cpu / sarmalayici.cpu);
     std::printf("adımlar tek tek (akış %.1f MB, dosyanın %.0f%%):\n", akisBoyutu / 1048576.0,
                 100.0 * double(akisBoyutu) / double(boyut));
     for (const Adim& a : {okuma, sikistirma, blobYazma, blobOkuma, acma, dosyaYazma})

@@ -6,7 +6,7 @@
 // turns in every iteration. Everything is made in a temporary folder and
 // removed with it.
 //
-//   build-rel/bench/bench_yedek
+//   build-rel/bench/bench_yedek [--turlar=N]
 
 #include "BenchLaboratuvari.h"
 
@@ -28,6 +28,8 @@
 
 #include <cstdio>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -75,6 +77,15 @@ YedekAyarlari ayarlar(const Ortam& o, const QString& hedef)
     a.Params = {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=masterkey")};
     a.SunucuAdresi.clear();  // the embedded engine, as gbak uses it here
     return a;
+}
+
+// CPU time in ms of this process (all its threads: the engine's services run
+// here) or of its finished children (the gbak processes).
+double cpuMs(int kim)
+{
+    rusage r{};
+    getrusage(kim, &r);
+    return (double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
 }
 
 const QStringList Veritabanlari{VeritabaniSemasi::DentalDosyaAdi, VeritabaniSemasi::DosyaDosyaAdi};
@@ -126,6 +137,7 @@ void BM_GeriYukleme(benchmark::State& st)
     }
     QElapsedTimer t;
     qint64 program = 0, gbakNs = 0;
+    double programCpu = 0, gbakCpu = 0;
     int tur = 0;
     for (auto _ : st) {
         const QString hedef = o.yol(QStringLiteral("geri%1").arg(tur));
@@ -135,15 +147,19 @@ void BM_GeriYukleme(benchmark::State& st)
         for (int taraf = 0; taraf < 2; ++taraf) {
             t.start();
             if ((taraf == 0) == (tur % 2 == 0)) {
+                const double cpu = cpuMs(RUSAGE_SELF);
                 const GeriYuklemeSonucu g = GeriYukle(ayarlar(o, QString()), y.klasor, hedef, {});
                 program += t.nsecsElapsed();
+                programCpu += cpuMs(RUSAGE_SELF) - cpu;
                 if (!g.basarili)
                     st.SkipWithError(qPrintable(g.hata));
             } else {
+                const double cpu = cpuMs(RUSAGE_CHILDREN);
                 for (const QString& v : Veritabanlari)
                     gbakCalistir({QStringLiteral("-c"), y.klasor + QLatin1Char('/') + YedekDosyaAdi(v),
                                   gbakHedef + QLatin1Char('/') + v});
                 gbakNs += t.nsecsElapsed();
+                gbakCpu += cpuMs(RUSAGE_CHILDREN) - cpu;
             }
         }
         // Each iteration's files go at once: the disk holds one set at a time.
@@ -156,17 +172,31 @@ void BM_GeriYukleme(benchmark::State& st)
     st.counters["program_ms"] = geriMs;
     st.counters["gbak_ms"] = geriGbakMs;
     st.counters["oran"] = geriMs / geriGbakMs;
+    st.counters["program_cpu_ms"] = programCpu / double(st.iterations());
+    st.counters["gbak_cpu_ms"] = gbakCpu / double(st.iterations());
 }
 
-BENCHMARK(BM_Yedek)->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GeriYukleme)->Iterations(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // --turlar=N: iterations of each benchmark (4 unless told; each side goes
+    // first in every other one). A laboratory with its pictures makes a turn
+    // of several minutes on a loaded machine.
+    int turlar = 4;
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]).startsWith("--turlar=")) {
+            turlar = qMax(1, QByteArray(argv[i] + 9).toInt());
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
     benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("BM_Yedek", BM_Yedek)->Iterations(turlar)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_GeriYukleme", BM_GeriYukleme)->Iterations(turlar)->Unit(benchmark::kMillisecond);
     ortam_ = std::make_unique<Ortam>();
     benchmark::RunSpecifiedBenchmarks();
     if (yedekGbakMs > 0)

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <mutex>
+#include <vector>
 
 #include <zlib.h>
 
@@ -130,12 +131,51 @@ constexpr int SikistirmaDuzeyi = Z_BEST_SPEED;
 constexpr qint64 SikistirmaParcasi = 1024 * 1024;
 constexpr qsizetype SozlukBoyu = 32 * 1024;
 
+// How large a sample of each piece decides its strategy.
+constexpr qsizetype StratejiOrnegi = 32 * 1024;
+
+// The bytes of a sample deflated alone with a strategy (0 when zlib fails).
+uLong ornekBoyu(const char* veri, qsizetype boyut, int strateji)
+{
+    z_stream z{};
+    if (deflateInit2(&z, SikistirmaDuzeyi, Z_DEFLATED, -MAX_WBITS, 8, strateji) != Z_OK)
+        return 0;
+    std::vector<Bytef> cikti(deflateBound(&z, uLong(boyut)) + 16);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(veri));
+    z.avail_in = uInt(boyut);
+    z.next_out = cikti.data();
+    z.avail_out = uInt(cikti.size());
+    const int durum = deflate(&z, Z_FINISH);
+    const uLong boy = durum == Z_STREAM_END ? z.total_out : 0;
+    deflateEnd(&z);
+    return boy;
+}
+
+// The strategy a piece is deflated with. Scans and photographs are mostly
+// noise around a few grey levels: string matching finds only chance short
+// matches there, which cost time and even make the stream larger, while
+// run-length matching with Huffman codes packs such data tighter at several
+// times the speed (and inflates faster). A sample of the piece decides;
+// text and other data with repeated strings keep full matching. The stream
+// stays one ordinary deflate stream whichever each piece uses.
+int parcaStratejisi(const QByteArray& girdi)
+{
+    const qsizetype n = qMin(girdi.size(), StratejiOrnegi);
+    if (n < 1024)
+        return Z_DEFAULT_STRATEGY;
+    const uLong tam = ornekBoyu(girdi.constData(), n, Z_DEFAULT_STRATEGY);
+    const uLong rle = ornekBoyu(girdi.constData(), n, Z_RLE);
+    // Run-length pieces are made and read faster: they are taken also when
+    // they come out a little larger.
+    return rle > 0 && (tam == 0 || rle <= tam + tam / 50) ? Z_RLE : Z_DEFAULT_STRATEGY;
+}
+
 // One piece of the file as raw deflate data (no header, no check value); the
 // last piece ends the deflate stream, the others end with a sync flush.
 QByteArray hamSikistir(const QByteArray& girdi, const QByteArray& sozluk, bool son)
 {
     std::unique_ptr<z_stream, DeflateSonu> z(new z_stream{});
-    if (deflateInit2(z.get(), SikistirmaDuzeyi, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(z.get(), SikistirmaDuzeyi, Z_DEFLATED, -MAX_WBITS, 8, parcaStratejisi(girdi)) != Z_OK) {
         delete z.release();
         throw VeriSetiHatasi(QStringLiteral("Dosya sıkıştırılamadı: zlib başlatılamadı."));
     }

@@ -10,6 +10,7 @@
 #include "platform/dataset/Exceptions.h"
 
 #include <QDate>
+#include <QScopeGuard>
 
 namespace {
 
@@ -376,6 +377,18 @@ void IslemKurallariKur(TD_Genel& g)
 
     sabitKurallari(g);
     IslemStokKurallariKur(*k);
+}
+
+void HekiminIsleriniAc(TD_Genel& g, qint64 blcrkodu)
+{
+    // Rows the card may show before it reads on: it moves one job at a time.
+    constexpr int IlkOkunan = 16;
+    TabloVeriSeti& is = g.Islem_Ds;
+    const int onceki = is.firstBatch();
+    is.setFirstBatch(IlkOkunan);
+    const auto geriVer = qScopeGuard([&] { is.setFirstBatch(onceki); });
+    TabloAc(is, QStringLiteral("ISLEM"), QStringLiteral("BLCRKODU=") + QString::number(blcrkodu),
+            QStringLiteral("KAYITTARIHI DESC"));
 }
 
 void IslemKurallariniEkle()

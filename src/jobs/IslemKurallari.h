@@ -87,6 +87,13 @@ void IslemKurallariniEkle();
 // Hangs the rules on one module's datasets (what the registration runs).
 void IslemKurallariKur(TD_Genel& genel);
 
+// The job card's jobs of a doctor, newest first (the descending index of
+// doctor and record date), with only the first few read at open: the card
+// shows one job at a time, and the rest are read as it moves on (or all at
+// once for a count, the last job or a search). A doctor of many thousand jobs
+// opens as fast as one of a few.
+void HekiminIsleriniAc(TD_Genel& genel, qint64 blcrkodu);
+
 // "AISL" + zeros + key, 10 characters; a key of 6 or more digits gets no zeros.
 QString IslemSatirKodu(double anahtar);
 

@@ -15,7 +15,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -289,29 +293,151 @@ const QString EskiYedekSorusu = QStringLiteral(
     "Bu yedek, yedek dosyalarının özetini kaydetmeyen eski bir sürümle alınmış; dosyaların bozulmadığı ya da "
     "değiştirilmediği doğrulanamıyor.\r\nYine de geri yüklemek istiyor musunuz?");
 
-// Every backup file against the checksum its information file recorded.
-void ozetleriDogrula(const QList<GeriYuklenecek>& yedekler, const std::optional<YedekBilgisi>& bilgi,
-                     const GeriYuklemeGeriBildirimi& gb)
+// The checksum the information file recorded for every backup file, in the
+// order of yedekler; empty when the backup records none and the user agreed
+// to restore it unchecked.
+QStringList kayitliOzetler(const QList<GeriYuklenecek>& yedekler, const std::optional<YedekBilgisi>& bilgi,
+                           const GeriYuklemeGeriBildirimi& gb)
 {
     if (!bilgi || bilgi->ozetler.isEmpty()) {
         if (!gb.onay || !gb.onay(GeriYuklemeSorusu::DogrulanamayanYedek, EskiYedekSorusu))
             throw Ret(QStringLiteral("Doğrulanamayan yedek geri yüklenmedi."));
-        return;
+        return {};
     }
+    QStringList ozetler;
     for (const GeriYuklenecek& y : yedekler) {
         const QString kayitli = bilgi->ozetler.value(QFileInfo(y.yedek).fileName().toUpper());
         if (kayitli.isEmpty())
             throw Ret(QStringLiteral("%1 bu yedeğin bilgi dosyasında kayıtlı değil; yedek klasörüne sonradan "
                                      "konmuş olabilir.")
                           .arg(yerel(y.yedek)));
-        if (gb.durum)
-            gb.durum(YedekMetni::OzetDogrulaniyor.arg(QFileInfo(y.yedek).fileName()));
-        if (ozetAl(y.yedek, gb.ilerleme) != kayitli)
-            throw Ret(QStringLiteral("%1 yedek dosyası bozulmuş ya da değiştirilmiş: içeriği yedekleme sırasında "
-                                     "kaydedilen özetle uyuşmuyor.")
-                          .arg(yerel(y.yedek)));
+        ozetler << kayitli;
     }
+    return ozetler;
 }
+
+[[noreturn]] void ozetUyusmuyor(const GeriYuklenecek& y)
+{
+    throw Ret(QStringLiteral("%1 yedek dosyası bozulmuş ya da değiştirilmiş: içeriği yedekleme sırasında "
+                             "kaydedilen özetle uyuşmuyor.")
+                  .arg(yerel(y.yedek)));
+}
+
+// The restores of all backup files and the checks of their checksums, all at
+// once on threads of their own: each restore is one engine thread and the
+// checksums another, so on a machine of several cores the whole takes about
+// as long as the largest restore, where one after the other it took the sum.
+// Every restore goes into its new file (degisim.yeni), never over a database
+// in place, so a backup found damaged afterwards has touched nothing: its
+// checksum is still checked before anything is put in place, and a mismatch
+// outranks a restore error (a damaged file explains it). The service's lines
+// and the checksums' progress are handed to the callbacks on the calling
+// thread (a window's), which keeps processing them until all are done.
+class EsZamanliGeriYukleme {
+public:
+    EsZamanliGeriYukleme(ServisAyari servis, QList<GeriYuklenecek>& yedekler, const QStringList& ozetler)
+        : servis_(std::move(servis)), yedekler_(yedekler), ozetler_(ozetler)
+    {
+    }
+
+    void calistir(const std::function<void(const QString&)>& satir, const std::function<void(int)>& ilerleme)
+    {
+        std::vector<std::future<void>> geriYuklemeler;
+        for (GeriYuklenecek& y : yedekler_)
+            geriYuklemeler.push_back(std::async(std::launch::async, [this, &y] {
+                YedekServisi servis(servis_);
+                servis.geriYukle(y.yedek, y.degisim.yeni, [this](const QString& s) { satirKoy(s); });
+            }));
+        std::future<int> ozet;
+        if (!ozetler_.isEmpty())
+            ozet = std::async(std::launch::async, [this] { return ozetleriDenetle(); });
+
+        for (;;) {
+            QStringList gelen;
+            {
+                std::unique_lock kilit(m_);
+                cv_.wait_for(kilit, std::chrono::milliseconds(50), [this] { return !satirlar_.isEmpty(); });
+                gelen.swap(satirlar_);
+            }
+            for (const QString& s : std::as_const(gelen))
+                satir(s);
+            ilerlemeBildir(ilerleme);
+            bool bitti = !ozet.valid() || ozet.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            for (const std::future<void>& g : geriYuklemeler)
+                bitti = bitti && g.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            if (bitti) {
+                std::lock_guard kilit(m_);
+                if (satirlar_.isEmpty())
+                    break;
+            }
+        }
+        if (ozet.valid()) {
+            const int bozuk = ozet.get();
+            ilerlemeBildir(ilerleme);
+            if (bozuk >= 0) {
+                for (std::future<void>& g : geriYuklemeler)
+                    try {
+                        g.get();
+                    } catch (...) {
+                        // The damaged file is the reason given.
+                    }
+                ozetUyusmuyor(yedekler_[bozuk]);
+            }
+        }
+        for (std::future<void>& g : geriYuklemeler)
+            g.get();
+    }
+
+private:
+    void satirKoy(const QString& s)
+    {
+        std::lock_guard kilit(m_);
+        satirlar_ << s;
+        cv_.notify_one();
+    }
+
+    // How far the check of the current file has got, each file from 0 to
+    // 100; told only when it moved.
+    void ilerlemeBildir(const std::function<void(int)>& ilerleme)
+    {
+        if (!ilerleme)
+            return;
+        const int durum = ozetDurumu_.load();
+        if (durum == bildirilen_)
+            return;
+        // Every file's end is told, also when the next one has already begun.
+        if (bildirilen_ >= 0 && durum / 1000 != bildirilen_ / 1000 && bildirilen_ % 1000 != 100)
+            ilerleme(100);
+        bildirilen_ = durum;
+        ilerleme(durum % 1000);
+    }
+
+    // The index of the first backup file whose checksum differs from the
+    // recorded one, -1 when all match.
+    int ozetleriDenetle()
+    {
+        int bozuk = -1;
+        for (int i = 0; i < yedekler_.size(); ++i) {
+            const QString ozet = Sha256Ozeti(yedekler_[i].yedek, [&](qint64 o, qint64 t) {
+                ozetDurumu_ = i * 1000 + (t > 0 ? int(o * 100 / t) : 100);
+            });
+            ozetDurumu_ = i * 1000 + 100;
+            if (ozet != ozetler_[i] && bozuk < 0)
+                bozuk = i;
+        }
+        return bozuk;
+    }
+
+    const ServisAyari servis_;
+    QList<GeriYuklenecek>& yedekler_;
+    const QStringList& ozetler_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    QStringList satirlar_;
+    // The file being checked * 1000 + its percentage.
+    std::atomic<int> ozetDurumu_{0};
+    int bildirilen_ = -1;
+};
 
 // Holds the engine's own lock on the databases in place while the files are
 // checked and swapped. Every Firebird engine on this machine (the server, an
@@ -512,7 +638,7 @@ GeriYuklemeSonucu GeriYukle(const YedekAyarlari& ayar, const QString& yedekKlaso
         yedekler = yedekleriSec(yedekKlasoru, bilgi, goster, s.dosyaYok);
         if (s.dosyaYok)
             return s;
-        ozetleriDogrula(yedekler, bilgi, gb);
+        const QStringList ozetler = kayitliOzetler(yedekler, bilgi, gb);
 
         YedekServisi servis(ayar.servisAyari());
         const QString klasor = QDir(kaynakDizin).absolutePath();
@@ -528,8 +654,10 @@ GeriYuklemeSonucu GeriYukle(const YedekAyarlari& ayar, const QString& yedekKlaso
         };
         for (GeriYuklenecek& y : yedekler) {
             y.degisim.yeni = BosDosyaAdi(y.degisim.hedef + QStringLiteral(".YENI"));
-            servis.geriYukle(y.yedek, y.degisim.yeni, satir);
+            if (!ozetler.isEmpty())
+                goster(YedekMetni::OzetDogrulaniyor.arg(QFileInfo(y.yedek).fileName()));
         }
+        EsZamanliGeriYukleme(ayar.servisAyari(), yedekler, ozetler).calistir(satir, gb.ilerleme);
         QString unvan;
         for (const GeriYuklenecek& y : yedekler) {
             const Icerik c = turunuDogrula(servis, y);

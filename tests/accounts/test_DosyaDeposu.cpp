@@ -126,8 +126,10 @@ TEST(DosyaDeposu, ParcaParcaAkis)
     const auto geriAl = qScopeGuard([] { ProgramDiziniAyarla(QString()); });
     QByteArray icerik;
     QRandomGenerator r(11);
+    // Text-like bytes, then a scan's grey noise: the pieces of one stream
+    // are deflated in different ways and must still join into one stream.
     for (int i = 0; i < 3 * 1024 * 1024; ++i)
-        icerik += char(r.bounded(4) == 0 ? r.bounded(256) : 'a' + i % 7);
+        icerik += char(i < 3 * 512 * 1024 ? (r.bounded(4) == 0 ? r.bounded(256) : 'a' + i % 7) : 245 + r.bounded(10));
     QFile f(klasor.filePath("tarama.raw"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(icerik);

@@ -69,8 +69,7 @@ protected:
     {
         k.hekim = IslemHekimiOku(g.Dental_Tr, hekim);
         IslemKurallari::bul(g).kart = &k;
-        TabloAc(g.Islem_Ds, QStringLiteral("ISLEM"), QStringLiteral("BLCRKODU=%1").arg(hekim),
-                QStringLiteral("KAYITTARIHI DESC"));
+        HekiminIsleriniAc(g, qint64(hekim));
     }
 
     Field& is(const char* ad) { return genel->Islem_Ds.field(QLatin1String(ad)); }

@@ -335,6 +335,33 @@ TEST_F(IslemTest, IsSilme)
     EXPECT_TRUE(butunluk().tamam());
 }
 
+// The card reads only its first jobs at open; moving on, searching and
+// counting still reach every job of the doctor, newest first, and the other
+// windows sharing the jobs dataset open it as before.
+TEST_F(IslemTest, KartIsleriEnYenidenHepsiOkunur)
+{
+    QList<double> yenidenEskiye;
+    for (int i = 0; i < 40; ++i)
+        yenidenEskiye.prepend(yeniIs(QStringLiteral("Hasta%1").arg(i), QStringLiteral("Kaya"),
+                                     QDate(2024, 1, 1).addDays(i)));
+    const int batch = genel->Islem_Ds.firstBatch();
+
+    kartAc(*genel, kart, 1);
+    EXPECT_EQ(genel->Islem_Ds.firstBatch(), batch);
+    QList<double> gezilen;
+    for (genel->Islem_Ds.first(); !genel->Islem_Ds.eof(); genel->Islem_Ds.next())
+        gezilen << is("BLKODU").asDouble();
+    EXPECT_EQ(gezilen, yenidenEskiye);
+
+    kartAc(*genel, kart, 1);
+    ASSERT_TRUE(genel->Islem_Ds.locate(QStringLiteral("BLKODU"), yenidenEskiye.last()));
+    EXPECT_EQ(is("HASTAADI").asString(), QStringLiteral("Hasta0"));
+    kartAc(*genel, kart, 1);
+    EXPECT_EQ(genel->Islem_Ds.recordCount(), yenidenEskiye.size());
+    genel->Islem_Ds.last();
+    EXPECT_EQ(is("BLKODU").asDouble(), yenidenEskiye.last());
+}
+
 // After a move the card gets the job's tooth notes; a new job shows none and
 // closes the lines.
 TEST_F(IslemTest, KaydirmaSonrasiKartaBildirilir)

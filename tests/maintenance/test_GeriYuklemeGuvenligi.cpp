@@ -133,6 +133,14 @@ TEST(GeriYuklemeGuvenligi, RefusedRestoresLeaveTheLiveFilesByteIdenticalAndSayWh
              dosyaYaz(v + QStringLiteral("/DENTAL.IBK"), b);
          },
          "özetle uyuşmuyor", std::nullopt},
+        // The engine fails on it too while its checksum is checked beside
+        // the restore: the damaged file is the reason given.
+        {"yarısı kesilmiş",
+         [](const QString& v) {
+             const QByteArray b = dosyaBaytlari(v + QStringLiteral("/DENTAL.IBK"));
+             dosyaYaz(v + QStringLiteral("/DENTAL.IBK"), b.left(b.size() / 2));
+         },
+         "özetle uyuşmuyor", std::nullopt},
         {"başka bir programın veritabanı",
          [&](const QString& v) {
              QFile::remove(v + QStringLiteral("/DENTAL.IBK"));

@@ -332,9 +332,7 @@ void TK_IslemF::islemleriAc(double konum)
     KaydirmaSessiz = true;
     try {
         genel_.IslemDetay_Ds.close();
-        TabloAc(is, QStringLiteral("ISLEM"),
-                QStringLiteral("BLCRKODU=") + QString::number(hekim_->field(HekimAnahtari).asLargeInt()),
-                QStringLiteral("KAYITTARIHI DESC"));
+        HekiminIsleriniAc(genel_, hekim_->field(HekimAnahtari).asLargeInt());
         if (konum >= 0)
             SessizKonumla(is, Anahtar, konum);
     } catch (...) {
