@@ -157,7 +157,7 @@ DonusSonucu DonusHesapla(const QList<DonusKaydi>& kayitlar, const QDate& bugun)
     DonusSonucu sonuc;
     for (const QString& anahtar : std::as_const(sira))
         sonuc.satirlar << gruplar.value(anahtar).satir(adlar.value(anahtar));
-    sonuc.toplam = tumu.satir(QStringLiteral("Toplam"));
+    sonuc.toplam = tumu.satir(ToplamSatiriAdi);
     return sonuc;
 }
 
@@ -255,6 +255,7 @@ void DonusOzetTablosuKur(MemTable& tablo)
     tablo.addField(QStringLiteral("DONEM"), FieldType::String, 80).setDisplayLabel(QStringLiteral("Dönem"));
     tablo.addField(QStringLiteral("GRUPLAMA"), FieldType::String, 20).setDisplayLabel(QStringLiteral("Gruplama"));
     tablo.addField(QStringLiteral("GRUPSAYISI"), FieldType::Integer).setDisplayLabel(QStringLiteral("Grup Sayısı"));
+    tablo.addField(QStringLiteral("GRUPADI"), FieldType::String, 60).setDisplayLabel(QStringLiteral("Grup"));
     olcuAlanlari(tablo);
 }
 
@@ -282,6 +283,7 @@ void DonusTablolariniDoldur(const DonusSonucu& sonuc, DonusGruplamasi g, const Q
     ozet.field(QStringLiteral("DONEM")).setValue(DonemMetni(ilk, son));
     ozet.field(QStringLiteral("GRUPLAMA")).setValue(GruplamaBasligi(g));
     ozet.field(QStringLiteral("GRUPSAYISI")).setValue(int(sonuc.satirlar.size()));
+    ozet.field(QStringLiteral("GRUPADI")).setValue(sonuc.toplam.ad);
     satirYaz(ozet, sonuc.toplam);
     ozet.post();
     satirlar.first();

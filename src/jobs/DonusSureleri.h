@@ -47,6 +47,7 @@ enum class DonusGruplamasi { IslemGrubu, Hekim };
 QString GruplamaBasligi(DonusGruplamasi g);
 
 inline const QString GrubuYok = QStringLiteral("(Grubu Yok)");
+inline const QString ToplamSatiriAdi = QStringLiteral("Toplam (her iş bir kez)");
 
 // Report data names: the rows and the one-row summary (period, grouping, totals).
 inline const QString DonusVeriAdi = QStringLiteral("DONUS");
@@ -109,7 +110,7 @@ QList<DonusKaydi> DonusKayitlariniOku(fb::Transaction& tr, DonusGruplamasi g, co
 // The row table: GRUPADI, then for the job ("IS") and each try-in ("METAL",
 // "DENTIN", "ISKELET", "DIS") <ad>_ADET, <ad>_ORT (one decimal), <ad>_P90; an
 // absent value is null. The summary (one row): DONEM (the period as shown),
-// OLCUT (which jobs), GRUPLAMA, and the total row's fields as above.
+// GRUPLAMA, GRUPSAYISI, and the total row's fields as above (GRUPADI: ToplamSatiriAdi).
 QStringList DonusOlcuOnekleri();    // "IS", "METAL", "DENTIN", "ISKELET", "DIS"
 QStringList DonusOlcuBasliklari();  // "İş", "Metal", "Dentin", "İskelet", "Diş"
 void DonusTablosuKur(MemTable& tablo);

@@ -30,12 +30,12 @@ namespace {
 
 QList<TOvGridKolon> olcuKolonlari(const QString& ilkBaslik)
 {
-    QList<TOvGridKolon> k{TOvGridKolon(QStringLiteral("GRUPADI"), ilkBaslik, 190)};
+    QList<TOvGridKolon> k{TOvGridKolon(QStringLiteral("GRUPADI"), ilkBaslik, 180)};
     const QStringList onekler = DonusOlcuOnekleri(), basliklar = DonusOlcuBasliklari();
     for (int i = 0; i < onekler.size(); ++i) {
-        k << TOvGridKolon(onekler[i] + QStringLiteral("_ADET"), basliklar[i] + QStringLiteral(" Adet"), 66)
-          << TOvGridKolon(onekler[i] + QStringLiteral("_ORT"), basliklar[i] + QStringLiteral(" Ort."), 66)
-          << TOvGridKolon(onekler[i] + QStringLiteral("_P90"), basliklar[i] + QStringLiteral(" P90"), 60);
+        k << TOvGridKolon(onekler[i] + QStringLiteral("_ADET"), basliklar[i] + QStringLiteral(" Adet"), 80)
+          << TOvGridKolon(onekler[i] + QStringLiteral("_ORT"), basliklar[i] + QStringLiteral(" Ort."), 78)
+          << TOvGridKolon(onekler[i] + QStringLiteral("_P90"), basliklar[i] + QStringLiteral(" P90"), 66);
     }
     return k;
 }
@@ -110,9 +110,7 @@ TF_DonusSureleriF::TF_DonusSureleriF(TD_Genel& genel, QWidget* ebeveyn)
     toplamGrid_ = new TOVRXDBGrid(this);
     toplamGrid_->setObjectName(QStringLiteral("ToplamGrid"));
     toplamGrid_->setReadOnly(true);
-    QList<TOvGridKolon> toplamKolonlari = olcuKolonlari(QStringLiteral("Toplam"));
-    toplamKolonlari[0].alanAdi = QStringLiteral("GRUPLAMA");
-    toplamGrid_->setColumns(toplamKolonlari);
+    toplamGrid_->setColumns(olcuKolonlari(QStringLiteral("Toplam")));
     toplamGrid_->setFixedHeight(56);
     kok()->insertWidget(kok()->indexOf(durumCubugu()), toplamGrid_);
 
@@ -222,8 +220,12 @@ void TF_DonusSureleriF::grafikCiz()
     chart->addSeries(cubuklar);
     auto* kategori = new QBarCategoryAxis;
     kategori->append(gruplar.isEmpty() ? QStringList{QString()} : gruplar);
-    if (gruplar.size() > 8)
+    if (gruplar.size() > 8) {
         kategori->setLabelsAngle(-45);
+        QFont yazi = kategori->labelsFont();
+        yazi.setPointSizeF(std::max(6.0, yazi.pointSizeF() - 1));
+        kategori->setLabelsFont(yazi);
+    }
     auto* deger = new QValueAxis;
     deger->setRange(0, enBuyuk);
     deger->applyNiceNumbers();
