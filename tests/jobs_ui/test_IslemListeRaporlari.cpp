@@ -20,6 +20,7 @@
 #include "reports/RaporBaglama.h"
 #include "reports/RaporDisaAktar.h"
 #include "reports/RaporSayfalari.h"
+#include "reports/RaporSlotlari.h"
 #include "reports/RaporTanimi.h"
 
 #include <QCoreApplication>
@@ -155,6 +156,9 @@ TEST_F(IslemListeRaporlari, DonusSureleriTasarimi)
     w.resize(1366, 720);
     w.show();
     QCoreApplication::processEvents();
+    // The print button's slot ships this design.
+    EXPECT_TRUE(VarsayilanRaporDosyasi(w.yazdirmaAnahtari()).endsWith(QStringLiteral("/donussureleri.orp")))
+        << w.yazdirmaAnahtari().toStdString();
     w.donemIlk()->setTarih(QDate(2024, 7, 1));
     w.donemSon()->setTarih(QDate(2026, 6, 30));
     for (const auto gr : {DonusGruplamasi::IslemGrubu, DonusGruplamasi::Hekim}) {

@@ -35,7 +35,7 @@ QList<TOvGridKolon> olcuKolonlari(const QString& ilkBaslik)
     for (int i = 0; i < onekler.size(); ++i) {
         k << TOvGridKolon(onekler[i] + QStringLiteral("_ADET"), basliklar[i] + QStringLiteral(" Adet"), 80)
           << TOvGridKolon(onekler[i] + QStringLiteral("_ORT"), basliklar[i] + QStringLiteral(" Ort."), 78)
-          << TOvGridKolon(onekler[i] + QStringLiteral("_P90"), basliklar[i] + QStringLiteral(" P90"), 66);
+          << TOvGridKolon(onekler[i] + QStringLiteral("_P90"), basliklar[i] + QStringLiteral(" P90"), 72);
     }
     return k;
 }
