@@ -112,6 +112,8 @@ inline const QString SilmeLogListesi = QStringLiteral("TF_DeleteLogF");
 inline const QString Grafik = QStringLiteral("TF_GrafikF");
 // The movement analysis "Cari Hareket Analizi".
 inline const QString CariHareketAnalizi = QStringLiteral("TF_CariHrkAnaliziF");
+// Turnaround of the jobs finished in a period, per procedure group or doctor.
+inline const QString DonusSureleri = QStringLiteral("TF_DonusSureleriF");
 // The bulk e-mail "Toplu Mail"; hand-over "sorgu": the recipients' dataset
 // (DatasetBase as QObject*, read from its first row), "adresAlani": its
 // address column (E_MAIL when not given).

@@ -31,6 +31,7 @@ const QList<std::pair<QString, QString>>& raporTablosu()
         {QStringLiteral("K_FaturaF_ToolButtonYazdirStok"), QStringLiteral("StokAlisFaturasi.orp")},
         {QStringLiteral("F_ProvaRaporF_ToolButtonYazdir"), QStringLiteral("DisAciklama.orp")},
         {QStringLiteral("F_DeleteLogF_ToolButtonYazdir"), QStringLiteral("SilinenKayitLog.Orp")},
+        {QStringLiteral("F_DonusSureleriF_ToolButtonYazdir"), QStringLiteral("donussureleri.orp")},
     };
     return tablo;
 }

@@ -46,6 +46,7 @@ QList<MenuTanimi> menuKur()
                    oge("CariHareketRaporu1", QStringLiteral("Cari Hareket Raporu"), Rapor),
                    oge("BakiyelerListesi1", QStringLiteral("Bakiyeler Listesi"), Rapor),
                    oge("CariHareketAnalizi1", QStringLiteral("Cari Hareket Analizi"), Rapor),
+                   oge("IsDonusSureleri1", QStringLiteral("İş Dönüş Süreleri"), Rapor),
                    oge("IslemBazindaStokRaporu1", QStringLiteral("İşlem Bazında Stok Raporu"), Rapor)})});
 
     m << oge("DisAciklamalari1", QStringLiteral("Diş Açıklamaları"), Agac,

@@ -37,6 +37,7 @@ inline const QString CariKartArama = QStringLiteral("HekimCariKartArama1");
 inline const QString CariHareketGirisi = QStringLiteral("HekimCariHareketGirisi1");
 inline const QString CariHareketRaporu = QStringLiteral("CariHareketRaporu1");
 inline const QString CariHareketAnalizi = QStringLiteral("CariHareketAnalizi1");
+inline const QString IsDonusSureleri = QStringLiteral("IsDonusSureleri1");
 inline const QString BakiyelerListesi = QStringLiteral("BakiyelerListesi1");
 inline const QString EskiCariHareketler = QStringLiteral("EskiCariHareketler1");
 inline const QString IslemKayit = QStringLiteral("HekimIslemKayit1");

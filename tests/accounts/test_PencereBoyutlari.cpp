@@ -20,6 +20,7 @@
 #include "components/grafik/F_GrafikU.h"
 #include "data/Dizinler.h"
 #include "jobs/ui/F_AltIslemU.h"
+#include "jobs/ui/F_DonusSureleriU.h"
 #include "jobs/ui/F_IslemU.h"
 #include "jobs/ui/DisNotuU.h"
 #include "jobs/ui/F_ProvaRaporU.h"
@@ -161,6 +162,7 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"F_FaturaF", [&] { return new TF_FaturaF(*genel); }},
         {"F_AlisFaturasiF", [&] { return new TF_AlisFaturasiF(*genel); }},
         {"F_CariHrkAnaliziF", [&] { return new TF_CariHrkAnaliziF(*genel); }},
+        {"F_DonusSureleriF", [&] { return new TF_DonusSureleriF(*genel); }},
         {"F_GrafikF", [&] {
              GrafikVerisi v;
              v.baslik = QStringLiteral("Cari Hareket Analizi");

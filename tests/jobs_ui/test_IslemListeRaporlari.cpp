@@ -3,6 +3,7 @@
 // rows are there and the totals are printed once per currency.
 // KAVELMONT_RAPOR_RESIMLERI=folder keeps the pages as pictures.
 #include "components/grid/OVRXDBGrid.h"
+#include "components/filter/OvFiltreEdit.h"
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"
 #include "data/PencereKaydi.h"
@@ -10,6 +11,7 @@
 #include "jobs/DemoLaboratuvari.h"
 #include "jobs/IslemKurallari.h"
 #include "jobs/ui/F_AltIslemU.h"
+#include "jobs/ui/F_DonusSureleriU.h"
 #include "jobs/ui/F_IslemU.h"
 #include "platform/dataset/Exceptions.h"
 #include "platform/dataset/MemTable.h"
@@ -18,9 +20,11 @@
 #include "reports/RaporBaglama.h"
 #include "reports/RaporDisaAktar.h"
 #include "reports/RaporSayfalari.h"
+#include "reports/RaporSlotlari.h"
 #include "reports/RaporTanimi.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -138,6 +142,54 @@ TEST_F(IslemListeRaporlari, AltIslemTasarimlari)
         if (mod == TF_AltIslemF::Mod::StokRaporu) {
             EXPECT_TRUE(sayfalar.back().contains(QStringLiteral("Seçili Alt İşlemin Stok Hareketleri")));
         }
+    }
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join(QLatin1Char('\n')).toStdString();
+}
+
+// The turnaround design over two years of the demo laboratory: every group's
+// row and the total row once, for both groupings. KAVELMONT_EKRAN_RESIMLERI
+// keeps the window with its chart as a picture.
+TEST_F(IslemListeRaporlari, DonusSureleriTasarimi)
+{
+    TF_DonusSureleriF w(*genel);
+    w.bugun = QDate(2026, 6, 30);
+    w.resize(1366, 720);
+    w.show();
+    QCoreApplication::processEvents();
+    // The print button's slot ships this design.
+    EXPECT_TRUE(VarsayilanRaporDosyasi(w.yazdirmaAnahtari()).endsWith(QStringLiteral("/donussureleri.orp")))
+        << w.yazdirmaAnahtari().toStdString();
+    w.donemIlk()->setTarih(QDate(2024, 7, 1));
+    w.donemSon()->setTarih(QDate(2026, 6, 30));
+    for (const auto gr : {DonusGruplamasi::IslemGrubu, DonusGruplamasi::Hekim}) {
+        w.setGruplama(gr);
+        w.Filtrele();
+        QCoreApplication::processEvents();
+        MemTable& t = w.satirlar();
+        ASSERT_GE(t.recordCount(), 3);
+        const int toplam = w.ozet().field(QStringLiteral("IS_ADET")).asInt();
+        EXPECT_GT(toplam, 30);
+        const auto sayfalar = bas("donussureleri.orp");
+        ASSERT_FALSE(sayfalar.empty());
+        QStringList hepsi;
+        for (const auto& s : sayfalar)
+            hepsi += s;
+        EXPECT_TRUE(sayfalar.front().contains(QStringLiteral("İş Dönüş Süreleri")));
+        EXPECT_TRUE(hepsi.contains(GruplamaBasligi(gr)));
+        EXPECT_TRUE(hepsi.contains(QStringLiteral("Bitişi 01.07.2024 – 30.06.2026 arasında olan işler")));
+        for (t.first(); !t.eof(); t.next()) {
+            EXPECT_TRUE(hepsi.contains(t.field(QStringLiteral("GRUPADI")).asString()))
+                << t.field(QStringLiteral("GRUPADI")).asString().toStdString();
+        }
+        EXPECT_EQ(hepsi.count(QStringLiteral("Toplam (her iş bir kez)")), 1);
+        EXPECT_TRUE(hepsi.contains(QString::number(toplam)));
+        // The average as the window shows it, one decimal with a comma.
+        const QString ortalama = QLocale().toString(w.ozet().field(QStringLiteral("IS_ORT")).asDouble(), 'f', 1);
+        EXPECT_TRUE(hepsi.contains(ortalama)) << ortalama.toStdString() << "\n"
+                                              << hepsi.join(QLatin1Char('|')).toStdString();
+        if (const QString resimler = qEnvironmentVariable("KAVELMONT_EKRAN_RESIMLERI"); !resimler.isEmpty())
+            w.grab().save(QDir(resimler).filePath(gr == DonusGruplamasi::Hekim ? QStringLiteral("donus-sureleri-hekim.png")
+                                                                               : QStringLiteral("donus-sureleri-grup.png")));
     }
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join(QLatin1Char('\n')).toStdString();
 }

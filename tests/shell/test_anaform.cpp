@@ -117,7 +117,7 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     EXPECT_EQ(a.BaslikLabel->text(), QStringLiteral("     Hekim / Cari"));
     // Cards in the first column, the "Raporlar" sub-menu in the second.
     EXPECT_EQ(a.OVOzelMenu1->ilkSutunSayisi(), 5);
-    EXPECT_EQ(a.OVOzelMenu1->ikinciSutunSayisi(), 6);
+    EXPECT_EQ(a.OVOzelMenu1->ikinciSutunSayisi(), 7);
     EXPECT_EQ(a.OVOzelMenu1->girisler().at(5)->caption(), QStringLiteral("İşlem Arama"));
 
     a.TreeView1->setCurrentItem(a.TreeView1->topLevelItem(10));

@@ -233,7 +233,7 @@ TEST_F(RaporServisleri, AcikPencerelerCevaplar)
     EXPECT_TRUE(VarsayilanRaporDosyasi(QStringLiteral("F_Yok_ToolButtonYazdir")).isEmpty());
     EXPECT_EQ(RaporAyarDosyasi(QStringLiteral("F_CariF_ToolButtonYazdir")),
               IniDizini() + QStringLiteral("F_CariF_ToolButtonYazdir.ini"));
-    EXPECT_EQ(RaporAnahtarlari().size(), 16);
+    EXPECT_EQ(RaporAnahtarlari().size(), 17);
 
     TRaporVerileri r;
     MemTable ayar;

@@ -3,6 +3,7 @@
 #include "data/PencereKaydi.h"
 #include "jobs/ui/A_IslemAraU.h"
 #include "jobs/ui/F_AltIslemU.h"
+#include "jobs/ui/F_DonusSureleriU.h"
 #include "jobs/ui/F_IslemU.h"
 #include "jobs/ui/F_ProvaRaporU.h"
 #include "jobs/ui/FotoCekU.h"
@@ -40,4 +41,5 @@ void IslemPencereleriniKaydet()
         IslemSabitPenceresiAc(genel, QApplication::activeWindow());
     });
     Pencereler().kaydet(PencereAdi::IslemStok, [](TD_Genel& genel, const QVariantMap&) { IslemStokPenceresiAc(genel); });
+    Pencereler().kaydet(PencereAdi::DonusSureleri, [](TD_Genel& genel, const QVariantMap&) { DonusSureleriAc(genel); });
 }
