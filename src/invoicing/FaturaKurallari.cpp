@@ -95,9 +95,14 @@ void satirHesapla(TD_Genel& g, TabloVeriSeti& hr)
 
 // A line in a currency the invoice cannot convert would add nothing to the
 // local total without a word: it is refused, naming the ones it takes.
+// A stored line keeps the currency it was saved with (an older program's
+// code carries its own local amount); a new or changed one is checked.
 void paraBirimiKontrolu(TD_Genel& g, TabloVeriSeti& hr)
 {
     const QString para = metin(hr, "PARABIRIMI").trimmed();
+    if (hr.state() != DatasetBase::State::Insert &&
+        hr.field(QStringLiteral("PARABIRIMI")).oldValue().toString().trimmed() == para)
+        return;
     QStringList bilinen = ParaBirimleri(FaturaAyari(g, QStringLiteral("PARASIMGE")).trimmed());
     if (bilinen.contains(para))
         return;

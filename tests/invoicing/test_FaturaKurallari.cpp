@@ -296,6 +296,24 @@ TEST_F(FaturaTest, TaninmayanParaBirimiReddedilir)
     EXPECT_EQ(satirlar(QStringLiteral("SELECT PARABIRIMI, KPBKARSILIK FROM FATURAHR ORDER BY BLKODU")),
               yerel + QStringLiteral("/10 $/300 €/350"));
 
+    // A line an older program stored in its own code, with its local amount,
+    // is not refused when the invoice is saved again with it changed.
+    const double f = d.faturaKodu();
+    yaz(QStringLiteral("INSERT INTO FATURAHR (BLKODU, BLFTKODU, CINSI, MIKTAR, FIYAT, PARABIRIMI, TUTARI, KPBKARSILIK, "
+                       "KDVORANI) VALUES (900, ?, 'Eski', 1, 5, 'TRL', 5, 50, 18)"),
+        {f});
+    ASSERT_TRUE(d.ac(f));
+    TabloVeriSeti& hr = genel->FaturaHr_Ds;
+    ASSERT_TRUE(hr.locate(QStringLiteral("BLKODU"), 900));
+    d.duzenlemeyeAl();
+    hr.edit();
+    hr.field(QStringLiteral("MIKTAR")).setValue(2);
+    mesajlar.temizle();
+    EXPECT_NO_THROW(d.kaydet());
+    EXPECT_TRUE(mesajlar.metinler().isEmpty()) << mesajlar.metinler().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT MIKTAR, PARABIRIMI, KPBKARSILIK FROM FATURAHR WHERE BLKODU=900")),
+              QStringLiteral("2/TRL/50"));
+
     // A job line in a currency the invoice cannot take (left by an older
     // program, or the local symbol changed since): the bulk invoice is
     // refused whole, nothing of it stays or is committed later, and the job

@@ -274,7 +274,12 @@ TEST_F(FaturaPenceresiTest, ParaBirimiSecimListesi)
     EXPECT_TRUE(f.duzenleme().duzenlemede());
     EXPECT_EQ(sayi(QStringLiteral("FATURA")), 0);
 
-    duzenle([](QComboBox& liste) { liste.setCurrentIndex(liste.findText(QStringLiteral("$"))); });
+    duzenle([&](QComboBox& liste) {
+        liste.setCurrentIndex(liste.findText(QStringLiteral("$")));
+        f.resize(1366, 720);
+        if (QDir().mkpath(QStringLiteral("/work/artifacts/faturahiz")))
+            f.grab().save(QStringLiteral("/work/artifacts/faturahiz/fatura_para_birimi_listesi.png"));
+    });
     f.gezgin()->dugme(TKartGezgini::Kaydet)->click();
     EXPECT_FALSE(f.duzenleme().duzenlemede());
     EXPECT_EQ(gozcu(QStringLiteral("SELECT PARABIRIMI FROM FATURAHR")).toString(), QStringLiteral("$"));
