@@ -238,6 +238,9 @@ TEST_F(FaturaPenceresiTest, ParaBirimiSecimListesi)
     olaylar();
     f.YeniFatura();
     ASSERT_TRUE(f.duzenleme().duzenlemede());
+    // The settings' default VAT mode ("Dahil") is the one shown on the new invoice.
+    ASSERT_EQ(genel->Fatura_Ds.field(QStringLiteral("KDVDURUM")).asString(), QStringLiteral("1"));
+    EXPECT_EQ(qobject_cast<QComboBox*>(f.alan(QStringLiteral("KdvDurumu")))->currentText(), QStringLiteral("Dahil"));
     genel->Fatura_Ds.field(QStringLiteral("DOLARKUR")).setValue(30.5);
     genel->Fatura_Ds.field(QStringLiteral("FATURA_NO")).setValue(QStringLiteral("PB-1"));
     FaturaSatiri s;

@@ -287,6 +287,9 @@ void TK_FaturaF::kdvGoster(const KdvSonucu& sonuc)
         kdv_->post();
     }
     kdv_->first();
+    // A new invoice gets its VAT mode from the settings after it went into
+    // insert: the mode shown follows whatever was just done.
+    kdvDurumuGoster();
 }
 
 void TK_FaturaF::kdvDurumuGoster()
