@@ -25,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -75,6 +76,16 @@ Ortam& ortam()
 }
 
 int faturaNo = 0;
+
+// CPU time of the whole process: the embedded engine works in this process,
+// so its share of each side counts too. On a machine shared with other
+// builds the wall time moves with the load; the CPU time much less.
+qint64 islemciNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 // As the window: the invoice built from the jobs, then saved.
 void penceredenKaydet(TD_Genel& g, const QList<double>& isler)
@@ -140,7 +151,7 @@ void dogrudanKaydet(fb::Transaction& tr, double hekim, const QList<double>& isle
     tr.commit();
 }
 
-double pencereSuresi = 0, dogrudanSuresi = 0;
+double pencereSuresi = 0, dogrudanSuresi = 0, pencereCpu = 0, dogrudanCpu = 0;
 
 void TopluFatura(benchmark::State& state)
 {
@@ -155,18 +166,21 @@ void TopluFatura(benchmark::State& state)
     fb::Transaction tr(db);
 
     QElapsedTimer t;
-    qint64 pencere_ns = 0, dogrudan_ns = 0;
+    qint64 pencere_ns = 0, dogrudan_ns = 0, pencereCpu_ns = 0, dogrudanCpu_ns = 0;
     bool penceredenOnce = true;
     for (auto _ : state) {
         qint64 p = 0, d = 0;
         for (int taraf = 0; taraf < 2; ++taraf) {
             t.start();
+            const qint64 cpu = islemciNs();
             if ((taraf == 0) == penceredenOnce) {
                 penceredenKaydet(g, ortam().isler);
                 p = t.nsecsElapsed();
+                pencereCpu_ns += islemciNs() - cpu;
             } else {
                 dogrudanKaydet(tr, ortam().hekim, ortam().isler);
                 d = t.nsecsElapsed();
+                dogrudanCpu_ns += islemciNs() - cpu;
             }
         }
         penceredenOnce = !penceredenOnce;
@@ -177,9 +191,14 @@ void TopluFatura(benchmark::State& state)
     const double n = double(state.iterations());
     pencereSuresi = double(pencere_ns) / n;
     dogrudanSuresi = double(dogrudan_ns) / n;
+    pencereCpu = double(pencereCpu_ns) / n;
+    dogrudanCpu = double(dogrudanCpu_ns) / n;
     state.counters["pencere_ms"] = pencereSuresi / 1e6;
     state.counters["dogrudan_ms"] = dogrudanSuresi / 1e6;
     state.counters["oran"] = pencereSuresi / dogrudanSuresi;
+    state.counters["pencere_cpu_ms"] = pencereCpu / 1e6;
+    state.counters["dogrudan_cpu_ms"] = dogrudanCpu / 1e6;
+    state.counters["cpu_orani"] = pencereCpu / dogrudanCpu;
     g.Dental_DBKes();
     db.detach();
 }
@@ -198,6 +217,9 @@ int main(int argc, char** argv)
     if (pencereSuresi > 0 && dogrudanSuresi > 0)
         std::printf("%d işlik toplu fatura: pencere veri setleri %.2f ms, doğrudan %.2f ms, oran %.2f\n", IsSayisi,
                     pencereSuresi / 1e6, dogrudanSuresi / 1e6, pencereSuresi / dogrudanSuresi);
+    if (pencereCpu > 0 && dogrudanCpu > 0)
+        std::printf("işlemci zamanı: pencere veri setleri %.2f ms, doğrudan %.2f ms, oran %.2f\n", pencereCpu / 1e6,
+                    dogrudanCpu / 1e6, pencereCpu / dogrudanCpu);
     {
         fb::Database db;
         db.attach(ortam().baglanti);

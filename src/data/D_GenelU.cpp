@@ -3,6 +3,7 @@
 #include "data/GenelMesaj.h"
 #include "data/GenelSistem.h"
 #include "data/IslemKapsami.h"
+#include "data/TopluKayit.h"
 #include "data/Oturum.h"
 
 #include <QDate>
@@ -499,6 +500,9 @@ void TD_Genel::islemBaslat(TabloVeriSeti& ds)
     // A unit still open belongs to an operation that failed where no event
     // saw it: what it wrote goes.
     islemGeriAl(ds);
+    // A batch of rows runs in the unit of work its caller holds open.
+    if (TopluKayit::suruyor(ds) && noktalar_.derinlik() > 0)
+        return;
     ds.islemKapsami = std::make_unique<IslemKapsami>(*this);
 }
 

@@ -2,6 +2,11 @@
 
 #include "platform/firebird/Firebird.h"
 
+QStringList ParaBirimleri(const QString& yerelPara)
+{
+    return {yerelPara, QStringLiteral("$"), QStringLiteral("€")};
+}
+
 QList<ParaBirimiToplami> ParaBirimineGoreTopla(fb::Transaction& tr, const QString& sql, double anahtar,
                                                const QString& yerelPara)
 {

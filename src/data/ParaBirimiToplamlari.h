@@ -4,11 +4,16 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 namespace fb {
 class Transaction;
 }
+
+// The currencies the program knows, in the order they are offered: the local
+// one (AYAR.PARASIMGE), "$" and "€".
+QStringList ParaBirimleri(const QString& yerelPara);
 
 struct ParaBirimiToplami {
     QString para;

@@ -5,7 +5,9 @@
 #include "data/GenelMesaj.h"
 #include "data/GenelYaziyla.h"
 #include "data/IslemKapsami.h"
+#include "data/ParaBirimiToplamlari.h"
 #include "data/PencereKaydi.h"
+#include "data/TopluKayit.h"
 #include "stock/StokKurallari.h"
 
 #include <QHash>
@@ -89,6 +91,30 @@ void satirHesapla(TD_Genel& g, TabloVeriSeti& hr)
     const KdvSatirSonucu r = KdvHesapla(baslikOku(g), {s}).satirlar.value(0);
     deger(hr, "TUTARI", r.tutari);
     deger(hr, "KPBKARSILIK", r.kpbKarsilik);
+}
+
+// A line in a currency the invoice cannot convert would add nothing to the
+// local total without a word: it is refused, naming the ones it takes.
+// A stored line keeps the currency it was saved with (an older program's
+// code carries its own local amount); a new or changed one is checked.
+void paraBirimiKontrolu(TD_Genel& g, TabloVeriSeti& hr)
+{
+    const QString para = metin(hr, "PARABIRIMI").trimmed();
+    if (hr.state() != DatasetBase::State::Insert &&
+        hr.field(QStringLiteral("PARABIRIMI")).oldValue().toString().trimmed() == para)
+        return;
+    QStringList bilinen = ParaBirimleri(FaturaAyari(g, QStringLiteral("PARASIMGE")).trimmed());
+    if (bilinen.contains(para))
+        return;
+    for (QString& b : bilinen)
+        b = QLatin1Char('"') + b + QLatin1Char('"');
+    const QString secim = QStringLiteral("Para birimi olarak %1 ya da %2 seçiniz.")
+                              .arg(bilinen.mid(0, bilinen.size() - 1).join(QStringLiteral(", ")), bilinen.last());
+    const QString satir = metin(hr, "CINSI").trimmed();
+    const QString kimin = satir.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(satir);
+    UyariDur(true, para.isEmpty() ? QStringLiteral("Fatura satırının%1 para birimi boş.\r\n%2").arg(kimin, secim)
+                                  : QStringLiteral("Fatura satırının%1 para birimi \"%2\" tanınmıyor.\r\n%3")
+                                        .arg(kimin, para, secim));
 }
 
 void toplamlariYaz(TabloVeriSeti& f, const KdvSonucu& s)
@@ -288,28 +314,55 @@ double FaturaAyarSayisi(TD_Genel& g, const QString& kolon)
     return fb::scalar(basla(g.Dental_Tr), QStringLiteral("SELECT %1\nFROM AYAR").arg(kolon)).toDouble();
 }
 
-QString IsHekimiKontrolu(TD_Genel& g, const QList<double>& isler, double* hekim)
+namespace {
+
+// The jobs an invoice is made from, read once: their codes (in the order
+// given) and their doctor; refused with a message when one is missing or they
+// belong to more than one doctor.
+struct FaturaIsleri {
+    QString engel;
+    double hekim = 0;
+    QStringList kodlar;
+};
+
+FaturaIsleri isleriOku(TD_Genel& g, const QList<double>& isler)
 {
-    if (isler.isEmpty())
-        return QStringLiteral("Faturalandırılacak işlem seçilmemiş.");
-    fb::Statement s(basla(g.Dental_Tr), QStringLiteral("SELECT BLCRKODU\nFROM ISLEM\nWHERE BLKODU = ?"));
+    FaturaIsleri sonuc;
+    if (isler.isEmpty()) {
+        sonuc.engel = QStringLiteral("Faturalandırılacak işlem seçilmemiş.");
+        return sonuc;
+    }
+    fb::Statement s(basla(g.Dental_Tr), QStringLiteral("SELECT BLCRKODU, ISLEMKODU\nFROM ISLEM\nWHERE BLKODU = ?"));
     QList<double> hekimler;
     for (double is : isler) {
         s.setParam(0, is);
         s.execute();
-        if (!s.fetch())
-            return QStringLiteral("Seçilen işlemlerden biri bulunamadı (silinmiş olabilir). Listeyi yenileyiniz.");
+        if (!s.fetch()) {
+            sonuc.engel = QStringLiteral("Seçilen işlemlerden biri bulunamadı (silinmiş olabilir). Listeyi yenileyiniz.");
+            return sonuc;
+        }
         const double h = s.value(0).toDouble();
+        sonuc.kodlar << s.value(1).toString();
         s.close();
         if (!hekimler.contains(h))
             hekimler << h;
     }
     if (hekimler.size() > 1)
-        return QStringLiteral("Seçilen işlemler birden fazla hekime ait.\r\nBir faturada yalnız bir hekimin "
-                              "işlemleri faturalandırılabilir.");
-    if (hekim)
-        *hekim = hekimler.front();
-    return {};
+        sonuc.engel = QStringLiteral("Seçilen işlemler birden fazla hekime ait.\r\nBir faturada yalnız bir hekimin "
+                                     "işlemleri faturalandırılabilir.");
+    else
+        sonuc.hekim = hekimler.front();
+    return sonuc;
+}
+
+}  // namespace
+
+QString IsHekimiKontrolu(TD_Genel& g, const QList<double>& isler, double* hekim)
+{
+    const FaturaIsleri i = isleriOku(g, isler);
+    if (hekim && i.engel.isEmpty())
+        *hekim = i.hekim;
+    return i.engel;
 }
 
 void FaturaKurallariKur(TD_Genel& g)
@@ -342,38 +395,29 @@ void FaturaKurallariKur(TD_Genel& g)
     // Shown, not stored: the price and the local amount without VAT.
     hr.addCalcField(QStringLiteral("KDVSIZFIYAT"), FieldType::Float);
     hr.addCalcField(QStringLiteral("KDVSIZTUTAR"), FieldType::Float);
+    // Run on every change of a line's field: only the two figures.
     hr.onCalcFields = [&g](DatasetBase& d) {
-        double fiyat = 0, tutar = 0;
+        KdvsizDegerler k;
         if (satirVar(g.Fatura_Ds)) {
-            KdvSatirGirdisi s;
-            s.miktar = d.field(QStringLiteral("MIKTAR")).asDouble();
-            s.fiyat = d.field(QStringLiteral("FIYAT")).asDouble();
-            s.paraBirimi = d.field(QStringLiteral("PARABIRIMI")).asString();
-            s.kdvOrani = d.field(QStringLiteral("KDVORANI")).asDouble();
-            s.kpbKarsilik = d.field(QStringLiteral("KPBKARSILIK")).asDouble();
-            KdvBaslik b;
-            b.durum = KdvDurumuOku(metin(g.Fatura_Ds, "KDVDURUM"));
-            b.yerelPara = s.paraBirimi;  // the stored local amount stands as it is
-            b.basamak = 2;
+            int basamak = 2;
             try {
-                b.basamak = int(FaturaAyarSayisi(g, QStringLiteral("PARA_HAS")));
+                basamak = int(FaturaAyarSayisi(g, QStringLiteral("PARA_HAS")));
             } catch (...) {
             }
-            const KdvSatirSonucu r = KdvHesapla(b, {s}).satirlar.value(0);
-            fiyat = r.kdvsizFiyat;
-            // The local amount the line stores, without VAT.
-            KdvSatirGirdisi yerel = s;
-            yerel.miktar = 1;
-            yerel.fiyat = s.kpbKarsilik;
-            tutar = KdvHesapla(b, {yerel}).satirlar.value(0).kdvsizFiyat;
+            // The stored local amount stands as it is.
+            k = KdvsizHesapla(KdvDurumuOku(metin(g.Fatura_Ds, "KDVDURUM")), basamak,
+                              d.field(QStringLiteral("FIYAT")).asDouble(),
+                              d.field(QStringLiteral("KPBKARSILIK")).asDouble(),
+                              d.field(QStringLiteral("KDVORANI")).asDouble());
         }
-        d.field(QStringLiteral("KDVSIZFIYAT")).setValue(fiyat);
-        d.field(QStringLiteral("KDVSIZTUTAR")).setValue(tutar);
+        d.field(QStringLiteral("KDVSIZFIYAT")).setValue(k.fiyat);
+        d.field(QStringLiteral("KDVSIZTUTAR")).setValue(k.tutar);
     };
     hr.kurallar.onNewRecord.ekle([&g](TabloVeriSeti& ds) { yeniSatir(g, ds); });
     hr.kurallar.beforePost.ekle([&g](TabloVeriSeti& ds) {
         if (satirVar(g.Fatura_Ds))
             deger(ds, "BLFTKODU", g.Fatura_Ds.field(Anahtar).value());
+        paraBirimiKontrolu(g, ds);
         satirHesapla(g, ds);
     });
 }
@@ -498,25 +542,17 @@ void FaturaDuzenleme::cariDegistir(double cariKodu)
 
 void FaturaDuzenleme::islerdenOlustur(const QList<double>& isler)
 {
-    double hekim = 0;
-    const QString engel = IsHekimiKontrolu(g_, isler, &hekim);
-    UyariDur(!engel.isEmpty(), engel);
+    const FaturaIsleri okunan = isleriOku(g_, isler);
+    UyariDur(!okunan.engel.isEmpty(), okunan.engel);
     islerModu_ = true;
     isler_ = isler;
-    yeni(hekim);
-    fb::Transaction& tr = basla(g_.Dental_Tr);
-    fb::Statement is(tr, QStringLiteral("SELECT ISLEMKODU\nFROM ISLEM\nWHERE BLKODU = ?"));
-    fb::Statement detay(tr, QStringLiteral("SELECT ISLEMTANIMI, ADET, BIRIMFIYAT, PARABIRIMI, KDV\nFROM ISLEM_DETAY\n"
-                                           "WHERE BLISLEMKODU = ?\nORDER BY BLKODU"));
-    QStringList kodlar;
+    yeni(okunan.hekim);
+    fb::Statement detay(basla(g_.Dental_Tr),
+                        QStringLiteral("SELECT ISLEMTANIMI, ADET, BIRIMFIYAT, PARABIRIMI, KDV\nFROM ISLEM_DETAY\n"
+                                       "WHERE BLISLEMKODU = ?\nORDER BY BLKODU"));
     const QString yerel = FaturaAyari(g_, QStringLiteral("PARASIMGE"));
     QList<FaturaSatiri> satirlar;
     for (double anahtar : isler) {
-        is.setParam(0, anahtar);
-        is.execute();
-        if (is.fetch())
-            kodlar << is.value(0).toString();
-        is.close();
         detay.setParam(0, anahtar);
         detay.execute();
         while (detay.fetch()) {
@@ -530,10 +566,21 @@ void FaturaDuzenleme::islerdenOlustur(const QList<double>& isler)
         }
         detay.close();
     }
-    for (const FaturaSatiri& s : satirlar)
-        satirEkle(s);
-    yazi(g_.Fatura_Ds, "ACIKLAMA", kodlar.join(QLatin1Char(',')));
-    hesapla();
+    try {
+        // The lines are one batch in the invoice's unit of work: one
+        // savepoint for all of them, and a refused line undoes them all.
+        {
+            TopluKayit toplu(g_.FaturaHr_Ds);
+            for (const FaturaSatiri& s : satirlar)
+                satirEkle(s);
+        }
+        yazi(g_.Fatura_Ds, "ACIKLAMA", okunan.kodlar.join(QLatin1Char(',')));
+        hesapla();
+    } catch (...) {
+        // A line refused (a currency the invoice cannot take): no half-made invoice stays.
+        iptal();
+        throw;
+    }
 }
 
 void FaturaDuzenleme::duzenlemeyeAl()

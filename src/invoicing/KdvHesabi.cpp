@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -48,23 +49,27 @@ Sayi oku(double deger)
 double yaz(Sayi s)
 {
     // Through the decimal text, so 84.75 comes back as the double of "84.75".
+    // Written into a buffer and read with from_chars: the line's computed
+    // columns run this on every change of a field.
     const bool negatif = s < 0;
     if (negatif)
         s = -s;
-    const Sayi tam = s / Olcek;
-    Sayi kesir = s % Olcek;
-    QString metin;
-    Sayi t = tam;
-    do {
-        metin.prepend(QChar(u'0' + int(t % 10)));
-        t /= 10;
-    } while (t > 0);
-    QString k(Ondalik, u'0');
-    for (int i = Ondalik - 1; i >= 0; --i) {
-        k[i] = QChar(u'0' + int(kesir % 10));
+    char metin[64];
+    char* const son = metin + sizeof metin;
+    char* p = son;
+    auto kesir = static_cast<unsigned long long>(s % Olcek);
+    for (int i = 0; i < Ondalik; ++i) {
+        *--p = char('0' + kesir % 10);
         kesir /= 10;
     }
-    const double d = (metin + u'.' + k).toDouble();
+    *--p = '.';
+    Sayi tam = s / Olcek;
+    do {
+        *--p = char('0' + int(tam % 10));
+        tam /= 10;
+    } while (tam > 0 && p > metin);
+    double d = 0;
+    std::from_chars(p, son, d);
     return negatif ? -d : d;
 }
 
@@ -97,6 +102,16 @@ Sayi carp(Sayi a, Sayi b)
     if (2 * (r < 0 ? -r : r) >= Olcek)
         return q + (p < 0 ? -1 : 1);
     return q;
+}
+
+// In mode "Dahil" the VAT's share comes off, rounded once; in mode "Hariç"
+// the figures stand as they are.
+KdvsizDegerler kdvsizDegerler(bool dahil, int basamak, Sayi fiyat, double fiyatDegeri, Sayi kpb, Sayi oran)
+{
+    const Sayi yuz = 100 * Olcek;
+    if (!dahil)
+        return {fiyatDegeri, yaz(kpb)};
+    return {yaz(yuvarla(fiyat * yuz, yuz + oran, basamak)), yaz(yuvarla(kpb * yuz, yuz + oran, basamak))};
 }
 
 const QString Dolar = QStringLiteral("$");
@@ -159,13 +174,9 @@ KdvSonucu KdvHesapla(const KdvBaslik& b, const QList<KdvSatirGirdisi>& satirlar)
         KdvSatirSonucu s;
         s.tutari = yaz(tutar);
         s.kpbKarsilik = yaz(kpb);
-        if (dahil) {
-            s.kdvsizTutar = yaz(yuvarla(kpb * yuz, yuz + oran, b.basamak));
-            s.kdvsizFiyat = yaz(yuvarla(fiyat * yuz, yuz + oran, b.basamak));
-        } else {
-            s.kdvsizTutar = s.kpbKarsilik;
-            s.kdvsizFiyat = g.fiyat;
-        }
+        const KdvsizDegerler kdvsiz = kdvsizDegerler(dahil, b.basamak, fiyat, g.fiyat, kpb, oran);
+        s.kdvsizTutar = kdvsiz.tutar;
+        s.kdvsizFiyat = kdvsiz.fiyat;
         sonuc.satirlar << s;
         toplam += kpb;
         oranlar[oran] += kpb;
@@ -199,4 +210,11 @@ KdvSonucu KdvHesapla(const KdvBaslik& b, const QList<KdvSatirGirdisi>& satirlar)
         sonuc.genelToplam = yaz(yuvarlak + kdv);
     }
     return sonuc;
+}
+
+KdvsizDegerler KdvsizHesapla(KdvDurumu durum, int basamak, double fiyat, double kpbKarsilik, double kdvOrani)
+{
+    if (durum != KdvDurumu::Dahil)
+        return {fiyat, kpbKarsilik};
+    return kdvsizDegerler(durum == KdvDurumu::Dahil, basamak, oku(fiyat), fiyat, oku(kpbKarsilik), oku(kdvOrani));
 }

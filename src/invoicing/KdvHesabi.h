@@ -67,5 +67,14 @@ QString EksikKurMesaji(const KdvBaslik& baslik, const QList<KdvSatirGirdisi>& sa
 
 KdvSonucu KdvHesapla(const KdvBaslik& baslik, const QList<KdvSatirGirdisi>& satirlar);
 
+// What a line shows without VAT: its price, and its local amount. The line's
+// computed columns use it for every change of a field, so it computes just
+// these two figures (the same ones KdvHesapla gives the line).
+struct KdvsizDegerler {
+    double fiyat = 0;
+    double tutar = 0;
+};
+KdvsizDegerler KdvsizHesapla(KdvDurumu durum, int basamak, double fiyat, double kpbKarsilik, double kdvOrani);
+
 // "KDV %" + the rate as the default number-to-text conversion writes it.
 QString KdvAciklamasi(double oran);

@@ -19,6 +19,7 @@
 
 #include <gmock/gmock.h>
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 
 namespace {
@@ -233,6 +234,103 @@ TEST_F(FaturaTest, Retler)
     mesajlar.temizle();
     EXPECT_THROW(toplu.islerdenOlustur({a, b}), SessizIptal);
     EXPECT_THAT(mesajlar.metinler().join(QLatin1Char('|')).toStdString(), HasSubstr("birden fazla hekime"));
+}
+
+// What a line shows without VAT in mode "Dahil": the price in its own
+// currency, the amount from its local equivalent, each rounded once.
+TEST_F(FaturaTest, SatirKdvsizDegerleri)
+{
+    FaturaDuzenleme d(*genel, false);
+    d.yeni(1);
+    fatura("KDVDURUM").setValue(KdvDurumuYaz(KdvDurumu::Dahil));
+    fatura("DOLARKUR").setValue(30.5);
+    TabloVeriSeti& hr = genel->FaturaHr_Ds;
+    d.satirEkle(satir(QStringLiteral("Zirkon Kron"), 2, 50));
+    EXPECT_EQ(hr.field(QStringLiteral("KDVSIZFIYAT")).asDouble(), 42.37);
+    EXPECT_EQ(hr.field(QStringLiteral("KDVSIZTUTAR")).asDouble(), 84.75);
+    d.satirEkle(satir(QStringLiteral("Köprü"), 1, 11.8, QStringLiteral("$")));
+    EXPECT_EQ(hr.field(QStringLiteral("KPBKARSILIK")).asDouble(), 359.9);
+    EXPECT_EQ(hr.field(QStringLiteral("KDVSIZFIYAT")).asDouble(), 10);
+    EXPECT_EQ(hr.field(QStringLiteral("KDVSIZTUTAR")).asDouble(), 305);
+}
+
+// A line in a currency the invoice cannot convert (it would add nothing to
+// the local total) is refused with a message naming it, typed by hand or
+// carried from a job; the currencies the program knows are taken.
+TEST_F(FaturaTest, TaninmayanParaBirimiReddedilir)
+{
+    FaturaDuzenleme d(*genel, false);
+    d.yeni(1);
+    fatura("DOLARKUR").setValue(30);
+    fatura("EUROKUR").setValue(35);
+    struct Durum {
+        QString para;
+        const char* mesaj;  // empty: taken
+    };
+    const QString yerel = yerelPara();
+    for (const Durum& durum : {Durum{QStringLiteral("USD"), "\"USD\" tanınmıyor"},
+                               Durum{yerel.toLower(), "tanınmıyor"},
+                               Durum{QStringLiteral(" "), "para birimi boş"},
+                               Durum{yerel, ""},
+                               Durum{QStringLiteral("$"), ""},
+                               Durum{QStringLiteral("€"), ""}}) {
+        SCOPED_TRACE(durum.para.toStdString());
+        mesajlar.temizle();
+        TabloVeriSeti& hr = genel->FaturaHr_Ds;
+        hr.append();
+        hr.field(QStringLiteral("CINSI")).setValue(QStringLiteral("Kron"));
+        hr.field(QStringLiteral("FIYAT")).setValue(10);
+        hr.field(QStringLiteral("PARABIRIMI")).setValue(durum.para);
+        if (*durum.mesaj) {
+            EXPECT_THROW(hr.post(), SessizIptal);
+            EXPECT_THAT(mesajlar.metinler().join(QLatin1Char('|')).toStdString(),
+                        AllOf(HasSubstr(durum.mesaj), HasSubstr("Kron")));
+            hr.cancel();
+        } else {
+            EXPECT_NO_THROW(hr.post());
+            EXPECT_TRUE(mesajlar.metinler().isEmpty());
+        }
+    }
+    fatura("FATURA_NO").setValue(QStringLiteral("P-1"));
+    d.kaydet();
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT PARABIRIMI, KPBKARSILIK FROM FATURAHR ORDER BY BLKODU")),
+              yerel + QStringLiteral("/10 $/300 €/350"));
+
+    // A line an older program stored in its own code, with its local amount,
+    // is not refused when the invoice is saved again with it changed.
+    const double f = d.faturaKodu();
+    yaz(QStringLiteral("INSERT INTO FATURAHR (BLKODU, BLFTKODU, CINSI, MIKTAR, FIYAT, PARABIRIMI, TUTARI, KPBKARSILIK, "
+                       "KDVORANI) VALUES (900, ?, 'Eski', 1, 5, 'TRL', 5, 50, 18)"),
+        {f});
+    ASSERT_TRUE(d.ac(f));
+    TabloVeriSeti& hr = genel->FaturaHr_Ds;
+    ASSERT_TRUE(hr.locate(QStringLiteral("BLKODU"), 900));
+    d.duzenlemeyeAl();
+    hr.edit();
+    hr.field(QStringLiteral("MIKTAR")).setValue(2);
+    mesajlar.temizle();
+    EXPECT_NO_THROW(d.kaydet());
+    EXPECT_TRUE(mesajlar.metinler().isEmpty()) << mesajlar.metinler().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT MIKTAR, PARABIRIMI, KPBKARSILIK FROM FATURAHR WHERE BLKODU=900")),
+              QStringLiteral("2/TRL/50"));
+
+    // A job line in a currency the invoice cannot take (left by an older
+    // program, or the local symbol changed since): the bulk invoice is
+    // refused whole, nothing of it stays or is committed later, and the job
+    // stays unmarked.
+    const double is = isYaz(1, QStringLiteral("IS-USD"), {{QStringLiteral("Kron"), 1, 10}, {QStringLiteral("Köprü"), 1, 20}});
+    yaz(QStringLiteral("UPDATE ISLEM_DETAY SET PARABIRIMI='USD' WHERE BLISLEMKODU=? AND ISLEMTANIMI='Köprü'"), {is});
+    const qint64 satirSayisi = sayi(QStringLiteral("FATURAHR"));
+    FaturaDuzenleme toplu(*genel, false);
+    mesajlar.temizle();
+    EXPECT_THROW(toplu.islerdenOlustur({is}), SessizIptal);
+    EXPECT_THAT(mesajlar.metinler().join(QLatin1Char('|')).toStdString(),
+                AllOf(HasSubstr("Köprü"), HasSubstr("\"USD\" tanınmıyor")));
+    EXPECT_FALSE(toplu.duzenlemede());
+    ilgisizKayit(*genel);
+    EXPECT_EQ(faturaSayisi(), 1);
+    EXPECT_EQ(sayi(QStringLiteral("FATURAHR")), satirSayisi);
+    EXPECT_EQ(faturalandi(is), QStringLiteral("0"));
 }
 
 // Three finished jobs of one doctor on one invoice: their lines, their codes,

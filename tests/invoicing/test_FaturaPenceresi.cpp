@@ -14,12 +14,17 @@
 #include "platform/dataset/MemTable.h"
 
 #include <QComboBox>
+#include <QModelIndex>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <QWidget>
+
+#include <gmock/gmock.h>
+
+#include <functional>
 
 namespace {
 
@@ -217,5 +222,71 @@ TEST_F(FaturaPenceresiTest, ElleSatisFaturasi)
     EXPECT_EQ(sayi(QStringLiteral("CARIHR"), QStringLiteral("BLFTKODU>0 AND TUTAR_BRC=100")), 1);
     f.resize(1366, 720);
     resimKaydet(f, QStringLiteral("fatura_elle.png"));
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+}
+
+// "Para Birimi" in the lines grid is a pick list of the currencies the
+// program knows: a choice is stored and converted; a typed currency the
+// invoice cannot convert is refused by the line's rules with the message,
+// and nothing is saved until a known one is chosen.
+TEST_F(FaturaPenceresiTest, ParaBirimiSecimListesi)
+{
+    int hekim = 2;
+    GeciciSecici arama(PencereAdi::CariArama, hekimSecici(hekim));
+    TK_FaturaF f(*genel, {});
+    f.show();
+    olaylar();
+    f.YeniFatura();
+    ASSERT_TRUE(f.duzenleme().duzenlemede());
+    // The settings' default VAT mode ("Dahil") is the one shown on the new invoice.
+    ASSERT_EQ(genel->Fatura_Ds.field(QStringLiteral("KDVDURUM")).asString(), QStringLiteral("1"));
+    EXPECT_EQ(qobject_cast<QComboBox*>(f.alan(QStringLiteral("KdvDurumu")))->currentText(), QStringLiteral("Dahil"));
+    genel->Fatura_Ds.field(QStringLiteral("DOLARKUR")).setValue(30.5);
+    genel->Fatura_Ds.field(QStringLiteral("FATURA_NO")).setValue(QStringLiteral("PB-1"));
+    FaturaSatiri s;
+    s.cinsi = QStringLiteral("Zirkon Kron");
+    s.fiyat = 10;
+    f.duzenleme().satirEkle(s);
+    auto* grid = f.findChild<TOVRXDBGrid*>(QStringLiteral("FaturaHrGrid"));
+    ASSERT_NE(grid, nullptr);
+    const QModelIndex hucre = grid->model()->index(0, grid->kolonBul(QStringLiteral("PARABIRIMI")));
+    // Opens the cell's editor, lets `yap` work the list, and hands its text to the line.
+    auto duzenle = [&](const std::function<void(QComboBox&)>& yap) {
+        grid->setCurrentIndex(hucre);
+        grid->edit(hucre);
+        auto* liste = qobject_cast<QComboBox*>(grid->indexWidget(hucre));
+        ASSERT_NE(liste, nullptr) << "the cell edits in a pick list";
+        yap(*liste);
+        emit grid->itemDelegate()->commitData(liste);
+        emit grid->itemDelegate()->closeEditor(liste);
+        olaylar();
+    };
+
+    duzenle([&](QComboBox& liste) {
+        QStringList ogeler;
+        for (int i = 0; i < liste.count(); ++i)
+            ogeler << liste.itemText(i);
+        EXPECT_EQ(ogeler, (QStringList{yerelPara(), QStringLiteral("$"), QStringLiteral("€")}));
+        EXPECT_TRUE(liste.isEditable());
+        liste.setEditText(QStringLiteral("XYZ"));
+    });
+    EXPECT_EQ(genel->FaturaHr_Ds.field(QStringLiteral("PARABIRIMI")).asString(), QStringLiteral("XYZ"));
+    mesajlar.temizle();
+    f.gezgin()->dugme(TKartGezgini::Kaydet)->click();
+    EXPECT_THAT(mesajlar.metinler().join(QLatin1Char('|')).toStdString(), ::testing::HasSubstr("\"XYZ\" tanınmıyor"));
+    EXPECT_TRUE(f.duzenleme().duzenlemede());
+    EXPECT_EQ(sayi(QStringLiteral("FATURA")), 0);
+
+    duzenle([&](QComboBox& liste) {
+        liste.setCurrentIndex(liste.findText(QStringLiteral("$")));
+        f.resize(1366, 720);
+        if (QDir().mkpath(QStringLiteral("/work/artifacts/faturahiz")))
+            f.grab().save(QStringLiteral("/work/artifacts/faturahiz/fatura_para_birimi_listesi.png"));
+    });
+    f.gezgin()->dugme(TKartGezgini::Kaydet)->click();
+    EXPECT_FALSE(f.duzenleme().duzenlemede());
+    EXPECT_EQ(gozcu(QStringLiteral("SELECT PARABIRIMI FROM FATURAHR")).toString(), QStringLiteral("$"));
+    EXPECT_EQ(gozcu(QStringLiteral("SELECT KPBKARSILIK FROM FATURAHR")).toDouble(), 305);
+    EXPECT_EQ(sayi(QStringLiteral("FATURA"), QStringLiteral("FATURA_NO='PB-1'")), 1);
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
 }

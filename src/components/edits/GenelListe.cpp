@@ -2,6 +2,7 @@
 
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"
+#include "data/ParaBirimiToplamlari.h"
 #include "platform/binders/Binders.h"
 #include "platform/dataset/Query.h"
 
@@ -41,7 +42,7 @@ void ParaBirimleriDoldur(QComboBox& liste, const QString& yerelParaSimgesi)
 {
     const QString onceki = liste.currentText();
     temizle(liste);
-    ogeEkle(liste, {yerelParaSimgesi, QStringLiteral("$"), QStringLiteral("€")}, onceki);
+    ogeEkle(liste, ParaBirimleri(yerelParaSimgesi), onceki);
 }
 
 void DegerListesiDoldur(const QString& tablo, const QString& kolon, const QString& kosul, bool temizleOnce,

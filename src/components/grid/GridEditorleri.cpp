@@ -19,6 +19,19 @@ TOvGridEditorleri::TOvGridEditorleri(TOVRXDBGrid* grid) : QObject(grid), grid_(g
     connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this, yeniden);
 }
 
+void TOvGridEditorleri::setSecimListesi(TOVRXDBGrid& grid, const QString& alanAdi, const QStringList& secenekler)
+{
+    if (secenekler.isEmpty())
+        grid.editorler_->secimler_.remove(alanAdi);
+    else
+        grid.editorler_->secimler_.insert(alanAdi, secenekler);
+}
+
+QStringList TOvGridEditorleri::secimListesi(const TOVRXDBGrid& grid, const QString& alanAdi)
+{
+    return grid.editorler_->secimler_.value(alanAdi);
+}
+
 QDateEdit* TOvGridEditorleri::tarihEditoru() const { return tarih_; }
 QCheckBox* TOvGridEditorleri::onayKutusu() const { return onay_; }
 QWidget* TOvGridEditorleri::gosterilen() const { return gosterilen_; }

@@ -4,9 +4,11 @@
 // grid moves them over the focused cell, binds them to that cell's field and
 // hands the keyboard back and forth.
 
+#include <QHash>
 #include <QModelIndex>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 class FieldBinder;
 class QCheckBox;
@@ -33,6 +35,12 @@ public:
     // A key pressed in the grid; true when the editor took it.
     bool gridTusu(QKeyEvent* olay);
 
+    // PickList: the grid's cells of the field edit in an editable combo
+    // offering these values (none: the plain editor). A value may still be
+    // typed; the table's rules decide whether it is accepted.
+    static void setSecimListesi(TOVRXDBGrid& grid, const QString& alanAdi, const QStringList& secenekler);
+    static QStringList secimListesi(const TOVRXDBGrid& grid, const QString& alanAdi);
+
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
@@ -53,4 +61,5 @@ private:
     QPointer<QWidget> gosterilen_;
     QPointer<FieldBinder> bagli_;
     QModelIndex hucre_;
+    QHash<QString, QStringList> secimler_;  // field name -> its pick list
 };

@@ -5,6 +5,7 @@
 
 #include "platform/dataset/DatasetTableModel.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -69,9 +70,21 @@ class HucreCizici : public QStyledItemDelegate {
 public:
     explicit HucreCizici(TOVRXDBGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
-    // A column with the "..." button style edits with the button at the right.
+    // A column with the "..." button style edits with the button at the right;
+    // one with a pick list in an editable combo of its values.
     QWidget* createEditor(QWidget* ebeveyn, const QStyleOptionViewItem& o, const QModelIndex& index) const override
     {
+        const QStringList secenekler = index.column() < grid_->kolonSayisi()
+                                           ? TOvGridEditorleri::secimListesi(*grid_, grid_->kolon(index.column()).alanAdi)
+                                           : QStringList();
+        if (!secenekler.isEmpty()) {
+            auto* liste = new QComboBox(ebeveyn);
+            liste->setObjectName(QStringLiteral("SecimListesi"));
+            liste->setEditable(true);
+            liste->setInsertPolicy(QComboBox::NoInsert);
+            liste->addItems(secenekler);
+            return liste;
+        }
         QWidget* editor = QStyledItemDelegate::createEditor(ebeveyn, o, index);
         auto* satir = qobject_cast<QLineEdit*>(editor);
         if (satir && index.column() < grid_->kolonSayisi() &&

@@ -2,13 +2,15 @@
 
 #include "ui_K_FaturaU.h"
 
-#include "components/window/AlanBaglama.h"
-#include "components/window/GenelPencere.h"
-#include "components/grid/OVRXDBGrid.h"
+#include "components/AlanBaglama.h"
+#include "components/GenelPencere.h"
+#include "components/GridEditorleri.h"
+#include "components/OVRXDBGrid.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"
 #include "data/GenelMesaj.h"
+#include "data/ParaBirimiToplamlari.h"
 #include "data/ParaFormati.h"
 #include "data/PencereKaydi.h"
 #include "platform/dataset/MemTable.h"
@@ -113,6 +115,10 @@ TK_FaturaF::TK_FaturaF(TD_Genel& genel, const QVariantMap& devir, QWidget* ebeve
                             kolon("BLKODU", QStringLiteral("Bil. Kodu"), 60, true),
                             kolon("BLFTKODU", QStringLiteral("Bil Ft Kodu"), 60, true)});
     satirGrid_->setDataSet(&genel.FaturaHr_Ds);
+    // Offered, not imposed: a typed currency goes to the line's rules, which
+    // refuse one the invoice cannot convert.
+    TOvGridEditorleri::setSecimListesi(*satirGrid_, QStringLiteral("PARABIRIMI"),
+                                       ParaBirimleri(FaturaAyari(genel, QStringLiteral("PARASIMGE"))));
 
     kdv_->setObjectName(QStringLiteral("KdvTablosu"));
     kdv_->addField(QStringLiteral("KDVORAN"), FieldType::Float);
@@ -170,8 +176,17 @@ TK_FaturaF::TK_FaturaF(TD_Genel& genel, const QVariantMap& devir, QWidget* ebeve
         if (hr.isEditing()) {
             if (!genel_.Fatura_Ds.isEditing() && duzenleme_.faturaVar())
                 IslemYap([this] { duzenleme_.duzenlemeyeAl(); });
-        } else if (duzenleme_.duzenlemede()) {
-            QMetaObject::invokeMethod(this, [this] { Hesapla(); }, Qt::QueuedConnection);
+        } else if (duzenleme_.duzenlemede() && !hesaplamaSirada_) {
+            // Many lines saved in one go (an invoice made from jobs) are
+            // totalled once, not once per line.
+            hesaplamaSirada_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    hesaplamaSirada_ = false;
+                    Hesapla();
+                },
+                Qt::QueuedConnection);
         }
     });
 
@@ -272,6 +287,9 @@ void TK_FaturaF::kdvGoster(const KdvSonucu& sonuc)
         kdv_->post();
     }
     kdv_->first();
+    // A new invoice gets its VAT mode from the settings after it went into
+    // insert: the mode shown follows whatever was just done.
+    kdvDurumuGoster();
 }
 
 void TK_FaturaF::kdvDurumuGoster()

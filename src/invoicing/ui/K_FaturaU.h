@@ -75,6 +75,7 @@ private:
     TOVRXDBGrid* satirGrid_ = nullptr;
     TOVRXDBGrid* kdvGrid_ = nullptr;
     bool hesaplaniyor_ = false;
+    bool hesaplamaSirada_ = false;  // a recompute is queued
 };
 
 // Opens the window modally with the hand-over values.
