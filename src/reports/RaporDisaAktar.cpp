@@ -1,29 +1,8 @@
 #include "reports/RaporDisaAktar.h"
 
 #include <QDir>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
-
-namespace {
-constexpr int PdfCozunurlugu = 1200;
-
-// The page's own paper: its size, and landscape when it is wider than long.
-QPageLayout sayfaDuzeni(const CiktiSayfasi& s)
-{
-    const bool yatay = s.genislik > s.yukseklik;
-    const QSizeF dikey = yatay ? QSizeF(s.yukseklik, s.genislik) : QSizeF(s.genislik, s.yukseklik);
-    return QPageLayout(QPageSize(dikey, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
-                       yatay ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-}
-
-QRectF tamSayfa(const CiktiSayfasi& s)
-{
-    const double mm = PdfCozunurlugu / 25.4;
-    return QRectF(0, 0, s.genislik * mm, s.yukseklik * mm);
-}
-}  // namespace
 
 PdfAkisi::PdfAkisi(const QString& dosya, const QString& baslik) : dosya_(dosya), baslik_(baslik) {}
 
@@ -35,6 +14,11 @@ PdfAkisi::~PdfAkisi()
 
 bool PdfAkisi::sayfaEkle(const CiktiSayfasi& sayfa, QString* hata)
 {
+    if (bitti_) {
+        if (hata)
+            *hata = QStringLiteral("PDF dosyası kapandı; sayfa eklenemez.");
+        return false;
+    }
     if (!dosyaAcik_) {
         dosya_.setDirectWriteFallback(false);
         if (!dosya_.open(QIODevice::WriteOnly)) {
@@ -43,37 +27,35 @@ bool PdfAkisi::sayfaEkle(const CiktiSayfasi& sayfa, QString* hata)
             return false;
         }
         dosyaAcik_ = true;
-        pdf_ = std::make_unique<QPdfWriter>(&dosya_);
-        pdf_->setResolution(PdfCozunurlugu);
-        pdf_->setTitle(baslik_);
-        pdf_->setCreator(QStringLiteral("Kavelmont"));
-        pdf_->setPageLayout(sayfaDuzeni(sayfa));
-        if (!p_.begin(pdf_.get())) {
-            if (hata)
-                *hata = QStringLiteral("PDF dosyası hazırlanamadı.");
-            vazgec();
-            return false;
-        }
-    } else {
-        // A page of another paper gets that paper; the next page starts on it.
-        pdf_->setPageLayout(sayfaDuzeni(sayfa));
-        pdf_->newPage();
+        pdf_ = std::make_unique<PdfYazici>(dosya_, baslik_);
     }
-    SayfaCiz(p_, sayfa, tamSayfa(sayfa));
+    if (!pdf_->sayfaYaz(sayfa, hata)) {
+        vazgec();
+        return false;
+    }
     ++sayfaSayisi_;
     return true;
 }
 
 bool PdfAkisi::bitir(QString* hata)
 {
+    if (bitti_) {
+        if (hata)
+            *hata = QStringLiteral("PDF dosyası yazılmadan bırakıldı.");
+        return false;
+    }
     if (!dosyaAcik_) {
         if (hata)
             *hata = QStringLiteral("Raporda yazılacak sayfa yok.");
         return false;
     }
-    p_.end();
+    const bool yazildi = pdf_->bitir(hata);
     pdf_.reset();
     bitti_ = true;
+    if (!yazildi) {
+        dosya_.cancelWriting();
+        return false;
+    }
     if (!dosya_.commit()) {
         if (hata)
             *hata = dosya_.errorString();
@@ -84,8 +66,6 @@ bool PdfAkisi::bitir(QString* hata)
 
 void PdfAkisi::vazgec()
 {
-    if (p_.isActive())
-        p_.end();
     pdf_.reset();
     if (dosyaAcik_)
         dosya_.cancelWriting();

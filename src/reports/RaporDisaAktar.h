@@ -2,10 +2,9 @@
 // Laid-out pages into files: a vector PDF (text stays text, fonts embedded)
 // and pictures of the pages.
 
+#include "reports/PdfYazici.h"
 #include "reports/RaporSayfalari.h"
 
-#include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
@@ -31,8 +30,7 @@ public:
 private:
     QSaveFile dosya_;
     QString baslik_;
-    std::unique_ptr<QPdfWriter> pdf_;
-    QPainter p_;
+    std::unique_ptr<PdfYazici> pdf_;
     bool dosyaAcik_ = false, bitti_ = false;
     int sayfaSayisi_ = 0;
 };
