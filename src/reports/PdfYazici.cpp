@@ -33,37 +33,40 @@ double nokta(double pt) { return pt * OlcuDpi / 72.0; }
 constexpr int AkisSikistirma = Z_BEST_SPEED;
 constexpr int KaynakSikistirma = Z_DEFAULT_COMPRESSION;
 
-// A number as PDF wants it: no exponent, at most `basamak` decimals.
+// A number as PDF wants it: no exponent, at most `basamak` decimals. Written
+// for every text of every page, so it formats into a buffer of its own.
 void sayiEkle(QByteArray& b, double v, int basamak = 2)
 {
     static constexpr long long carpanlar[] = {1, 10, 100, 1000, 10000};
     const long long carpan = carpanlar[basamak];
-    long long n = std::llround(v * double(carpan));
-    if (n < 0) {
-        b += '-';
+    const double olcekli = v * double(carpan);
+    long long n = static_cast<long long>(olcekli < 0 ? olcekli - 0.5 : olcekli + 0.5);
+    char tampon[40];
+    char* son = tampon + sizeof tampon;
+    char* p = son;
+    const bool eksi = n < 0;
+    if (eksi)
         n = -n;
-    }
     long long tam = n / carpan, kesir = n % carpan;
-    char rakam[24];
-    int i = 0;
-    do {
-        rakam[i++] = char('0' + tam % 10);
-        tam /= 10;
-    } while (tam);
-    while (i)
-        b += rakam[--i];
     if (kesir) {
-        char k[8];
-        for (int j = basamak - 1; j >= 0; --j) {
-            k[j] = char('0' + kesir % 10);
+        int hane = basamak;
+        while (kesir % 10 == 0) {  // no trailing zeros
+            kesir /= 10;
+            --hane;
+        }
+        for (int i = 0; i < hane; ++i) {
+            *--p = char('0' + kesir % 10);
             kesir /= 10;
         }
-        int uzunluk = basamak;
-        while (uzunluk > 0 && k[uzunluk - 1] == '0')
-            --uzunluk;
-        b += '.';
-        b.append(k, uzunluk);
+        *--p = '.';
     }
+    do {
+        *--p = char('0' + tam % 10);
+        tam /= 10;
+    } while (tam);
+    if (eksi)
+        *--p = '-';
+    b.append(p, son - p);
 }
 
 void ikiliEkle(QByteArray& b, double x, double y)
@@ -235,6 +238,29 @@ QString yaziAnahtari(const QRawFont& f)
 
 // ---- laid-out texts -------------------------------------------------------------
 
+// One element kept in place, more in a vector: nearly every text of a report
+// is one line in one font, and a long report shapes tens of thousands of
+// them, so the common case costs no allocation of its own.
+template <class T>
+class BirVeFazlasi {
+public:
+    void push_back(T t)
+    {
+        if (n_ == 0)
+            ilk_ = std::move(t);
+        else
+            diger_.push_back(std::move(t));
+        ++n_;
+    }
+    size_t size() const { return n_; }
+    const T& operator[](size_t i) const { return i == 0 ? ilk_ : diger_[i - 1]; }
+
+private:
+    T ilk_{};
+    std::vector<T> diger_;
+    size_t n_ = 0;
+};
+
 // One font on one baseline: what a single TJ draws.
 struct Parca {
     int yazi = 0;  // index into the file's fonts
@@ -249,13 +275,13 @@ struct DizilmisSatir {
     double ilerleme = 0;  // the line's advance (what drawText aligns)
     double dogalGenislik = 0;
     double altKenar = 0;  // where the block ends if it ends with this line
-    std::vector<Parca> parcalar;
+    BirVeFazlasi<Parca> parcalar;
     std::vector<QRectF> cizgiler;  // underline and strike-out, from the layout's origin
 };
 
 struct DizilmisMetin {
     double genislik = 0, yukseklik = 0;  // the block's natural size
-    std::vector<DizilmisSatir> satirlar;
+    BirVeFazlasi<DizilmisSatir> satirlar;
 };
 
 struct MetinAnahtari {
@@ -520,7 +546,9 @@ struct PdfYazici::Ic {
         }
         QByteArray& b = p.tj;
         b.reserve(8 + n * 6);
-        b += "[<";
+        b += '[';
+        const qsizetype acilis = b.size();
+        b += '<';
         bool duzeltme = false;
         double kalem = p.x;
         for (int i = 0; i < n; ++i) {
@@ -541,8 +569,7 @@ struct PdfYazici::Ic {
         if (duzeltme) {
             b += ">]TJ\n";
         } else {
-            b.remove(0, 1);
-            b += ">Tj\n";
+            b = b.mid(acilis) + ">Tj\n";
         }
     }
 
@@ -555,7 +582,9 @@ struct PdfYazici::Ic {
         auto it = dizilmis.find(anahtar);
         if (it != dizilmis.end())
             return it.value();
-        if (dizilmis.size() > 50000)
+        // Repeated texts (titles, dates, names) come back within a few pages;
+        // a small table keeps them without growing with the report.
+        if (dizilmis.size() > 8192)
             dizilmis.clear();
         const Stil& s = stiller[size_t(stil)];
         QString t = metin;
@@ -641,7 +670,7 @@ struct PdfYazici::Ic {
             unicodeEsle(t.mid(l.textStart(), l.textLength()), satirGlifleri);
             d.satirlar.push_back(std::move(satir));
         }
-        return dizilmis.insert(anahtar, std::move(d)).value();
+        return dizilmis.emplace(std::move(anahtar), std::move(d)).value();
     }
 
     // ---- the page stream --------------------------------------------------------
@@ -753,7 +782,8 @@ struct PdfYazici::Ic {
                 x += genislik - satir.ilerleme;
             else if (hizalama == Hizalama::Orta)
                 x += (genislik - satir.ilerleme) / 2;
-            for (const Parca& p : satir.parcalar) {
+            for (size_t j = 0; j < satir.parcalar.size(); ++j) {
+                const Parca& p = satir.parcalar[j];
                 GomuluYazi& yazi = *yazilar[size_t(p.yazi)];
                 if (yazi.cizgiyle) {
                     glifleriCiz(yazi, p, x, koken.y(), renk);
@@ -866,7 +896,8 @@ struct PdfYazici::Ic {
                 if (kirp && satirSayisi > 1) {
                     satirSayisi = 0;
                     genislik = 0;
-                    for (const DizilmisSatir& s : d.satirlar) {
+                    for (size_t i = 0; i < d.satirlar.size(); ++i) {
+                        const DizilmisSatir& s = d.satirlar[i];
                         ++satirSayisi;
                         yukseklik = s.altKenar;
                         genislik = std::max(genislik, s.dogalGenislik);
