@@ -4,6 +4,67 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace {
+// Pages laid out but not yet written: enough to keep the worker busy, few
+// enough that a long report never holds more than a handful.
+constexpr size_t BekleyenSayfaSiniri = 4;
+}  // namespace
+
+// The writer lives wholly on the worker thread: Qt's font engines that laid
+// out the texts belong to the thread that made them and go with it, so the
+// fonts are embedded (bitir) before the thread ends.
+struct PdfAkisi::Isci {
+    std::mutex kilit;
+    std::condition_variable degisti;
+    std::deque<CiktiSayfasi> kuyruk;
+    bool kapan = false, iptal = false, hataVar = false;
+    QString hata;
+    std::thread is;
+
+    void calis(QIODevice& cihaz, const QString& baslik)
+    {
+        PdfYazici pdf(cihaz, baslik);
+        std::unique_lock k(kilit);
+        while (true) {
+            degisti.wait(k, [this] { return iptal || kapan || !kuyruk.empty(); });
+            if (iptal)
+                return;
+            if (kuyruk.empty() && kapan)
+                break;
+            CiktiSayfasi sayfa = std::move(kuyruk.front());
+            kuyruk.pop_front();
+            k.unlock();
+            degisti.notify_all();
+            QString h;
+            const bool tamam = pdf.sayfaYaz(sayfa, &h);
+            k.lock();
+            if (!tamam) {
+                hataSakla(h);
+                return;
+            }
+        }
+        k.unlock();
+        QString h;
+        const bool tamam = pdf.bitir(&h);
+        k.lock();
+        if (!tamam)
+            hataSakla(h);
+    }
+
+    void hataSakla(const QString& h)  // with `kilit` held
+    {
+        hataVar = true;
+        hata = h.isEmpty() ? QStringLiteral("PDF dosyası yazılamadı.") : h;
+        kuyruk.clear();
+        degisti.notify_all();
+    }
+};
+
 PdfAkisi::PdfAkisi(const QString& dosya, const QString& baslik) : dosya_(dosya), baslik_(baslik) {}
 
 PdfAkisi::~PdfAkisi()
@@ -27,14 +88,44 @@ bool PdfAkisi::sayfaEkle(const CiktiSayfasi& sayfa, QString* hata)
             return false;
         }
         dosyaAcik_ = true;
-        pdf_ = std::make_unique<PdfYazici>(dosya_, baslik_);
+        isci_ = std::make_unique<Isci>();
+        isci_->is = std::thread([this] { isci_->calis(dosya_, baslik_); });
     }
-    if (!pdf_->sayfaYaz(sayfa, hata)) {
+    {
+        std::unique_lock k(isci_->kilit);
+        isci_->degisti.wait(k, [this] { return isci_->hataVar || isci_->kuyruk.size() < BekleyenSayfaSiniri; });
+        if (!isci_->hataVar)
+            isci_->kuyruk.push_back(sayfa);
+    }
+    if (isciHatasi(hata)) {
         vazgec();
         return false;
     }
+    isci_->degisti.notify_all();
     ++sayfaSayisi_;
     return true;
+}
+
+bool PdfAkisi::isciHatasi(QString* hata)
+{
+    std::lock_guard k(isci_->kilit);
+    if (isci_->hataVar && hata)
+        *hata = isci_->hata;
+    return isci_->hataVar;
+}
+
+// Lets the worker write what is queued (or drop it when `iptal`) and waits for it.
+void PdfAkisi::isciyiDurdur(bool iptal)
+{
+    if (!isci_)
+        return;
+    {
+        std::lock_guard k(isci_->kilit);
+        (iptal ? isci_->iptal : isci_->kapan) = true;
+    }
+    isci_->degisti.notify_all();
+    if (isci_->is.joinable())
+        isci_->is.join();
 }
 
 bool PdfAkisi::bitir(QString* hata)
@@ -49,8 +140,9 @@ bool PdfAkisi::bitir(QString* hata)
             *hata = QStringLiteral("Raporda yazılacak sayfa yok.");
         return false;
     }
-    const bool yazildi = pdf_->bitir(hata);
-    pdf_.reset();
+    isciyiDurdur(false);  // the worker writes what is queued and the file's end
+    const bool yazildi = !isciHatasi(hata);
+    isci_.reset();
     bitti_ = true;
     if (!yazildi) {
         dosya_.cancelWriting();
@@ -66,7 +158,8 @@ bool PdfAkisi::bitir(QString* hata)
 
 void PdfAkisi::vazgec()
 {
-    pdf_.reset();
+    isciyiDurdur(true);
+    isci_.reset();
     if (dosyaAcik_)
         dosya_.cancelWriting();
     bitti_ = true;
