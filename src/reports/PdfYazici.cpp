@@ -201,7 +201,7 @@ struct GomuluYazi {
     std::vector<int> genislik;  // by glyph id, in 1/1000 of the size; -1: not yet read
     std::vector<char> kullanildi;
     QHash<quint32, QString> unicode;
-    QHash<quint32, QByteArray> cizgiler;  // outline mode: glyph path in font units
+    QHash<QPair<quint32, double>, QByteArray> cizgiler;  // outline mode: (glyph, size) -> its path in pixels
 
     ~GomuluYazi()
     {
@@ -817,14 +817,16 @@ struct PdfYazici::Ic {
     {
         metniKapat();
         dolguRengi(renk);
-        const double olcek = p.boyut / yazi.upem;
-        QRawFont tasarim = yazi.ham;
-        tasarim.setPixelSize(yazi.upem);
+        // The outline at the size the text was laid out at, as Qt's engine
+        // draws a face it cannot embed.
+        QRawFont boyutlu = yazi.ham;
+        boyutlu.setPixelSize(p.boyut);
         for (size_t i = 0; i < p.glifler.size(); ++i) {
-            auto it = yazi.cizgiler.find(p.glifler[i]);
+            const QPair<quint32, double> anahtar(p.glifler[i], p.boyut);
+            auto it = yazi.cizgiler.find(anahtar);
             if (it == yazi.cizgiler.end()) {
                 QByteArray yol;
-                const QPainterPath pp = tasarim.pathForGlyph(p.glifler[i]);
+                const QPainterPath pp = boyutlu.pathForGlyph(p.glifler[i]);
                 for (int e = 0; e < pp.elementCount(); ++e) {
                     const QPainterPath::Element el = pp.elementAt(e);
                     if (el.type == QPainterPath::MoveToElement && e > 0)
@@ -841,15 +843,11 @@ struct PdfYazici::Ic {
                 }
                 if (pp.elementCount())
                     yol += "h f\n";
-                it = yazi.cizgiler.insert(p.glifler[i], yol);
+                it = yazi.cizgiler.insert(anahtar, yol);
             }
             if (it->isEmpty())
                 continue;
-            akis += "q ";
-            sayiEkle(akis, olcek, 4);
-            akis += " 0 0 ";
-            sayiEkle(akis, olcek, 4);
-            akis += ' ';
+            akis += "q 1 0 0 1 ";
             nokta2(x + p.yerler[i].x(), y + p.yerler[i].y());
             akis += " cm\n";
             akis += *it;

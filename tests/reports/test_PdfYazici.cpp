@@ -8,6 +8,7 @@
 #include "reports/VeriSozlugu.h"
 
 #include <QBuffer>
+#include <QRawFont>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -47,16 +48,21 @@ QByteArray JpegBaytlari(const QImage& resim)
     return b;
 }
 
-// Both writers on the same pages: the same text, and every page the same
-// picture up to anti-aliasing. Returns the pages that differ.
-QStringList QtIleKarsilastir(const std::vector<CiktiSayfasi>& sayfalar, const QString& ad, int dpi = 100)
+// Both writers on the same pages: the same text (unless `metinDe` is false),
+// and every page the same picture up to anti-aliasing (up to `pay` pixels
+// off). Returns the pages that differ.
+QStringList QtIleKarsilastir(const std::vector<CiktiSayfasi>& sayfalar, const QString& ad, int dpi = 100, bool metinDe = true,
+                             long pay = 0)
 {
     QTemporaryDir klasor;
     const QString yeni = klasor.filePath(QStringLiteral("yeni.pdf")), qt = klasor.filePath(QStringLiteral("qt.pdf"));
     QString hata;
     EXPECT_TRUE(PdfYaz(sayfalar, yeni, ad, &hata)) << hata.toStdString();
     EXPECT_TRUE(QtPdfYaz(sayfalar, qt));
-    EXPECT_EQ(TamNoktaMetni(yeni, sayfalar), TamNoktaMetni(qt, sayfalar)) << ad.toStdString();
+    if (metinDe)
+        EXPECT_EQ(TamNoktaMetni(yeni, sayfalar), TamNoktaMetni(qt, sayfalar)) << ad.toStdString();
+    else
+        EXPECT_TRUE(Metni(yeni).contains(QStringLiteral("Yanında düz yazı")));
     const QString saklanacak = qEnvironmentVariable("KAVELMONT_PDF_FARKLARI");
     if (!saklanacak.isEmpty()) {
         QFile::remove(saklanacak + QLatin1Char('/') + ad + QStringLiteral("-yeni.pdf"));
@@ -68,7 +74,7 @@ QStringList QtIleKarsilastir(const std::vector<CiktiSayfasi>& sayfalar, const QS
     for (size_t i = 0; i < sayfalar.size(); ++i) {
         const QImage a = Resmi(yeni, int(i) + 1, dpi, klasor.path()), b = Resmi(qt, int(i) + 1, dpi, klasor.path());
         const long fark = FarkliPikseller(a, b);
-        if (a.isNull() || fark != 0) {
+        if (a.isNull() || fark < 0 || fark > pay) {
             farkli << QStringLiteral("%1 sayfa %2: %3 piksel").arg(ad).arg(i + 1).arg(fark);
             if (!saklanacak.isEmpty()) {
                 a.save(QStringLiteral("%1/%2-%3-yeni.png").arg(saklanacak, ad).arg(i + 1));
@@ -179,6 +185,24 @@ TEST(PdfYazici, RotatedUnderlinedAndUnclippedTextsMatchQt)
     const QString dosya = klasor.filePath(QStringLiteral("d.pdf"));
     ASSERT_TRUE(PdfYaz({s}, dosya, QStringLiteral("d")));
     EXPECT_EQ(Bolgedeki(dosya, 1, QRectF(38, 48, 40, 10)), QStringLiteral("SON SAYFA"));
+}
+
+// A face with PostScript outlines (no TrueType glyphs to embed as a CID
+// TrueType font) is drawn as filled outlines, where Qt draws its glyphs;
+// the other texts on the page stay text.
+TEST(PdfYazici, FontWithoutTrueTypeOutlinesIsDrawnAsShapes)
+{
+    CiktiSayfasi s;
+    CizilenMetin simge = Metin(QRectF(20, 20, 60, 12), QString(QChar(0xF000)) + QChar(0xF004) + QChar(0xF005));
+    simge.yazi.aile = QStringLiteral("FontAwesome");
+    simge.yazi.boyut = 24;
+    if (QRawFont::fromFont(OlcuYazisi(simge.yazi)).fontTable("CFF ").isEmpty())
+        GTEST_SKIP() << "no face with PostScript outlines installed";
+    s.ogeler.push_back(simge);
+    s.ogeler.push_back(Metin(QRectF(20, 40, 60, 8), QStringLiteral("Yanında düz yazı")));
+    // Its symbols are pictures, not text, in our file; Qt fills the outlines
+    // of the hinted glyphs, a pixel's edge apart here and there.
+    EXPECT_EQ(QtIleKarsilastir({s}, QStringLiteral("cff"), 150, false, 10), QStringList());
 }
 
 TEST(PdfAkisi, FileAppearsOnlyWhenFinishedAndGivingUpKeepsTheOldOne)
