@@ -7,6 +7,7 @@
 //   cmake -DKAVELMONT_BENCH=ON ... && build/bench/bench_rapor
 
 #include "BenchLaboratuvari.h"
+#include "PdfKarsilastirma.h"
 
 #include "data/VeritabaniSemasi.h"
 #include "platform/dataset/Query.h"
@@ -19,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 
 namespace {
 
@@ -34,6 +36,14 @@ DemoSecenekleri lab()
     s.isSayisi = 14000;
     s.satirOrtalamasi = 3;
     return s;
+}
+
+// CPU time of the whole process (the embedded engine's threads included), ns.
+double islemciZamani()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
 }
 
 double yigin()
@@ -112,7 +122,7 @@ void BM_ListeRaporuPdf(benchmark::State& st)
     fb::Transaction tr(db);
     const RaporTanimi rapor = liste();
     QTemporaryDir cikti;
-    double hamSure = 0, raporSure = 0, bellek = 0, sayfalar = 0, satirlar = 0;
+    double hamSure = 0, raporSure = 0, bellek = 0, sayfalar = 0, satirlar = 0, hamCpu = 0, raporCpu = 0;
     {
         fb::Statement s(tr, kSorgu);  // warm-up: the file's first reading counts against neither side
         s.execute();
@@ -122,6 +132,7 @@ void BM_ListeRaporuPdf(benchmark::State& st)
     for (auto _ : st) {
         QElapsedTimer t;
         t.start();
+        double cpu = islemciZamani();
         {
             fb::Statement s(tr, kSorgu);
             s.execute();
@@ -130,6 +141,8 @@ void BM_ListeRaporuPdf(benchmark::State& st)
                 benchmark::DoNotOptimize(s.value(++n % s.columnCount()));
             hamSure += double(t.nsecsElapsed());
         }
+        hamCpu += islemciZamani() - cpu;
+        cpu = islemciZamani();
         t.restart();
         Query q(tr);
         q.sql() << kSorgu;
@@ -154,6 +167,7 @@ void BM_ListeRaporuPdf(benchmark::State& st)
             pdf.bitir();
         const double sure = double(t.nsecsElapsed());
         raporSure += sure;
+        raporCpu += islemciZamani() - cpu;
         bellek = std::max(bellek, enCok);
         sayfalar = n;
         st.SetIterationTime(sure / 1e9);
@@ -164,7 +178,33 @@ void BM_ListeRaporuPdf(benchmark::State& st)
     st.counters["ham_okuma_ms"] = hamSure / n / 1e6;
     st.counters["rapor_pdf_ms"] = raporSure / n / 1e6;
     st.counters["oran"] = raporSure / hamSure;
+    st.counters["ham_okuma_cpu_ms"] = hamCpu / n / 1e6;
+    st.counters["rapor_pdf_cpu_ms"] = raporCpu / n / 1e6;
+    st.counters["oran_cpu"] = raporCpu / hamCpu;
     st.counters["ek_bellek_MB"] = bellek / 1048576.0;
+}
+
+// KAVELMONT_RAPOR_KARSILASTIR=folder: the report written once through the
+// program's PDF writer (yeni.pdf) and once through Qt's PDF engine (qt.pdf),
+// for comparing their text and pictures (pdftotext -layout, pdftoppm).
+void KarsilastirmaDosyalariniYaz(const QString& klasor)
+{
+    const QString lab_ = BenchLaboratuvari(lab());
+    fb::Database db;
+    db.attach(BenchBaglantisi(lab_ + VeritabaniSemasi::DentalDosyaAdi));
+    fb::Transaction tr(db);
+    Query q(tr);
+    q.sql() << kSorgu;
+    q.open();
+    q.fetchAll();
+    RaporSorulari sor;
+    sor.veriSeti = [&q](const QString& ad) -> DatasetBase* { return ad.compare(QLatin1String("ISLEMDETAY"), Qt::CaseInsensitive) == 0 ? &q : nullptr; };
+    const auto sayfalar = BantRaporuHazirla(liste(), sor);
+    QString hata;
+    if (!PdfYaz(sayfalar, klasor + QStringLiteral("/yeni.pdf"), QStringLiteral("liste"), &hata))
+        qFatal("%s", qPrintable(hata));
+    if (!pdfkarsilastirma::QtPdfYaz(sayfalar, klasor + QStringLiteral("/qt.pdf")))
+        qFatal("qt.pdf yazılamadı");
 }
 
 BENCHMARK(BM_ListeRaporuPdf)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -176,6 +216,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (const QString klasor = qEnvironmentVariable("KAVELMONT_RAPOR_KARSILASTIR"); !klasor.isEmpty()) {
+        KarsilastirmaDosyalariniYaz(klasor);
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -595,12 +595,14 @@ private:
             ogeler.push_back(CizilenSekil{kutu, k.sekil, k.dolguRengi, k.cizgiRengi, k.cizgiKalinligi});
             break;
         case KalemTuru::Resim:
-            ogeler.push_back(CizilenResim{kutu, resimler_.value(&k), k.ortala, k.sigdir});
+            ogeler.push_back(CizilenResim{kutu, resimler_.value(&k), k.ortala, k.sigdir, k.resim});
             break;
         case KalemTuru::VeriResmi: {
             DatasetBase* ds = nullptr;
-            if (const Field* f = alan(k, &ds); f && !f->isNull())
-                ogeler.push_back(CizilenResim{kutu, veriResmi(f->value().toByteArray()), k.ortala, k.sigdir});
+            if (const Field* f = alan(k, &ds); f && !f->isNull()) {
+                const QByteArray bayt = f->value().toByteArray();
+                ogeler.push_back(CizilenResim{kutu, veriResmi(bayt), k.ortala, k.sigdir, bayt});
+            }
             break;
         }
         case KalemTuru::Barkod:

@@ -1,29 +1,69 @@
 #include "reports/RaporDisaAktar.h"
 
 #include <QDir>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 namespace {
-constexpr int PdfCozunurlugu = 1200;
-
-// The page's own paper: its size, and landscape when it is wider than long.
-QPageLayout sayfaDuzeni(const CiktiSayfasi& s)
-{
-    const bool yatay = s.genislik > s.yukseklik;
-    const QSizeF dikey = yatay ? QSizeF(s.yukseklik, s.genislik) : QSizeF(s.genislik, s.yukseklik);
-    return QPageLayout(QPageSize(dikey, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
-                       yatay ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-}
-
-QRectF tamSayfa(const CiktiSayfasi& s)
-{
-    const double mm = PdfCozunurlugu / 25.4;
-    return QRectF(0, 0, s.genislik * mm, s.yukseklik * mm);
-}
+// Pages laid out but not yet written: enough to keep the worker busy, few
+// enough that a long report never holds more than a handful.
+constexpr size_t BekleyenSayfaSiniri = 4;
 }  // namespace
+
+// The writer lives wholly on the worker thread: Qt's font engines that laid
+// out the texts belong to the thread that made them and go with it, so the
+// fonts are embedded (bitir) before the thread ends.
+struct PdfAkisi::Isci {
+    std::mutex kilit;
+    std::condition_variable degisti;
+    std::deque<CiktiSayfasi> kuyruk;
+    bool kapan = false, iptal = false, hataVar = false;
+    QString hata;
+    std::thread is;
+
+    void calis(QIODevice& cihaz, const QString& baslik)
+    {
+        PdfYazici pdf(cihaz, baslik);
+        std::unique_lock k(kilit);
+        while (true) {
+            degisti.wait(k, [this] { return iptal || kapan || !kuyruk.empty(); });
+            if (iptal)
+                return;
+            if (kuyruk.empty() && kapan)
+                break;
+            CiktiSayfasi sayfa = std::move(kuyruk.front());
+            kuyruk.pop_front();
+            k.unlock();
+            degisti.notify_all();
+            QString h;
+            const bool tamam = pdf.sayfaYaz(sayfa, &h);
+            k.lock();
+            if (!tamam) {
+                hataSakla(h);
+                return;
+            }
+        }
+        k.unlock();
+        QString h;
+        const bool tamam = pdf.bitir(&h);
+        k.lock();
+        if (!tamam)
+            hataSakla(h);
+    }
+
+    void hataSakla(const QString& h)  // with `kilit` held
+    {
+        hataVar = true;
+        hata = h.isEmpty() ? QStringLiteral("PDF dosyası yazılamadı.") : h;
+        kuyruk.clear();
+        degisti.notify_all();
+    }
+};
 
 PdfAkisi::PdfAkisi(const QString& dosya, const QString& baslik) : dosya_(dosya), baslik_(baslik) {}
 
@@ -35,6 +75,11 @@ PdfAkisi::~PdfAkisi()
 
 bool PdfAkisi::sayfaEkle(const CiktiSayfasi& sayfa, QString* hata)
 {
+    if (bitti_) {
+        if (hata)
+            *hata = QStringLiteral("PDF dosyası kapandı; sayfa eklenemez.");
+        return false;
+    }
     if (!dosyaAcik_) {
         dosya_.setDirectWriteFallback(false);
         if (!dosya_.open(QIODevice::WriteOnly)) {
@@ -43,37 +88,66 @@ bool PdfAkisi::sayfaEkle(const CiktiSayfasi& sayfa, QString* hata)
             return false;
         }
         dosyaAcik_ = true;
-        pdf_ = std::make_unique<QPdfWriter>(&dosya_);
-        pdf_->setResolution(PdfCozunurlugu);
-        pdf_->setTitle(baslik_);
-        pdf_->setCreator(QStringLiteral("Kavelmont"));
-        pdf_->setPageLayout(sayfaDuzeni(sayfa));
-        if (!p_.begin(pdf_.get())) {
-            if (hata)
-                *hata = QStringLiteral("PDF dosyası hazırlanamadı.");
-            vazgec();
-            return false;
-        }
-    } else {
-        // A page of another paper gets that paper; the next page starts on it.
-        pdf_->setPageLayout(sayfaDuzeni(sayfa));
-        pdf_->newPage();
+        isci_ = std::make_unique<Isci>();
+        isci_->is = std::thread([this] { isci_->calis(dosya_, baslik_); });
     }
-    SayfaCiz(p_, sayfa, tamSayfa(sayfa));
+    {
+        std::unique_lock k(isci_->kilit);
+        isci_->degisti.wait(k, [this] { return isci_->hataVar || isci_->kuyruk.size() < BekleyenSayfaSiniri; });
+        if (!isci_->hataVar)
+            isci_->kuyruk.push_back(sayfa);
+    }
+    if (isciHatasi(hata)) {
+        vazgec();
+        return false;
+    }
+    isci_->degisti.notify_all();
     ++sayfaSayisi_;
     return true;
 }
 
+bool PdfAkisi::isciHatasi(QString* hata)
+{
+    std::lock_guard k(isci_->kilit);
+    if (isci_->hataVar && hata)
+        *hata = isci_->hata;
+    return isci_->hataVar;
+}
+
+// Lets the worker write what is queued (or drop it when `iptal`) and waits for it.
+void PdfAkisi::isciyiDurdur(bool iptal)
+{
+    if (!isci_)
+        return;
+    {
+        std::lock_guard k(isci_->kilit);
+        (iptal ? isci_->iptal : isci_->kapan) = true;
+    }
+    isci_->degisti.notify_all();
+    if (isci_->is.joinable())
+        isci_->is.join();
+}
+
 bool PdfAkisi::bitir(QString* hata)
 {
+    if (bitti_) {
+        if (hata)
+            *hata = QStringLiteral("PDF dosyası yazılmadan bırakıldı.");
+        return false;
+    }
     if (!dosyaAcik_) {
         if (hata)
             *hata = QStringLiteral("Raporda yazılacak sayfa yok.");
         return false;
     }
-    p_.end();
-    pdf_.reset();
+    isciyiDurdur(false);  // the worker writes what is queued and the file's end
+    const bool yazildi = !isciHatasi(hata);
+    isci_.reset();
     bitti_ = true;
+    if (!yazildi) {
+        dosya_.cancelWriting();
+        return false;
+    }
     if (!dosya_.commit()) {
         if (hata)
             *hata = dosya_.errorString();
@@ -84,9 +158,8 @@ bool PdfAkisi::bitir(QString* hata)
 
 void PdfAkisi::vazgec()
 {
-    if (p_.isActive())
-        p_.end();
-    pdf_.reset();
+    isciyiDurdur(true);
+    isci_.reset();
     if (dosyaAcik_)
         dosya_.cancelWriting();
     bitti_ = true;

@@ -2,10 +2,9 @@
 // Laid-out pages into files: a vector PDF (text stays text, fonts embedded)
 // and pictures of the pages.
 
+#include "reports/PdfYazici.h"
 #include "reports/RaporSayfalari.h"
 
-#include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
@@ -16,6 +15,10 @@
 // pages. Each page keeps its paper's size and orientation. The file appears
 // only when bitir() succeeds; vazgec() (or destruction before bitir) leaves
 // whatever was there before untouched.
+//
+// Pages are written by a worker thread of their own while the engine lays
+// out the next ones (a few pages wait at most); a page the worker could not
+// write is reported by the next sayfaEkle() or by bitir().
 class PdfAkisi {
 public:
     PdfAkisi(const QString& dosya, const QString& baslik);
@@ -29,10 +32,13 @@ public:
     int sayfaSayisi() const { return sayfaSayisi_; }
 
 private:
+    struct Isci;
+    bool isciHatasi(QString* hata);
+    void isciyiDurdur(bool iptal);
+
     QSaveFile dosya_;
     QString baslik_;
-    std::unique_ptr<QPdfWriter> pdf_;
-    QPainter p_;
+    std::unique_ptr<Isci> isci_;
     bool dosyaAcik_ = false, bitti_ = false;
     int sayfaSayisi_ = 0;
 };

@@ -7,9 +7,7 @@
 
 #include <optional>
 
-namespace {
-
-QFont yaziYap(const YaziTanimi& y)
+QFont YaziYap(const YaziTanimi& y)
 {
     QFont f(y.aile);
     f.setPointSizeF(y.boyut > 0 ? y.boyut : 9);
@@ -19,6 +17,8 @@ QFont yaziYap(const YaziTanimi& y)
     f.setStrikeOut(y.ustuCizili);
     return f;
 }
+
+namespace {
 
 Qt::Alignment hiza(Hizalama h)
 {
@@ -50,7 +50,7 @@ struct Cizici {
                               && yazi_->italik == y.italik && yazi_->altiCizili == y.altiCizili
                               && yazi_->ustuCizili == y.ustuCizili;
         if (!ayniYazi)
-            p.setFont(yaziYap(y));
+            p.setFont(YaziYap(y));
         if (!yazi_ || p.pen().style() != Qt::SolidLine || p.pen().color() != y.renk || p.pen().widthF() != 1.0
             || p.pen().brush().style() != Qt::SolidPattern)
             p.setPen(y.renk);
@@ -182,9 +182,6 @@ QImage SayfaResmi(const CiktiSayfasi& sayfa, double dpi)
 
 namespace {
 
-// Texts are measured at the PDF's resolution, where they are laid out finest.
-constexpr double OlcuDpi = 1200;
-
 const QImage& olcuYuzeyi()
 {
     static const QImage yuzey = [] {
@@ -198,9 +195,19 @@ const QImage& olcuYuzeyi()
 
 }  // namespace
 
+const QPaintDevice* OlcuYuzeyi()
+{
+    return &olcuYuzeyi();
+}
+
+QFont OlcuYazisi(const YaziTanimi& yazi)
+{
+    return QFont(YaziYap(yazi), &olcuYuzeyi());
+}
+
 double MetinGenisligi(const YaziTanimi& yazi, const QString& metin)
 {
-    const QFontMetricsF fm(yaziYap(yazi), &olcuYuzeyi());
+    const QFontMetricsF fm(YaziYap(yazi), &olcuYuzeyi());
     double en = 0;
     for (const QString& satir : metin.split(QLatin1Char('\n')))
         en = std::max(en, fm.horizontalAdvance(satir));
@@ -209,7 +216,7 @@ double MetinGenisligi(const YaziTanimi& yazi, const QString& metin)
 
 double SarilmisYukseklik(const YaziTanimi& yazi, const QString& metin, double genislik)
 {
-    const QFontMetricsF fm(yaziYap(yazi), &olcuYuzeyi());
+    const QFontMetricsF fm(YaziYap(yazi), &olcuYuzeyi());
     const double px = genislik * OlcuDpi / 25.4;
     const QRectF r = fm.boundingRect(QRectF(0, 0, px, 1e9), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), metin);
     return r.height() * 25.4 / OlcuDpi;

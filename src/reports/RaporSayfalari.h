@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+class QFont;
+class QPaintDevice;
 class QPainter;
 
 struct CizilenMetin {
@@ -36,6 +38,7 @@ struct CizilenResim {
     QRectF kutu;
     QImage resim;
     bool ortala = false, sigdir = true;
+    QByteArray kaynak;  // the bytes it was decoded from: a JPEG goes into a PDF as it is
 };
 
 // A filled rectangle: band colours, barcode bars.
@@ -58,6 +61,14 @@ void SayfaCiz(QPainter& p, const CiktiSayfasi& sayfa, const QRectF& hedef);
 QImage SayfaResmi(const CiktiSayfasi& sayfa, double dpi);
 // Every text on the page in drawing order (tests and the preview's search).
 QStringList SayfaMetinleri(const CiktiSayfasi& sayfa);
+
+// Texts are laid out and measured at the PDF's resolution, where they come
+// out finest: the font a text is drawn in, resolved for a surface of that
+// resolution (the measures below and the PDF writer use the same one).
+constexpr double OlcuDpi = 1200;
+QFont YaziYap(const YaziTanimi& yazi);
+QFont OlcuYazisi(const YaziTanimi& yazi);
+const QPaintDevice* OlcuYuzeyi();
 
 // Millimetres a text needs in a font: its width on one line, and its height
 // when wrapped into `genislik` millimetres. Needs a QGuiApplication (fonts).
