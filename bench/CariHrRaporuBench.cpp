@@ -112,10 +112,10 @@ void BM_CariHrRaporuIlkEkran(benchmark::State& st)
         const double sure = double(t.nsecsElapsed());
         raporSure += sure;
         raporCpu += islemciNs() - cpu;
-        // What follows the first screen (the count of the rows, read on
-        // demand) runs before the next turn, outside the measured time.
+        // What follows the first screen (the count in the status bar) runs
+        // before the next turn, outside the measured time.
         QApplication::processEvents();
-        satir += rapor.grid()->dataSet()->recordCount();
+        satir += rapor.kayitSayisiMetni().toDouble();
         st.SetIterationTime(sure / 1e9);
     }
     const double n = double(st.iterations());

@@ -173,24 +173,45 @@ void CariHrSorgusuKur(SqlDataset& sorgu, const CariHrFiltresi& f, int siralama, 
     // The movement's columns first: they keep their own names (KAYDEDEN,
     // CARIKODU...), the account's columns of the same name get "_1".
     // BA: the side as a word ("Borç" / "Alacak") for the grid and the designs.
-    QString secim = QStringLiteral("SELECT CARIHR.*,CARI.*,IIF(CARIHR.TUTAR_TURU='1','Borç','Alacak') AS BA");
+    const QString secim = QStringLiteral("SELECT CARIHR.*,CARI.*,IIF(CARIHR.TUTAR_TURU='1','Borç','Alacak') AS BA");
+    const QString kaynak = QStringLiteral("LEFT JOIN CARI ON(CARI.BLCRKODU=CARIHR.BLCRKODU) WHERE CARIHR.BLCHKODU > -1");
+    QStringList satirlar;
     if (bakiye) {
-        // A missing amount counts as 0 and a missing currency as the blank
-        // one, as the balance table has always counted them.
+        // The running sums are taken over the movements' keys, amounts and
+        // sort columns only, then joined to the whole rows by key: summing
+        // over the whole rows would have the server hold every column of
+        // every listed row before it sends the first. A missing amount
+        // counts as 0 and a missing currency as the blank one.
         const QString pencere = QStringLiteral(" OVER (PARTITION BY COALESCE(CARIHR.PARABIRIMI,'') ORDER BY ") + sira +
                                 QStringLiteral(")");
-        secim += QStringLiteral(", SUM(COALESCE(CARIHR.TUTAR_BRC,0))") + pencere + QStringLiteral(" AS BAKIYE_BRC") +
-                 QStringLiteral(", SUM(COALESCE(CARIHR.TUTAR_ALC,0))") + pencere + QStringLiteral(" AS BAKIYE_ALC");
+        satirlar << secim + QStringLiteral(",BAKIYELER.BAKIYE_BRC,BAKIYELER.BAKIYE_ALC FROM")
+                 << QStringLiteral("(SELECT CARIHR.BLCHKODU,") +
+                        QStringLiteral("SUM(COALESCE(CARIHR.TUTAR_BRC,0))") + pencere + QStringLiteral(" AS BAKIYE_BRC,") +
+                        QStringLiteral("SUM(COALESCE(CARIHR.TUTAR_ALC,0))") + pencere + QStringLiteral(" AS BAKIYE_ALC")
+                 << QStringLiteral("FROM CARIHR") << kaynak << k.satirlar
+                 // The listed keys first, so that the server finds each whole
+                 // row by its key (the other way round it reads every movement).
+                 << QStringLiteral(") BAKIYELER JOIN CARIHR ON (CARIHR.BLCHKODU=BAKIYELER.BLCHKODU)")
+                 << QStringLiteral("LEFT JOIN CARI ON(CARI.BLCRKODU=CARIHR.BLCRKODU)");
+    } else {
+        satirlar << secim + QStringLiteral(" FROM CARIHR") << kaynak << k.satirlar;
     }
-    QStringList satirlar{secim + QStringLiteral(" FROM CARIHR"),
-                         QStringLiteral("LEFT JOIN CARI ON(CARI.BLCRKODU=CARIHR.BLCRKODU) WHERE CARIHR.BLCHKODU > -1")};
-    satirlar << k.satirlar;
     satirlar << QStringLiteral("ORDER BY ") + sira;
     sorgu.close();
     sorgu.clearParams();
     sorgu.sql() = satirlar;
     for (const auto& [ad, deger] : k.parametreler)
         sorgu.setParam(ad, deger);
+}
+
+qint64 CariHrSayisi(fb::Transaction& tr, const CariHrFiltresi& f)
+{
+    const CariHrKosulu k = CariHrKosullari(f);
+    QVariantList degerler;
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM CARIHR LEFT JOIN CARI ON(CARI.BLCRKODU=CARIHR.BLCRKODU) "
+                                       "WHERE CARIHR.BLCHKODU > -1\n") +
+                        konumsal(k.satirlar, k, degerler);
+    return fb::scalarPrepared(tr, sql, degerler).toLongLong();
 }
 
 bool TekCariListeleniyor(const CariHrFiltresi& f)

@@ -62,6 +62,9 @@ const QStringList& CariHrSiralamaKolonlari();
 // CariHrBakiyeSorgusu turns into the running balance.
 void CariHrSorgusuKur(SqlDataset& sorgu, const CariHrFiltresi& filtre, int siralama, bool ters, bool bakiye = false);
 
+// The number of movements the filters list, counted by the server in tr.
+qint64 CariHrSayisi(fb::Transaction& tr, const CariHrFiltresi& filtre);
+
 // Whether the filters list one account only: "Cari Kodu" filled, or both
 // "Bil Cr.Kodu" limits filled and equal.
 bool TekCariListeleniyor(const CariHrFiltresi& filtre);

@@ -272,6 +272,7 @@ void TF_CariHrkF::filtreUygula()
     f.tarihIlk = tarih(u.TarihIlk);
     f.tarihSon = tarih(u.TarihSon);
 
+    sonFiltre_ = f;
     grid()->setDataSet(nullptr);
     liste_->close();
     bakiye_->close();
@@ -302,8 +303,9 @@ void TF_CariHrkF::filtreUygula()
 
 qint64 TF_CariHrkF::kayitSayisi()
 {
-    const DatasetBase* l = listeVeriSeti();
-    return l->isOpen() ? l->recordCount() : 0;
+    // Counted by the server: reading the rest of the rows (each with its
+    // balance) only to count them would cost more than the first screen.
+    return listeVeriSeti()->isOpen() ? CariHrSayisi(genel_.Dental_Tr, sonFiltre_) : 0;
 }
 
 void TF_CariHrkF::kartAc()

@@ -6,12 +6,11 @@
 // Reports read the rows as "CARIHR" and the totals as "CARIHRUST",
 // "CARIHRARA" and "CARIHRALT"; "ILKTARIH" / "SONTARIH" give the date range.
 
+#include "accounts/CariHrRaporu.h"
 #include "components/ListePenceresi.h"
 
 #include <memory>
 
-class CariHrBakiyeSorgusu;
-class MemTable;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -53,7 +52,7 @@ protected:
     void ilkGosterim() override;
     void filtreUygula() override;
     qint64 kayitSayisi() override;
-    // The rows come on demand: the count reads the rest after the first screen.
+    // The rows come on demand: the server counts them after the first screen.
     bool sayimSonra() const override { return true; }
     void temizle() override;
     DatasetBase* listeVeriSeti() const override;
@@ -74,6 +73,7 @@ private:
     QWidget* toplamPaneli_ = nullptr;
     QWidget* acilisKutusu_ = nullptr;
     QWidget* donemKutusu_ = nullptr;
+    CariHrFiltresi sonFiltre_;  // of the rows listed
     bool bakiyeVar_ = false;
     bool yetkili_ = false;
 };

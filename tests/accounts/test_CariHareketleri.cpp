@@ -361,6 +361,9 @@ TEST_F(CariHareketTest, HareketRaporuBakiyeleri)
     rapor.Filtrele();
     ASSERT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
     ASSERT_TRUE(rapor.bakiyeGosteriliyor());
+    // The count follows the first screen.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rapor.kayitSayisiMetni(), QStringLiteral("8"));
     DatasetBase* ds = rapor.grid()->dataSet();
     ASSERT_EQ(ds->recordCount(), 8);
     struct Satir {
@@ -443,6 +446,8 @@ TEST_F(CariHareketTest, HareketRaporuBakiyeleri)
     rapor.Filtrele();
     EXPECT_FALSE(rapor.bakiyeGosteriliyor());
     EXPECT_EQ(rapor.grid()->dataSet(), &rapor.liste());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rapor.kayitSayisiMetni(), QStringLiteral("5"));
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
 }
 
