@@ -188,7 +188,13 @@ void CariHrSorgusuKur(SqlDataset& sorgu, const CariHrFiltresi& f, int siralama, 
                  << QStringLiteral("(SELECT CARIHR.BLCHKODU,") +
                         QStringLiteral("SUM(COALESCE(CARIHR.TUTAR_BRC,0))") + pencere + QStringLiteral(" AS BAKIYE_BRC,") +
                         QStringLiteral("SUM(COALESCE(CARIHR.TUTAR_ALC,0))") + pencere + QStringLiteral(" AS BAKIYE_ALC")
-                 << QStringLiteral("FROM CARIHR") << kaynak << k.satirlar
+                 << QStringLiteral("FROM CARIHR")
+                 // The account's row only where a filter or the order reads it.
+                 << (k.satirlar.join(QLatin1Char(' ')).contains(QLatin1String("CARI.")) ||
+                             sira.contains(QLatin1String("CARI."))
+                         ? kaynak
+                         : QStringLiteral("WHERE CARIHR.BLCHKODU > -1"))
+                 << k.satirlar
                  // The listed keys first, so that the server finds each whole
                  // row by its key (the other way round it reads every movement).
                  << QStringLiteral(") BAKIYELER JOIN CARIHR ON (CARIHR.BLCHKODU=BAKIYELER.BLCHKODU)")
