@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace {
 
 // 60 doctors, 24,000 jobs of 5 lines: about 2,000 "IS_" entries per doctor,
@@ -41,6 +43,11 @@ const QString HamSorgu = QStringLiteral(
     " AND CARIHR.BLCRKODU>=?\n"
     " AND CARIHR.BLCRKODU<=?\n"
     "ORDER BY CARIHR.BLCHKODU");
+
+// CPU time of the whole process (the embedded engine's threads included),
+// in nanoseconds: on a machine shared by many builds the wall time of a
+// step of a few milliseconds is mostly waiting for a core.
+double islemciNs() { return double(std::clock()) * (1e9 / CLOCKS_PER_SEC); }
 
 struct BoyamaBekcisi : QObject {
     bool boyandi = false;
@@ -77,9 +84,10 @@ void BM_CariHrRaporuIlkEkran(benchmark::State& st)
     qobject_cast<QDateEdit*>(rapor.filtre(QStringLiteral("TarihIlk")))->setDate(QDate(1900, 1, 1));
     rapor.Filtrele();  // warm-up: the file's pages are read once before both sides
 
-    double hamSure = 0, raporSure = 0, satir = 0;
+    double hamSure = 0, raporSure = 0, satir = 0, hamCpu = 0, raporCpu = 0;
     for (auto _ : st) {
         QElapsedTimer t;
+        double cpu = islemciNs();
         t.start();
         {
             fb::Statement s(tr, HamSorgu);
@@ -90,7 +98,9 @@ void BM_CariHrRaporuIlkEkran(benchmark::State& st)
                 for (int i = 0; i < s.columnCount(); ++i, ++n)
                     benchmark::DoNotOptimize(s.value(i));
             hamSure += double(t.nsecsElapsed());
+            hamCpu += islemciNs() - cpu;
         }
+        cpu = islemciNs();
         t.restart();
         BoyamaBekcisi bekci;
         rapor.grid()->viewport()->installEventFilter(&bekci);
@@ -101,7 +111,11 @@ void BM_CariHrRaporuIlkEkran(benchmark::State& st)
         rapor.grid()->viewport()->removeEventFilter(&bekci);
         const double sure = double(t.nsecsElapsed());
         raporSure += sure;
-        satir += rapor.grid()->dataSet()->recordCount();
+        raporCpu += islemciNs() - cpu;
+        // What follows the first screen (the count in the status bar) runs
+        // before the next turn, outside the measured time.
+        QApplication::processEvents();
+        satir += rapor.kayitSayisiMetni().toDouble();
         st.SetIterationTime(sure / 1e9);
     }
     const double n = double(st.iterations());
@@ -109,6 +123,8 @@ void BM_CariHrRaporuIlkEkran(benchmark::State& st)
     st.counters["ham_okuma_ms"] = hamSure / n / 1e6;
     st.counters["ilk_ekran_ms"] = raporSure / n / 1e6;
     st.counters["oran"] = raporSure / hamSure;
+    st.counters["ham_okuma_cpu_ms"] = hamCpu / n / 1e6;
+    st.counters["ilk_ekran_cpu_ms"] = raporCpu / n / 1e6;
 }
 
 BENCHMARK(BM_CariHrRaporuIlkEkran)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -160,27 +160,64 @@ const QStringList& CariHrSiralamaKolonlari()
     return k;
 }
 
-void CariHrSorgusuKur(SqlDataset& sorgu, const CariHrFiltresi& f, int siralama, bool ters)
+void CariHrSorgusuKur(SqlDataset& sorgu, const CariHrFiltresi& f, int siralama, bool ters, bool bakiye)
 {
     const CariHrKosulu k = CariHrKosullari(f);
-    // The movement's columns first: they keep their own names (KAYDEDEN,
-    // CARIKODU...), the account's columns of the same name get "_1".
-    // BA: the side as a word ("Borç" / "Alacak") for the grid and the designs.
-    QStringList satirlar{QStringLiteral("SELECT CARIHR.*,CARI.*,IIF(CARIHR.TUTAR_TURU='1','Borç','Alacak') AS BA FROM CARIHR"),
-                         QStringLiteral("LEFT JOIN CARI ON(CARI.BLCRKODU=CARIHR.BLCRKODU) WHERE CARIHR.BLCHKODU > -1")};
-    satirlar << k.satirlar;
     const QStringList& kolonlar = CariHrSiralamaKolonlari();
     // The key last: rows of one date stay in the order they were written,
-    // so the running balance is the same at every listing.
+    // so the running balance is the same at every listing (and the running
+    // sums below have no ties: each row's sum ends at that row).
     QString sira = kolonlar.value(siralama, kolonlar.first()) + (ters ? QStringLiteral(" DESC") : QString());
     if (!sira.startsWith(QLatin1String("CARIHR.BLCHKODU")))
         sira += QStringLiteral(",CARIHR.BLCHKODU") + (ters ? QStringLiteral(" DESC") : QString());
+    // The movement's columns first: they keep their own names (KAYDEDEN,
+    // CARIKODU...), the account's columns of the same name get "_1".
+    // BA: the side as a word ("Borç" / "Alacak") for the grid and the designs.
+    const QString secim = QStringLiteral("SELECT CARIHR.*,CARI.*,IIF(CARIHR.TUTAR_TURU='1','Borç','Alacak') AS BA");
+    const QString kaynak = QStringLiteral("LEFT JOIN CARI ON(CARI.BLCRKODU=CARIHR.BLCRKODU) WHERE CARIHR.BLCHKODU > -1");
+    QStringList satirlar;
+    if (bakiye) {
+        // The running sums are taken over the movements' keys, amounts and
+        // sort columns only, then joined to the whole rows by key: summing
+        // over the whole rows would have the server hold every column of
+        // every listed row before it sends the first. A missing amount
+        // counts as 0 and a missing currency as the blank one.
+        const QString pencere = QStringLiteral(" OVER (PARTITION BY COALESCE(CARIHR.PARABIRIMI,'') ORDER BY ") + sira +
+                                QStringLiteral(")");
+        satirlar << secim + QStringLiteral(",BAKIYELER.BAKIYE_BRC,BAKIYELER.BAKIYE_ALC FROM")
+                 << QStringLiteral("(SELECT CARIHR.BLCHKODU,") +
+                        QStringLiteral("SUM(COALESCE(CARIHR.TUTAR_BRC,0))") + pencere + QStringLiteral(" AS BAKIYE_BRC,") +
+                        QStringLiteral("SUM(COALESCE(CARIHR.TUTAR_ALC,0))") + pencere + QStringLiteral(" AS BAKIYE_ALC")
+                 << QStringLiteral("FROM CARIHR")
+                 // The account's row only where a filter or the order reads it.
+                 << (k.satirlar.join(QLatin1Char(' ')).contains(QLatin1String("CARI.")) ||
+                             sira.contains(QLatin1String("CARI."))
+                         ? kaynak
+                         : QStringLiteral("WHERE CARIHR.BLCHKODU > -1"))
+                 << k.satirlar
+                 // The listed keys first, so that the server finds each whole
+                 // row by its key (the other way round it reads every movement).
+                 << QStringLiteral(") BAKIYELER JOIN CARIHR ON (CARIHR.BLCHKODU=BAKIYELER.BLCHKODU)")
+                 << QStringLiteral("LEFT JOIN CARI ON(CARI.BLCRKODU=CARIHR.BLCRKODU)");
+    } else {
+        satirlar << secim + QStringLiteral(" FROM CARIHR") << kaynak << k.satirlar;
+    }
     satirlar << QStringLiteral("ORDER BY ") + sira;
     sorgu.close();
     sorgu.clearParams();
     sorgu.sql() = satirlar;
     for (const auto& [ad, deger] : k.parametreler)
         sorgu.setParam(ad, deger);
+}
+
+qint64 CariHrSayisi(fb::Transaction& tr, const CariHrFiltresi& f)
+{
+    const CariHrKosulu k = CariHrKosullari(f);
+    QVariantList degerler;
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM CARIHR LEFT JOIN CARI ON(CARI.BLCRKODU=CARIHR.BLCRKODU) "
+                                       "WHERE CARIHR.BLCHKODU > -1\n") +
+                        konumsal(k.satirlar, k, degerler);
+    return fb::scalarPrepared(tr, sql, degerler).toLongLong();
 }
 
 bool TekCariListeleniyor(const CariHrFiltresi& f)
@@ -290,58 +327,17 @@ void CariHrToplamTablosuDoldur(MemTable& tablo, const QList<CariHrToplami>& sati
     tablo.enableControls();
 }
 
-void CariHrBakiyeTablosu::doldur(DatasetBase& kaynak)
+CariHrBakiyeSorgusu::CariHrBakiyeSorgusu(fb::Transaction& tr, QObject* ebeveyn) : Query(tr, ebeveyn)
 {
-    close();
-    kaynak.fetchAll();
-    kaynak_ = &kaynak;
-    try {
-        open();
-    } catch (...) {
-        kaynak_ = nullptr;
-        throw;
-    }
-    kaynak_ = nullptr;
-}
-
-void CariHrBakiyeTablosu::openData()
-{
-    beginLayout();
-    if (!kaynak_) {
-        endLayout();
-        return;
-    }
-    DatasetBase& k = *kaynak_;
-    QList<int> veriAlanlari;
-    for (int i = 0; i < k.fieldCount(); ++i) {
-        const Field& f = k.fieldAt(i);
-        if (f.isCalculated())
-            continue;
-        Field& yeni = layoutField(f.name(), f.type(), f.size(), f.originTable(), f.originColumn(), false);
-        yeni.setDisplayFormat(f.displayFormat());
-        yeni.setDisplayLabel(f.displayLabel());
-        veriAlanlari << i;
-    }
-    Field& bakiye = layoutField(QStringLiteral("BAKIYE"), FieldType::Float, 0, {}, {}, false);
-    bakiye.setDisplayFormat(ParaGosterimFormati);
-    layoutField(QStringLiteral("BAKIYETURU"), FieldType::String, 50, {}, {}, false);
-    endLayout();
-
-    const int para = k.field(QStringLiteral("PARABIRIMI")).index();
-    const int borc = k.field(QStringLiteral("TUTAR_BRC")).index();
-    const int alacak = k.field(QStringLiteral("TUTAR_ALC")).index();
-    std::map<QString, std::pair<double, double>> toplamlar;
-    const int satirSayisi = k.fetchedCount();
-    for (int r = 0; r < satirSayisi; ++r) {
-        QVariantList degerler;
-        degerler.reserve(veriAlanlari.size() + 2);
-        for (int i : std::as_const(veriAlanlari))
-            degerler << k.rowValue(r, i);
-        auto& [b, a] = toplamlar[k.rowValue(r, para).toString()];
-        b += k.rowValue(r, borc).toDouble();
-        a += k.rowValue(r, alacak).toDouble();
-        const ParaBakiyesi sonuc = BakiyeHesapla(b, a);
-        degerler << sonuc.tutar << sonuc.tur;
-        loadRow(std::move(degerler));
-    }
+    addCalcField(QStringLiteral("BAKIYE"), FieldType::Float).setDisplayFormat(ParaGosterimFormati);
+    addCalcField(QStringLiteral("BAKIYETURU"), FieldType::String, 50);
+    onCalcFields = [](DatasetBase& ds) {
+        const Field* borc = ds.findField(QStringLiteral("BAKIYE_BRC"));
+        const Field* alacak = ds.findField(QStringLiteral("BAKIYE_ALC"));
+        if (!borc || !alacak)
+            return;
+        const ParaBakiyesi b = BakiyeHesapla(borc->asDouble(), alacak->asDouble());
+        ds.field(QStringLiteral("BAKIYE")).setValue(b.tutar);
+        ds.field(QStringLiteral("BAKIYETURU")).setValue(b.tur);
+    };
 }

@@ -7,6 +7,7 @@
 // binary residue (0.1 + 0.2 against 0.3) read "Sıfır".
 
 #include "platform/dataset/MemTable.h"
+#include "platform/dataset/Query.h"
 
 #include <QDate>
 #include <QList>
@@ -56,8 +57,13 @@ CariHrKosulu CariHrKosullari(const CariHrFiltresi& filtre, bool islemTarihi = tr
 const QStringList& CariHrSiralamaKolonlari();
 
 // Rewrites the list query "SELECT CARI.*,CARIHR.* ..." from the filters and
-// the sort choice (out of range = the first).
-void CariHrSorgusuKur(SqlDataset& sorgu, const CariHrFiltresi& filtre, int siralama, bool ters);
+// the sort choice (out of range = the first). bakiye: with the running debit
+// and credit sums per currency in list order (BAKIYE_BRC, BAKIYE_ALC), which
+// CariHrBakiyeSorgusu turns into the running balance.
+void CariHrSorgusuKur(SqlDataset& sorgu, const CariHrFiltresi& filtre, int siralama, bool ters, bool bakiye = false);
+
+// The number of movements the filters list, counted by the server in tr.
+qint64 CariHrSayisi(fb::Transaction& tr, const CariHrFiltresi& filtre);
 
 // Whether the filters list one account only: "Cari Kodu" filled, or both
 // "Bil Cr.Kodu" limits filled and equal.
@@ -107,18 +113,13 @@ void CariHrToplamTablosuDoldur(MemTable& tablo, const QList<CariHrToplami>& sati
                                const ParaBakiyesi* toplamSatiri = nullptr);
 
 // ---- running balance --------------------------------------------------------------------
-// Every column of the listed rows plus BAKIYE and BAKIYETURU (text 50): per
-// currency the running debit and credit sums of the rows in list order.
-class CariHrBakiyeTablosu : public MemTable {
+// The list query of one account with its running balance: BAKIYE and
+// BAKIYETURU (text 50) of each row from the per-currency sums of the rows up
+// to it in list order. The server sums in list order as it sends the rows,
+// so the first screen shows without reading the account's whole history.
+// Build its statement with CariHrSorgusuKur(..., bakiye = true).
+class CariHrBakiyeSorgusu : public Query {
     Q_OBJECT
 public:
-    using MemTable::MemTable;
-    // Reads every row of kaynak (an open list query) and opens on them.
-    void doldur(DatasetBase& kaynak);
-
-protected:
-    void openData() override;
-
-private:
-    DatasetBase* kaynak_ = nullptr;
+    explicit CariHrBakiyeSorgusu(fb::Transaction& tr, QObject* ebeveyn = nullptr);
 };

@@ -102,12 +102,14 @@ TF_CariHrkF::TF_CariHrkF(TD_Genel& genel, bool eski, QWidget* ebeveyn)
                       eski ? QStringLiteral("Eski Cari Hareketler") : QStringLiteral("Cari Hareket Raporu"),
                       eski ? QStringLiteral("EskiCariHareketler1") : QStringLiteral("CariHareketRaporu1"), ebeveyn),
       genel_(genel), eski_(eski), ui_(std::make_unique<Ui::F_CariHrkF>()), liste_(new Query(genel.Dental_Tr, this)),
-      bakiye_(std::make_unique<CariHrBakiyeTablosu>()), acilis_(std::make_unique<MemTable>()),
+      bakiye_(new CariHrBakiyeSorgusu(genel.Dental_Tr, this)), acilis_(std::make_unique<MemTable>()),
       donem_(std::make_unique<MemTable>()), alt_(std::make_unique<MemTable>())
 {
     liste_->setObjectName(QStringLiteral("Filtre_Q"));
-    for (const char* alan : {"TUTARI", "TUTAR_BRC", "TUTAR_ALC"})
-        liste_->addField(QLatin1String(alan)).setDisplayFormat(ParaGosterimFormati);
+    bakiye_->setObjectName(QStringLiteral("Bakiye_Q"));
+    for (Query* q : {liste_, static_cast<Query*>(bakiye_)})
+        for (const char* alan : {"TUTARI", "TUTAR_BRC", "TUTAR_ALC"})
+            q->addField(QLatin1String(alan)).setDisplayFormat(ParaGosterimFormati);
     ui_->setupUi(filtrePaneli());
     auto* rakam = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     for (QLineEdit* e : {ui_->BilCrIlk, ui_->BilCrSon, ui_->BilChIlk, ui_->BilChSon})
@@ -183,7 +185,7 @@ bool TF_CariHrkF::bakiyeGosteriliyor() const { return bakiyeVar_; }
 
 DatasetBase* TF_CariHrkF::listeVeriSeti() const
 {
-    return bakiyeVar_ ? static_cast<DatasetBase*>(bakiye_.get()) : static_cast<DatasetBase*>(liste_);
+    return bakiyeVar_ ? static_cast<DatasetBase*>(bakiye_) : static_cast<DatasetBase*>(liste_);
 }
 
 QString TF_CariHrkF::tarihMetni(bool ilk) const
@@ -270,16 +272,18 @@ void TF_CariHrkF::filtreUygula()
     f.tarihIlk = tarih(u.TarihIlk);
     f.tarihSon = tarih(u.TarihSon);
 
+    sonFiltre_ = f;
     grid()->setDataSet(nullptr);
+    liste_->close();
     bakiye_->close();
-    CariHrSorgusuKur(*liste_, f, u.Siralama->currentIndex(), u.Ters->isChecked());
-    liste_->open();
-    liste_->fetchAll();
     bakiyeVar_ = TekCariListeleniyor(f);
-    if (bakiyeVar_)
-        bakiye_->doldur(*liste_);
+    Query& sorgu = bakiyeVar_ ? *bakiye_ : *liste_;
+    CariHrSorgusuKur(sorgu, f, u.Siralama->currentIndex(), u.Ters->isChecked(), bakiyeVar_);
+    // The grid's screen of rows first; the rest follow as it scrolls.
+    sorgu.setFirstBatch(grid()->ekranSatirSayisi());
+    sorgu.open();
     kolonlariKur(bakiyeVar_);
-    grid()->setDataSet(listeVeriSeti());
+    grid()->setDataSet(&sorgu);
 
     if (!eski_) {
         const Kurlar kurlar{CariHrAyari(genel_, QStringLiteral("PARASIMGE")),
@@ -292,12 +296,17 @@ void TF_CariHrkF::filtreUygula()
         acilisKutusu_->setVisible(t.acilisVar);
         donemKutusu_->setVisible(t.acilisVar);
     }
-    if (!f.cariKodu.isEmpty() && !liste_->isEmpty())
-        if (const Field* posta = liste_->findField(QStringLiteral("E_MAIL")))
-            QApplication::clipboard()->setText(liste_->rowValue(0, posta->index()).toString());
+    if (!f.cariKodu.isEmpty() && !sorgu.isEmpty())
+        if (const Field* posta = sorgu.findField(QStringLiteral("E_MAIL")))
+            QApplication::clipboard()->setText(sorgu.rowValue(0, posta->index()).toString());
 }
 
-qint64 TF_CariHrkF::kayitSayisi() { return liste_->isOpen() ? liste_->fetchedCount() : 0; }
+qint64 TF_CariHrkF::kayitSayisi()
+{
+    // Counted by the server: reading the rest of the rows (each with its
+    // balance) only to count them would cost more than the first screen.
+    return listeVeriSeti()->isOpen() ? CariHrSayisi(genel_.Dental_Tr, sonFiltre_) : 0;
+}
 
 void TF_CariHrkF::kartAc()
 {

@@ -6,12 +6,11 @@
 // Reports read the rows as "CARIHR" and the totals as "CARIHRUST",
 // "CARIHRARA" and "CARIHRALT"; "ILKTARIH" / "SONTARIH" give the date range.
 
-#include "components/window/ListePenceresi.h"
+#include "accounts/CariHrRaporu.h"
+#include "components/ListePenceresi.h"
 
 #include <memory>
 
-class CariHrBakiyeTablosu;
-class MemTable;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -40,6 +39,8 @@ public:
     bool raporModu() const { return !eski_; }
     // Whether the grid shows the running balance of one account.
     bool bakiyeGosteriliyor() const;
+    // The list query of several accounts; one account's rows come from the
+    // running-balance query (listeVeriSeti).
     Query& liste() const { return *liste_; }
     MemTable& acilisToplamlari() const { return *acilis_; }
     MemTable& listeToplamlari() const { return *donem_; }
@@ -51,6 +52,8 @@ protected:
     void ilkGosterim() override;
     void filtreUygula() override;
     qint64 kayitSayisi() override;
+    // The rows come on demand: the server counts them after the first screen.
+    bool sayimSonra() const override { return true; }
     void temizle() override;
     DatasetBase* listeVeriSeti() const override;
     QString anahtarAlani() const override { return QStringLiteral("BLCHKODU"); }
@@ -65,11 +68,12 @@ private:
     bool eski_;
     std::unique_ptr<Ui::F_CariHrkF> ui_;
     Query* liste_;
-    std::unique_ptr<CariHrBakiyeTablosu> bakiye_;
+    CariHrBakiyeSorgusu* bakiye_;
     std::unique_ptr<MemTable> acilis_, donem_, alt_;
     QWidget* toplamPaneli_ = nullptr;
     QWidget* acilisKutusu_ = nullptr;
     QWidget* donemKutusu_ = nullptr;
+    CariHrFiltresi sonFiltre_;  // of the rows listed
     bool bakiyeVar_ = false;
     bool yetkili_ = false;
 };

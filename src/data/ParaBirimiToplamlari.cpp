@@ -12,7 +12,9 @@ QList<ParaBirimiToplami> ParaBirimineGoreTopla(fb::Transaction& tr, const QStrin
 {
     if (!tr.isActive())
         tr.start();
-    fb::Statement st(tr, sql);
+    // Kept prepared by the transaction: a card or a report asks again and again.
+    const std::shared_ptr<fb::Statement> kept = tr.prepared(sql);
+    fb::Statement& st = *kept;
     st.setParam(0, anahtar);
     st.execute();
     QList<ParaBirimiToplami> satirlar;
@@ -35,7 +37,8 @@ QList<ParaBirimiToplami> ParaBirimineGoreTopla(fb::Transaction& tr, const QStrin
 {
     if (!tr.isActive())
         tr.start();
-    fb::Statement st(tr, sql);
+    const std::shared_ptr<fb::Statement> kept = tr.prepared(sql);
+    fb::Statement& st = *kept;
     st.setParams(parametreler);
     st.execute();
     QList<ParaBirimiToplami> satirlar;

@@ -361,6 +361,9 @@ TEST_F(CariHareketTest, HareketRaporuBakiyeleri)
     rapor.Filtrele();
     ASSERT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
     ASSERT_TRUE(rapor.bakiyeGosteriliyor());
+    // The count follows the first screen.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rapor.kayitSayisiMetni(), QStringLiteral("8"));
     DatasetBase* ds = rapor.grid()->dataSet();
     ASSERT_EQ(ds->recordCount(), 8);
     struct Satir {
@@ -376,6 +379,23 @@ TEST_F(CariHareketTest, HareketRaporuBakiyeleri)
         EXPECT_EQ(ds->field(QStringLiteral("BAKIYETURU")).asString(), QString::fromUtf8(s.tur)) << s.anahtar;
         ds->next();
     }
+    // Newest first: the balance runs from the other end.
+    qobject_cast<QCheckBox*>(rapor.filtre(QStringLiteral("Ters")))->setChecked(true);
+    rapor.Filtrele();
+    ds = rapor.grid()->dataSet();
+    const Satir tersten[] = {{8, 20, "Alacak"}, {7, 0.3, "Alacak"},   {6, 0.1, "Alacak"}, {5, 0, "Sıfır"},
+                             {4, 1250.5, "Alacak"}, {3, 1000, "Alacak"}, {2, 70, "Alacak"}, {1, 0, "Sıfır"}};
+    ASSERT_EQ(ds->recordCount(), 8);
+    ds->first();
+    for (const Satir& s : tersten) {
+        EXPECT_EQ(ds->field(QStringLiteral("BLCHKODU")).asInt(), s.anahtar);
+        EXPECT_DOUBLE_EQ(ds->field(QStringLiteral("BAKIYE")).asDouble(), s.bakiye) << s.anahtar;
+        EXPECT_EQ(ds->field(QStringLiteral("BAKIYETURU")).asString(), QString::fromUtf8(s.tur)) << s.anahtar;
+        ds->next();
+    }
+    qobject_cast<QCheckBox*>(rapor.filtre(QStringLiteral("Ters")))->setChecked(false);
+    rapor.Filtrele();
+
     QStringList basliklar;
     for (const TOvGridKolon& k : rapor.grid()->columns())
         basliklar << k.baslik;
@@ -426,6 +446,8 @@ TEST_F(CariHareketTest, HareketRaporuBakiyeleri)
     rapor.Filtrele();
     EXPECT_FALSE(rapor.bakiyeGosteriliyor());
     EXPECT_EQ(rapor.grid()->dataSet(), &rapor.liste());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rapor.kayitSayisiMetni(), QStringLiteral("5"));
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
 }
 

@@ -308,7 +308,12 @@ Field* TOVRXDBGrid::kolonAlani(int sira) const
     DatasetBase* ds = dataSet();
     if (!ds || !ds->isOpen() || sira < 0 || sira >= kolonlar_.size() || kolonlar_[sira].alanAdi.isEmpty())
         return nullptr;
-    return ds->findField(kolonlar_[sira].alanAdi);
+    // Asked for every painted cell: the model keeps the field of each of its
+    // columns, which are the grid's columns once they are shown.
+    const QString& ad = kolonlar_[sira].alanAdi;
+    if (model_ && sira < model_->columns().size() && model_->columns()[sira] == ad)
+        return model_->fieldOf(sira);
+    return ds->findField(ad);
 }
 
 QString TOVRXDBGrid::kolonBasligi(int sira) const

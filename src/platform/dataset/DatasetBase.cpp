@@ -360,7 +360,11 @@ void DatasetBase::beginLayout()
 Field& DatasetBase::layoutField(const QString& name, FieldType type, int size, const QString& originTable,
                                 const QString& originColumn, bool required)
 {
-    Field* f = findField(name);
+    // A statement opened again lays out the same columns in the same order:
+    // the field at this place is taken when it has the name (names are unique
+    // regardless of case, so it is the one the search would find).
+    const size_t place = layoutOrder_.size();
+    Field* f = place < fields_.size() && fields_[place]->name_ == name ? fields_[place].get() : findField(name);
     if (f && (f->isCalculated() || f->index_ >= 0)) {
         // Two columns of one name (a join without aliases): the later one gets
         // a numbered name so that both stay reachable.

@@ -87,20 +87,16 @@ int DatasetTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant DatasetTableModel::data(const QModelIndex& index, int role) const
 {
+    // A painted cell is asked for about eight roles; only the text needs the
+    // row's value, the others answer before it is unpacked.
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::TextAlignmentRole)
+        return {};
     Field* f = fieldOf(index.column());
     if (!f || !index.isValid() || index.row() >= ds_->fetchedCount())
         return {};
-    const QVariant v = ds_->rowValue(index.row(), f->index());
-    switch (role) {
-    case Qt::DisplayRole:
-        return f->format(v, false);
-    case Qt::EditRole:
-        return f->format(v, true);
-    case Qt::TextAlignmentRole:
+    if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment((f->isNumeric() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
-    default:
-        return {};
-    }
+    return f->format(ds_->rowValue(index.row(), f->index()), role == Qt::EditRole);
 }
 
 QVariant DatasetTableModel::headerData(int section, Qt::Orientation orientation, int role) const

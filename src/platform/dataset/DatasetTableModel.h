@@ -19,7 +19,7 @@ public:
 
     DatasetBase* dataset() const { return ds_; }
     void setColumns(const QStringList& columns);
-    QStringList columns() const { return names_; }
+    const QStringList& columns() const { return names_; }
     // The field shown in a column, null when the dataset lacks it.
     Field* fieldOf(int column) const;
 

@@ -4,7 +4,117 @@
 
 #include "platform/text/TurkceMetin.h"
 
+#include <QMutex>
+
 #include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+// The statement a dataset's cursor ran last, kept for its next open: a list
+// filtered again runs the same text, and preparing it (the server's parse and
+// plan, then the description of every column) costs about as much as reading
+// a screen of rows. It goes when the dataset opens another text or goes away,
+// and when its transaction ends with a hard commit or rollback (a schema
+// change committed meanwhile would not be seen by it) or is destroyed.
+struct KeptStatement {
+    QString sql;
+    std::unique_ptr<fb::Statement> st;
+    int listener = 0;
+};
+
+QMutex keptMutex;
+std::unordered_map<const SqlDataset*, KeptStatement> keptStatements;
+
+// Takes the dataset's kept statement out (the caller destroys it outside the lock).
+std::unique_ptr<fb::Statement> removeKept(const SqlDataset* ds, QString* sql = nullptr)
+{
+    std::unique_ptr<fb::Statement> st;
+    QMutexLocker lock(&keptMutex);
+    auto it = keptStatements.find(ds);
+    if (it == keptStatements.end())
+        return st;
+    st = std::move(it->second.st);
+    if (sql)
+        *sql = it->second.sql;
+    if (st && it->second.listener)
+        st->transaction().removeEndListener(it->second.listener);
+    keptStatements.erase(it);
+    return st;
+}
+
+void dropKept(const SqlDataset* ds)
+{
+    try {
+        removeKept(ds);
+    } catch (...) {
+        // Freeing a statement of a lost connection: it is gone either way.
+    }
+}
+
+// The kept statement when it is sql prepared in tr on tr's current attachment.
+std::unique_ptr<fb::Statement> takeKept(const SqlDataset* ds, fb::Transaction& tr, const QString& sql)
+{
+    QString keptSql;
+    std::unique_ptr<fb::Statement> st = removeKept(ds, &keptSql);
+    if (st && keptSql == sql && &st->transaction() == &tr)
+        return st;
+    return nullptr;
+}
+
+// Keeps the statement of a cursor that is no longer read, its cursor closed
+// so that the engine holds no rows for it.
+void keep(const SqlDataset* ds, std::unique_ptr<fb::Statement> st)
+{
+    dropKept(ds);
+    if (!st)
+        return;
+    try {
+        st->close();
+    } catch (...) {
+        return;  // a cursor that cannot be closed (a lost connection) dies with its statement
+    }
+    fb::Transaction& tr = st->transaction();
+    QMutexLocker lock(&keptMutex);
+    KeptStatement& k = keptStatements[ds];
+    k.sql = st->sql();
+    k.st = std::move(st);
+    k.listener = tr.addEndListener([ds](bool) {
+        // Called while the transaction ends: it forgets its listeners itself.
+        std::unique_ptr<fb::Statement> gone;
+        QMutexLocker lock(&keptMutex);
+        auto it = keptStatements.find(ds);
+        if (it != keptStatements.end()) {
+            gone = std::move(it->second.st);
+            keptStatements.erase(it);
+        }
+        lock.unlock();
+        try {
+            gone.reset();
+        } catch (...) {
+        }
+    });
+}
+
+// Binds each :NAME parameter of named from lookup (see prepareBound).
+void bindNamed(fb::Statement& st, const NamedSql& named, const std::function<QVariant(const QString&)>& lookup,
+               bool search)
+{
+    st.clearParams();
+    for (int i = 0; i < named.names.size() && i < st.paramCount(); ++i) {
+        QVariant v = lookup(named.names[i]);
+        if (search && v.typeId() == QMetaType::QString) {
+            QString text = v.toString();
+            if (const QString c = KodSayfasiDisiKarakter(text); !c.isEmpty())
+                throw VeriSetiHatasi(KodSayfasiDisiMesaji(c));
+            if (const int width = st.paramTextLength(i); width > 0 && text.size() > width)
+                v = text.left(width);
+        }
+        st.setParam(i, v);
+    }
+}
+
+}  // namespace
 
 SqlDataset::SqlDataset(QObject* parent) : DatasetBase(parent) {}
 
@@ -14,6 +124,7 @@ SqlDataset::~SqlDataset()
 {
     releaseCursor();
     releaseEarlier();
+    dropKept(this);
 }
 
 void SqlDataset::setTransaction(fb::Transaction& tr)
@@ -47,17 +158,7 @@ std::unique_ptr<fb::Statement> SqlDataset::prepareBound(const QString& text, con
     if (named.sql.trimmed().isEmpty())
         throw VeriSetiHatasi(QStringLiteral("SQL cümlesi boş."));
     auto st = std::make_unique<fb::Statement>(requireTransaction(), named.sql);
-    for (int i = 0; i < named.names.size() && i < st->paramCount(); ++i) {
-        QVariant v = lookup(named.names[i]);
-        if (search && v.typeId() == QMetaType::QString) {
-            QString text = v.toString();
-            if (const QString c = KodSayfasiDisiKarakter(text); !c.isEmpty())
-                throw VeriSetiHatasi(KodSayfasiDisiMesaji(c));
-            if (const int width = st->paramTextLength(i); width > 0 && text.size() > width)
-                v = text.left(width);
-        }
-        st->setParam(i, v);
-    }
+    bindNamed(*st, named, lookup, search);
     return st;
 }
 
@@ -132,6 +233,9 @@ void SqlDataset::watchTransactionEnd()
                 // A transaction ending on a lost connection: the rows not read are gone with it.
             }
         }
+        // Not kept past the end of its transaction.
+        dropKept(this);
+        cursor_.reset();
         releaseCursor();
         releaseEarlier();
     });
@@ -141,7 +245,14 @@ void SqlDataset::openData()
 {
     releaseCursor();
     releaseEarlier();
-    auto st = prepareBound(statementText(false), [this](const QString& n) { return params_.value(n); }, true);
+    const NamedSql named = parseNamedParams(statementText(false));
+    if (named.sql.trimmed().isEmpty())
+        throw VeriSetiHatasi(QStringLiteral("SQL cümlesi boş."));
+    fb::Transaction& tr = requireTransaction();
+    std::unique_ptr<fb::Statement> st = takeKept(this, tr, named.sql);
+    if (!st)
+        st = std::make_unique<fb::Statement>(tr, named.sql);
+    bindNamed(*st, named, [this](const QString& n) { return params_.value(n); }, true);
     if (!st->isSelect() && st->columnCount() == 0)
         throw VeriSetiHatasi(QStringLiteral("SQL cümlesi kayıt döndürmüyor; açılamaz."));
     st->execute();
@@ -224,7 +335,7 @@ int SqlDataset::fetchEarlierRows(int max)
 
 void SqlDataset::releaseCursor()
 {
-    cursor_.reset();
+    keep(this, std::move(cursor_));
     if (!earlier_ && endListener_ && tr_) {
         tr_->removeEndListener(endListener_);
         endListener_ = 0;

@@ -389,6 +389,36 @@ TEST_F(DatasetFixture, QueryReadsWithNamedParametersAndRefusesChanges)
     EXPECT_EQ(count(tr, QStringLiteral("BAKIYE = 0")), 2);
 }
 
+// A query opened again with the same text runs the statement it kept, bound
+// to the new values; a hard commit forgets it, so a column added to the table
+// afterwards is seen at the next open.
+TEST_F(DatasetFixture, KeptStatementIsBoundAgainAndForgottenAtAHardCommit)
+{
+    fb::Transaction tr(db);
+    seed(tr, 1, QStringLiteral("A"), QStringLiteral("Ali"), QStringLiteral("İZMİR"), 50, QDate());
+    seed(tr, 2, QStringLiteral("B"), QStringLiteral("Veli"), QStringLiteral("ANKARA"), 5, QDate());
+    Query q(tr);
+    q.sql() << QStringLiteral("SELECT * FROM CARI") << QStringLiteral("WHERE ILI = :IL");
+    const std::pair<const char*, const char*> turlar[] = {{"İZMİR", "Ali"}, {"ANKARA", "Veli"}, {"İZMİR", "Ali"}};
+    for (const auto& [il, adi] : turlar) {
+        q.close();
+        q.setParam(QStringLiteral("IL"), QString::fromUtf8(il));
+        q.open();
+        ASSERT_EQ(q.recordCount(), 1) << il;
+        EXPECT_EQ(q.field("ADI").asString(), QString::fromUtf8(adi));
+    }
+    tr.commit();
+    {
+        fb::Transaction ddl(db);
+        fb::execSql(ddl, QStringLiteral("ALTER TABLE CARI ADD EPOSTA VARCHAR(40)"));
+        ddl.commit();
+    }
+    q.close();
+    q.open();
+    EXPECT_NE(q.findField(QStringLiteral("EPOSTA")), nullptr);
+    EXPECT_EQ(q.field("ADI").asString(), QStringLiteral("Ali"));
+}
+
 TEST_F(DatasetFixture, RefreshStaysOnTheSameKeyAndFieldsAddedInCodeSurviveReopening)
 {
     fb::Transaction tr(db);
