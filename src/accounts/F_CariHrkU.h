@@ -7,7 +7,7 @@
 // "CARIHRARA" and "CARIHRALT"; "ILKTARIH" / "SONTARIH" give the date range.
 
 #include "accounts/CariHrRaporu.h"
-#include "components/ListePenceresi.h"
+#include "components/window/ListePenceresi.h"
 
 #include <memory>
 

@@ -6,8 +6,8 @@
 // wrong period refused with the result kept.
 #include "jobs/IslemFixture.h"
 
-#include "components/OVRXDBGrid.h"
-#include "components/OvFiltreEdit.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/filter/OvFiltreEdit.h"
 #include "data/Dizinler.h"
 #include "jobs/ui/F_DonusSureleriU.h"
 #include "platform/dataset/MemTable.h"

@@ -2,10 +2,10 @@
 
 #include "ui_K_FaturaU.h"
 
-#include "components/AlanBaglama.h"
-#include "components/GenelPencere.h"
-#include "components/GridEditorleri.h"
-#include "components/OVRXDBGrid.h"
+#include "components/window/AlanBaglama.h"
+#include "components/window/GenelPencere.h"
+#include "components/grid/GridEditorleri.h"
+#include "components/grid/OVRXDBGrid.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"

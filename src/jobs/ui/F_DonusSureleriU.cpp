@@ -1,9 +1,9 @@
 #include "jobs/ui/F_DonusSureleriU.h"
 
-#include "components/GenelPencere.h"
-#include "components/OVRXDBGrid.h"
-#include "components/OvDurumCubugu.h"
-#include "components/OvFiltreEdit.h"
+#include "components/window/GenelPencere.h"
+#include "components/grid/OVRXDBGrid.h"
+#include "components/window/OvDurumCubugu.h"
+#include "components/filter/OvFiltreEdit.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
 #include "data/PencereKaydi.h"

@@ -7,7 +7,7 @@
 // types, printing and saving; the print slot offers the rows as "DONUS" and
 // the summary as "DONUSOZET". The computation is DonusSureleri's.
 
-#include "components/ListePenceresi.h"
+#include "components/window/ListePenceresi.h"
 #include "jobs/DonusSureleri.h"
 
 #include <memory>
