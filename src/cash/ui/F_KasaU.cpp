@@ -218,11 +218,5 @@ void TF_KasaF::kartAc()
 
 void KasaRaporuAc(TD_Genel& genel, bool gunluk)
 {
-    TF_KasaF* pencere = nullptr;
-    genel_detay::ReferansTemizle<TF_KasaF> temizle(pencere);
-    auto liste = std::make_unique<TF_KasaF>(genel, gunluk);
-    pencere = liste.get();
-    ModalHazirla(*liste);
-    liste->setWindowState(liste->windowState() | Qt::WindowMaximized);
-    ModalGoster(*liste);
+    TamEkranModalAc<TF_KasaF>([](TF_KasaF&) {}, genel, gunluk);
 }

@@ -286,11 +286,5 @@ bool TF_StokF::eventFilter(QObject* nesne, QEvent* olay)
 
 void StokHareketListesiAc(TD_Genel& genel)
 {
-    TF_StokF* pencere = nullptr;
-    genel_detay::ReferansTemizle<TF_StokF> temizle(pencere);
-    auto liste = std::make_unique<TF_StokF>(genel);
-    pencere = liste.get();
-    ModalHazirla(*liste);
-    liste->setWindowState(liste->windowState() | Qt::WindowMaximized);
-    ModalGoster(*liste);
+    TamEkranModalAc<TF_StokF>([](TF_StokF&) {}, genel);
 }
