@@ -2,30 +2,22 @@
 
 #include "ui_F_BakiyeU.h"
 
-#include "accounts/A_CariAraU.h"
 #include "accounts/BakiyeListesi.h"
 #include "accounts/CariHrKurallari.h"
 #include "accounts/K_CariU.h"
 #include "components/edits/GenelListe.h"
 #include "components/window/GenelPencere.h"
-#include "components/filter/GenelSiralama.h"
 #include "components/grid/OVRXDBGrid.h"
 #include "components/window/OvDurumCubugu.h"
-#include "components/grid/OvRenk.h"
-#include "data/AramaKalibi.h"
 #include "data/D_GenelU.h"
-#include "data/Oturum.h"
 #include "data/PencereKaydi.h"
+#include "platform/dataset/Exceptions.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/dataset/Query.h"
-#include "platform/text/TurkceMetin.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,25 +32,17 @@ TOvGridKolon kolon(const char* alan, const char* baslik, bool gorunur = true, in
 }  // namespace
 
 TF_BakiyeF::TF_BakiyeF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
-    : TListePenceresi(QStringLiteral("F_BakiyeF"), QStringLiteral("Bakiyeler Listesi"),
-                      QStringLiteral("BakiyelerListesi1"), ebeveyn),
-      genel_(genel), dosyaDb_(dosyaDb), ui_(std::make_unique<Ui::F_BakiyeF>()),
-      liste_(new Query(genel.Dental_Tr, this)), toplam_(std::make_unique<MemTable>())
+    : TCariListePenceresi(genel, dosyaDb, QStringLiteral("F_BakiyeF"), QStringLiteral("Bakiyeler Listesi"),
+                          QStringLiteral("BakiyelerListesi1"), ebeveyn),
+      ui_(std::make_unique<Ui::F_BakiyeF>()), toplam_(std::make_unique<MemTable>())
 {
-    liste_->setObjectName(QStringLiteral("Filtre_Q"));
     BakiyeListeAlanlariKur(*liste_);
     ui_->setupUi(filtrePaneli());
-    auto* rakam = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    ui_->BilKoduIlk->setValidator(rakam);
-    ui_->BilKoduSon->setValidator(rakam);
-    connect(ui_->CariKoduBul, &QPushButton::clicked, this, &TF_BakiyeF::CariKoduBul);
-    DugmeTusu(ui_->CariKoduBul, QKeySequence(Qt::Key_F5));
+    formuBagla(*ui_);
     connect(ui_->Grubu, &QComboBox::currentTextChanged, this, [this] { altGruplariDoldur(); });
     yazdirmaYuvasiAc();
 
-    QList<TOvGridKolon> kolonlar{kolon("KAYDEDEN", "Kaydeden"), kolon("DUZENLEYEN", "Düzenleyen")};
-    for (TOvGridKolon& k : kolonlar)
-        k.baslikFontRengi = Renk::clRed;
+    QList<TOvGridKolon> kolonlar;
     kolonlar << kolon("CARIKODU", "Cari Kodu") << kolon("UNVANI", "Unvanı", true, 160) << kolon("ADI", "Adı")
              << kolon("SOYADI", "Soyadı") << kolon("BORC", "Toplam Borç", true, 110)
              << kolon("ALACAK", "Toplam Alacak", true, 110) << kolon("BAKIYE", "Toplam Bakiye", true, 110)
@@ -70,7 +54,7 @@ TF_BakiyeF::TF_BakiyeF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
              << kolon("EV_TEL", "Ev Telefonu", false) << kolon("FAX", "Fax", false)
              << kolon("CEPTEL", "Cep Telefonu", false) << kolon("BLCRKODU", "Bl.Cr.Kodu", false)
              << kolon("E_MAIL", "EMail", false) << kolon("WEB", "WEB", false);
-    grid()->setColumns(kolonlar);
+    grid()->setColumns(damgaKolonlariyla(kolonlar));
 
     BakiyeToplamTablosuKur(*toplam_);
     toplam_->open();
@@ -92,41 +76,13 @@ TF_BakiyeF::TF_BakiyeF(TD_Genel& genel, fb::Database* dosyaDb, QWidget* ebeveyn)
     resize(1000, 700);
 }
 
-TF_BakiyeF::~TF_BakiyeF()
-{
-    try {
-        SiralamaKaydet(*this, *ui_->Siralama, *ui_->Ters);
-    } catch (...) {
-    }
-}
+TF_BakiyeF::~TF_BakiyeF() = default;
 
-QWidget* TF_BakiyeF::filtre(const QString& ad) const { return filtrePaneli()->findChild<QWidget*>(ad); }
-QComboBox* TF_BakiyeF::siralama() const { return ui_->Siralama; }
-QCheckBox* TF_BakiyeF::ters() const { return ui_->Ters; }
-DatasetBase* TF_BakiyeF::listeVeriSeti() const { return liste_; }
-
-void TF_BakiyeF::ilkGosterim()
+void TF_BakiyeF::listeleriDoldur()
 {
-    ui_->Sekmeler->setCurrentIndex(0);
     ui_->ParaBirimi->clear();
     ui_->ParaBirimi->addItems({QStringLiteral(" "), CariHrAyari(genel_, QStringLiteral("PARASIMGE")),
                                QStringLiteral("$"), QStringLiteral("€")});
-    const bool yetkili = AktifOturum().OturumYetkili;
-    ui_->Sekmeler->setTabVisible(ui_->Sekmeler->indexOf(ui_->YetkiliSayfa), yetkili);
-    GrupComboDoldur(genel_, genel_.CariGrup_Ds, *ui_->Grubu, true);
-    if (yetkili) {
-        KullaniciComboDoldur(genel_, *ui_->Kaydeden, ui_->Duzenleyen);
-    } else {
-        QList<TOvGridKolon> kolonlar = grid()->columns();
-        for (TOvGridKolon& k : kolonlar)
-            if (k.alanAdi == QLatin1String("KAYDEDEN") || k.alanAdi == QLatin1String("DUZENLEYEN")) {
-                k.gorunur = false;
-                k.alanAdi.clear();
-            }
-        grid()->setColumns(kolonlar);
-    }
-    Temizle();
-    SiralamaYukle(*this, *ui_->Siralama, *ui_->Ters);
 }
 
 void TF_BakiyeF::temizle()
@@ -137,46 +93,17 @@ void TF_BakiyeF::temizle()
 
 void TF_BakiyeF::altGruplariDoldur()
 {
-    QComboBox& alt = *ui_->AltGrubu;
-    const QString grup = ui_->Grubu->currentText().trimmed();
-    alt.clear();
-    alt.addItem(QStringLiteral(" "));
-    if (grup.isEmpty())
-        return;
-    IslemYap([&] {
-        Query q(genel_.Dental_Tr);
-        q.sql() << QStringLiteral("SELECT GRUP_ADI FROM CARIGRUP_ALT")
-                << QStringLiteral("WHERE %1=:ANAGRUP").arg(TurkceUpper(QStringLiteral("ANAGRUP_ADI")))
-                << QStringLiteral("ORDER BY GRUP_ADI");
-        q.setParam(QStringLiteral("ANAGRUP"), TurkceBuyuk(grup));
-        q.open();
-        for (q.first(); !q.eof(); q.next())
-            alt.addItem(q.field(QStringLiteral("GRUP_ADI")).asString());
-    });
+    IslemYap([this] { AltGrupComboDoldur(genel_, ui_->Grubu->currentText(), *ui_->AltGrubu); });
 }
 
 BakiyeFiltresi TF_BakiyeF::filtreler() const
 {
     const Ui::F_BakiyeF& u = *ui_;
     BakiyeFiltresi f;
-    f.bilKoduIlk = u.BilKoduIlk->text();
-    f.bilKoduSon = u.BilKoduSon->text();
-    f.cariKodu = u.CariKodu->text();
-    f.adi = u.Adi->text();
-    f.soyadi = u.Soyadi->text();
-    f.unvani = u.Unvani->text();
-    f.grubu = u.Grubu->currentText();
+    ortakFiltreleriOku(f);
     f.altGrubu = u.AltGrubu->currentText();
-    f.ozelKodu1 = u.OzelKodu1->text();
-    f.ozelKodu2 = u.OzelKodu2->text();
-    f.ozelKodu3 = u.OzelKodu3->text();
-    f.ili = u.Ili->text();
     f.paraBirimi = u.ParaBirimi->currentText();
     f.bakiyesiOlanlariGosterme = u.BakiyesiOlanlariGosterme->isChecked();
-    if (AktifOturum().OturumYetkili) {
-        f.kaydeden = u.Kaydeden->currentText();
-        f.duzenleyen = u.Duzenleyen->currentText();
-    }
     return f;
 }
 
@@ -198,29 +125,7 @@ void TF_BakiyeF::filtreUygula()
 
 qint64 TF_BakiyeF::kayitSayisi() { return liste_->isOpen() ? liste_->recordCount() : 0; }
 
-void TF_BakiyeF::kartAc() { CariKartiAc(genel_, dosyaDb_); }
-
-void TF_BakiyeF::kartKapandi() { CariListeSirasi().clear(); }
-
-void TF_BakiyeF::CariKoduBul()
-{
-    ui_->Sekmeler->setCurrentIndex(0);
-    IslemYap([this] {
-        if (CariAra(genel_)) {
-            ui_->CariKodu->setText(genel_.CariAra_Q.field(QStringLiteral("CARIKODU")).asString());
-            Filtrele();
-        }
-    });
-    genel_.CariAra_Q.close();
-}
-
 void BakiyeListesiAc(TD_Genel& genel, fb::Database* dosyaDb)
 {
-    TF_BakiyeF* pencere = nullptr;
-    genel_detay::ReferansTemizle<TF_BakiyeF> temizle(pencere);
-    auto liste = std::make_unique<TF_BakiyeF>(genel, dosyaDb);
-    pencere = liste.get();
-    ModalHazirla(*liste);
-    liste->setWindowState(liste->windowState() | Qt::WindowMaximized);
-    ModalGoster(*liste);
+    TamEkranModalAc<TF_BakiyeF>([](TF_BakiyeF&) {}, genel, dosyaDb);
 }

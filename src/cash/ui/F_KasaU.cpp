@@ -14,7 +14,6 @@
 #include "data/AktarimAnahtarlari.h"
 #include "data/D_GenelU.h"
 #include "platform/text/SayiDesen.h"
-#include "data/Oturum.h"
 #include "data/ParaFormati.h"
 #include "data/PencereKaydi.h"
 #include "platform/dataset/MemTable.h"
@@ -80,6 +79,8 @@ TF_KasaF::TF_KasaF(TD_Genel& genel, bool gunluk, QWidget* ebeveyn)
     for (const char* alan : {"TUTARI", "TUTAR_GELIR", "TUTAR_GIDER"})
         liste_->addField(QLatin1String(alan)).setDisplayFormat(ParaGosterimFormati);
     ui_->setupUi(filtrePaneli());
+    damgaAlanlariniBildir(genel_, {ui_->Sekmeler, ui_->YetkiliSayfa, ui_->Kaydeden, ui_->Duzenleyen,
+                                   {QStringLiteral("KAYDEDEN"), QStringLiteral("DUZENLEYEN")}});
     auto* rakam = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     for (QLineEdit* e : {ui_->BilKoduIlk, ui_->BilKoduSon})
         e->setValidator(rakam);
@@ -152,8 +153,6 @@ void TF_KasaF::ilkGosterim()
 {
     ui_->Sekmeler->setCurrentWidget(ui_->FiltreSayfa);
     GrupComboDoldur(genel_, genel_.KasaGrup_Ds, *ui_->Grubu, true);
-    yetkiliAlanlariniKur(genel_, *ui_->Sekmeler, *ui_->YetkiliSayfa, *ui_->Kaydeden, ui_->Duzenleyen,
-                         {QStringLiteral("KAYDEDEN"), QStringLiteral("DUZENLEYEN")});
     temizle();
     SiralamaYukle(*this, *ui_->Siralama, *ui_->Ters);
 }
@@ -185,10 +184,8 @@ KasaFiltresi TF_KasaF::filtreler() const
     f.tutarMin = tutar(u.Minimum);
     f.tutarMax = tutar(u.Maximum);
     f.tutarTuru = u.TurGider->isChecked() ? KasaGider : u.TurGelir->isChecked() ? KasaGelir : QString();
-    if (AktifOturum().OturumYetkili) {
-        f.kaydeden = u.Kaydeden->currentText();
-        f.duzenleyen = u.Duzenleyen->currentText();
-    }
+    f.kaydeden = kaydedenFiltresi();
+    f.duzenleyen = duzenleyenFiltresi();
     f.tarihIlk = tarih(u.TarihIlk);
     f.tarihSon = tarih(u.TarihSon);
     f.devirEkle = u.DevirEkle->isChecked();
@@ -221,11 +218,5 @@ void TF_KasaF::kartAc()
 
 void KasaRaporuAc(TD_Genel& genel, bool gunluk)
 {
-    TF_KasaF* pencere = nullptr;
-    genel_detay::ReferansTemizle<TF_KasaF> temizle(pencere);
-    auto liste = std::make_unique<TF_KasaF>(genel, gunluk);
-    pencere = liste.get();
-    ModalHazirla(*liste);
-    liste->setWindowState(liste->windowState() | Qt::WindowMaximized);
-    ModalGoster(*liste);
+    TamEkranModalAc<TF_KasaF>([](TF_KasaF&) {}, genel, gunluk);
 }

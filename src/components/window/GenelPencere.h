@@ -2,6 +2,7 @@
 // Opening windows the way the program does, and moving on to the next field.
 
 #include <QString>
+#include <Qt>
 
 #include <memory>
 #include <utility>
@@ -48,6 +49,21 @@ void ModalAc(T*& ref, A&&... args)
     std::unique_ptr<T> pencere = std::make_unique<T>(std::forward<A>(args)...);
     ref = pencere.get();
     ModalHazirla(*pencere);
+    ModalGoster(*pencere);
+}
+
+// Creates a T from args, maximised, and shows it modally as ModalAc does;
+// hazirla(T&) runs on the window just before it shows.
+template <class T, class Hazirla, class... A>
+void TamEkranModalAc(Hazirla&& hazirla, A&&... args)
+{
+    T* ref = nullptr;
+    genel_detay::ReferansTemizle<T> temizle(ref);
+    std::unique_ptr<T> pencere = std::make_unique<T>(std::forward<A>(args)...);
+    ref = pencere.get();
+    ModalHazirla(*pencere);
+    pencere->setWindowState(pencere->windowState() | Qt::WindowMaximized);
+    hazirla(*pencere);
     ModalGoster(*pencere);
 }
 

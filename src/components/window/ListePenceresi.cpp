@@ -132,6 +132,7 @@ void TListePenceresi::cerceveGosterildi()
 {
     IslemYap([this] {
         RaporGridSakla(*grid_);
+        damgaAlanlariniKur();
         ilkGosterim();
     });
     // Every date of the filters is the program's date edit.
@@ -207,22 +208,38 @@ void TListePenceresi::KartiniAc()
     kartKapandi();
 }
 
-bool TListePenceresi::yetkiliAlanlariniKur(TD_Genel& genel, QTabWidget& sekmeler, QWidget& yetkiliSayfa,
-                                           QComboBox& kaydeden, QComboBox* duzenleyen,
-                                           const QStringList& damgaKolonlari)
+void TListePenceresi::damgaAlanlariniBildir(TD_Genel& genel, const DamgaAlanlari& alanlar)
 {
+    damgaGenel_ = &genel;
+    damga_ = alanlar;
+}
+
+void TListePenceresi::damgaAlanlariniKur()
+{
+    if (!damgaGenel_)
+        return;
     const bool yetkili = AktifOturum().OturumYetkili;
-    sekmeler.setTabVisible(sekmeler.indexOf(&yetkiliSayfa), yetkili);
+    damga_.sekmeler->setTabVisible(damga_.sekmeler->indexOf(damga_.yetkiliSayfa), yetkili);
     if (yetkili) {
-        KullaniciComboDoldur(genel, kaydeden, duzenleyen);
-        return true;
+        KullaniciComboDoldur(*damgaGenel_, *damga_.kaydeden, damga_.duzenleyen);
+        return;
     }
     QList<TOvGridKolon> kolonlar = grid_->columns();
     for (TOvGridKolon& k : kolonlar)
-        if (damgaKolonlari.contains(k.alanAdi)) {
+        if (damga_.kolonlar.contains(k.alanAdi)) {
             k.gorunur = false;
             k.alanAdi.clear();
         }
     grid_->setColumns(kolonlar);
-    return false;
+}
+
+QString TListePenceresi::kaydedenFiltresi() const
+{
+    return damgaGenel_ && AktifOturum().OturumYetkili ? damga_.kaydeden->currentText() : QString();
+}
+
+QString TListePenceresi::duzenleyenFiltresi() const
+{
+    return damgaGenel_ && damga_.duzenleyen && AktifOturum().OturumYetkili ? damga_.duzenleyen->currentText()
+                                                                             : QString();
 }

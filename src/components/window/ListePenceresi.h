@@ -23,6 +23,7 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -98,12 +99,22 @@ protected:
     void cerceveGosterildi() override;
 
     // The stamps of who saved and changed a row are the authorised user's
-    // business: for that user the "Yetkili" page shows and its user lists
-    // are filled; for anyone else the page is hidden and the grid's stamp
-    // columns (damgaKolonlari) hidden and unbound. Returns whether the
-    // session is the authorised user's. Call from ilkGosterim.
-    bool yetkiliAlanlariniKur(TD_Genel& genel, QTabWidget& sekmeler, QWidget& yetkiliSayfa, QComboBox& kaydeden,
-                              QComboBox* duzenleyen, const QStringList& damgaKolonlari);
+    // business. A list declares once, in its constructor, its "Yetkili" page,
+    // the user lists on it and the grid's stamp columns; on the first showing,
+    // before ilkGosterim, that user gets the page and the filled lists, anyone
+    // else neither the page nor the stamp columns (hidden and unbound).
+    struct DamgaAlanlari {
+        QTabWidget* sekmeler;
+        QWidget* yetkiliSayfa;
+        QComboBox* kaydeden;
+        QComboBox* duzenleyen;  // may be null
+        QStringList kolonlar;
+    };
+    void damgaAlanlariniBildir(TD_Genel& genel, const DamgaAlanlari& alanlar);
+    // The chosen "Kaydeden" and "Düzenleyen" for the authorised user; empty
+    // for anyone else, whatever the hidden lists hold.
+    QString kaydedenFiltresi() const;
+    QString duzenleyenFiltresi() const;
 
 private:
     QPushButton* standartDugme(const QString& ad, const QString& yazi, const QKeySequence& tus,
@@ -115,4 +126,8 @@ private:
     TOvDurumCubugu* durum_;
     QPushButton* tablo_ = nullptr;
     bool kartVar_;
+    TD_Genel* damgaGenel_ = nullptr;
+    DamgaAlanlari damga_{};
+
+    void damgaAlanlariniKur();
 };

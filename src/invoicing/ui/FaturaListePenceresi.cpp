@@ -9,7 +9,6 @@
 #include "data/AktarimAnahtarlari.h"
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
-#include "data/Oturum.h"
 #include "data/ParaFormati.h"
 #include "data/PencereKaydi.h"
 #include "platform/dataset/MemTable.h"
@@ -58,6 +57,8 @@ TFaturaListePenceresi::TFaturaListePenceresi(TD_Genel& genel, FaturaTuru tur, co
 {
     liste_->setObjectName(QStringLiteral("Filtre_Q"));
     ui_->setupUi(filtrePaneli());
+    damgaAlanlariniBildir(genel_, {ui_->Sekmeler, ui_->YetkiliSayfa, ui_->Kaydeden, ui_->Duzenleyen,
+                                   {QStringLiteral("KAYDEDEN"), QStringLiteral("DEGISTIREN")}});
     auto* rakam = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     for (QLineEdit* e : {ui_->BilKoduIlk, ui_->BilKoduSon})
         e->setValidator(rakam);
@@ -128,8 +129,6 @@ void TFaturaListePenceresi::kolonlariKur(QList<TOvGridKolon> kolonlar)
 void TFaturaListePenceresi::ilkGosterim()
 {
     ui_->Sekmeler->setCurrentWidget(ui_->FiltreSayfa);
-    yetkiliAlanlariniKur(genel_, *ui_->Sekmeler, *ui_->YetkiliSayfa, *ui_->Kaydeden, ui_->Duzenleyen,
-                         {QStringLiteral("KAYDEDEN"), QStringLiteral("DEGISTIREN")});
     simgeler_ = FaturaParaSimgeleriOku(genel_);
     FaturaListeAlanlariKur(*liste_, tur_, simgeler_.para, simgeler_.kucuk);
     for (const char* ad : {"TOPLAM_KDV", "TOPLAM_GENEL"})
@@ -152,10 +151,8 @@ FaturaListeFiltresi TFaturaListePenceresi::filtreler() const
     f.tarihIlk = tarih(u.TarihIlk);
     f.tarihSon = tarih(u.TarihSon);
     // The stamps filter only for the one who may see them.
-    if (AktifOturum().OturumYetkili) {
-        f.kaydeden = u.Kaydeden->currentText();
-        f.duzenleyen = u.Duzenleyen->currentText();
-    }
+    f.kaydeden = kaydedenFiltresi();
+    f.duzenleyen = duzenleyenFiltresi();
     return f;
 }
 

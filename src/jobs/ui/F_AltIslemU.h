@@ -14,28 +14,19 @@
 // slots F_AltIslemF_ToolButtonYazdir and, in the stock mode,
 // F_AltIslemF_ToolButtonYazdirStok.
 
-#include "components/window/ListePenceresi.h"
-#include "jobs/IslemListeSorgulari.h"
+#include "jobs/ui/IslemListePenceresi.h"
 
 #include <memory>
 
-class MemTable;
-class QComboBox;
-class QLineEdit;
-class QTabWidget;
-class QDateEdit;
-class Query;
-class TD_Genel;
-class TOVRXDBGrid;
-struct AralikAlanlari;
-struct HekimHastaAlanlari;
-struct SiralamaAlanlari;
+namespace Ui {
+class F_AltIslemF;
+}
 
 inline const QString AltIslemVeriAdi = QStringLiteral("ALTISLEM");
 inline const QString AltIslemToplamVeriAdi = QStringLiteral("ALTISLEMALT");
 inline const QString AltIslemStokVeriAdi = QStringLiteral("ALTISLEMLERSTOK");
 
-class TF_AltIslemF : public TListePenceresi {
+class TF_AltIslemF : public TIslemListePenceresi {
     Q_OBJECT
 public:
     enum class Mod { Liste, StokRaporu };
@@ -44,54 +35,36 @@ public:
     ~TF_AltIslemF() override;
 
     Mod mod() const { return mod_; }
-    void CariKoduBul();
     // The procedure search: the chosen procedure's name into "İşlem", then filters.
     void IslemBul();
 
     AltIslemListeFiltresi filtre() const;
 
-    Query& liste() const { return *liste_; }
-    MemTable& toplamlar() const { return *toplam_; }
     Query& stoklar() const { return *stok_; }
-    TOVRXDBGrid* toplamGridi() const { return toplamGrid_; }
     TOVRXDBGrid* stokGridi() const { return stokGrid_; }
-    QWidget* alan(const QString& ad) const;
     QString yazdirmaAnahtari() const override;
 
-signals:
-    void toplamlarHazir();
-
 protected:
-    void ilkGosterim() override;
-    void filtreUygula() override;
-    qint64 kayitSayisi() override;
-    bool sayimSonra() const override { return true; }
-    DatasetBase* listeVeriSeti() const override;
-    QString anahtarAlani() const override { return QStringLiteral("BLKODU"); }
+    void filtreleriOku() override;
+    ListeCumlesi listeCumlesi(int siralama, bool ters) const override;
+    ListeCumlesi toplamCumlesi() const override;
+    void listeAlanlariniKur() override;
+    void altYukle() override;
+    // The card opens on the line's job.
+    QString isAnahtarAlani() const override { return QStringLiteral("BLISLEMKODU"); }
+    void listeleriDoldur() override;
+    void varsayilanlariKoy() override;
     void temizle() override;
-    void kartAc() override;
-    void kartKapandi() override;
 
 private:
-    void stoklariYukle();
     void gruplariDoldur();
 
-    TD_Genel& genel_;
+    std::unique_ptr<Ui::F_AltIslemF> ui_;
     Mod mod_;
-    Query* liste_;
-    MemTable* toplam_;
     Query* stok_;
-    TOVRXDBGrid* toplamGrid_;
     TOVRXDBGrid* stokGrid_ = nullptr;
-    QTabWidget* sekmeler_;
-    std::unique_ptr<HekimHastaAlanlari> hekim_;
-    QLineEdit *satirKodu_, *ozelKodu_, *islemTanimi_;
-    QComboBox *islemiYapan_, *isGrubu_;
-    QDateEdit *satirTarihiIlk_, *satirTarihiSon_;
     std::unique_ptr<AralikAlanlari> kayit_, bitis_;
-    std::unique_ptr<SiralamaAlanlari> siralama_;
     AltIslemListeFiltresi sonFiltre_;
-    bool filtrelendi_ = false;
 };
 
 void AltIslemListesiAc(TD_Genel& genel, TF_AltIslemF::Mod mod);

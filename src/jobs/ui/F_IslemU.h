@@ -16,28 +16,21 @@
 // "ISLEMDETAY", their totals per currency as "ISLEMTOPLAM" (print slot
 // F_IslemF_ToolButtonYazdir).
 
-#include "components/window/ListePenceresi.h"
-#include "jobs/IslemListeSorgulari.h"
+#include "jobs/ui/IslemListePenceresi.h"
 
 #include <memory>
+#include <vector>
 
-class MemTable;
-class QCheckBox;
-class QLineEdit;
-class QTabWidget;
-class Query;
-class TD_Genel;
-class TOVRXDBGrid;
-struct AralikAlanlari;
-struct HekimHastaAlanlari;
-struct SiralamaAlanlari;
+namespace Ui {
+class F_IslemF;
+}
 
 inline const QString IslemListeVeriAdi = QStringLiteral("ISLEM");
 inline const QString IslemDetayVeriAdi = QStringLiteral("ISLEMDETAY");
 // The listed jobs' lines summed per currency.
 inline const QString IslemToplamVeriAdi = QStringLiteral("ISLEMTOPLAM");
 
-class TF_IslemF : public TListePenceresi {
+class TF_IslemF : public TIslemListePenceresi {
     Q_OBJECT
 public:
     enum class Mod { Arama, TopluFatura };
@@ -48,7 +41,6 @@ public:
     Mod mod() const { return mod_; }
     // Puts the patient ID number into "Hasta Tc No" and filters.
     void HastaTcNoIleFiltrele(const QString& tcNo);
-    void CariKoduBul();
     void SeciliIslemleriFaturalandir();
     void TumunuSec();
     void TumunuKaldir();
@@ -56,49 +48,26 @@ public:
     // The filters as the fields hold them.
     IslemListeFiltresi filtre() const;
 
-    Query& liste() const { return *liste_; }
     Query& satirlar() const { return *satirlar_; }
-    MemTable& toplamlar() const { return *toplam_; }
     TOVRXDBGrid* satirGridi() const { return satirGrid_; }
-    TOVRXDBGrid* toplamGridi() const { return toplamGrid_; }
-    QTabWidget* sekmeler() const { return sekmeler_; }
-    // A filter field by its object name.
-    QWidget* alan(const QString& ad) const;
-
-signals:
-    // The count and the totals of the last filter are shown.
-    void toplamlarHazir();
 
 protected:
-    void ilkGosterim() override;
-    void filtreUygula() override;
-    qint64 kayitSayisi() override;
-    bool sayimSonra() const override { return true; }
-    DatasetBase* listeVeriSeti() const override;
-    QString anahtarAlani() const override { return QStringLiteral("BLKODU"); }
+    void filtreleriOku() override;
+    ListeCumlesi listeCumlesi(int siralama, bool ters) const override;
+    ListeCumlesi toplamCumlesi() const override;
+    void altYukle() override;
+    QString isAnahtarAlani() const override { return QStringLiteral("BLKODU"); }
     void temizle() override;
-    void kartAc() override;
-    void kartKapandi() override;
 
 private:
-    void satirlariYukle();
     void kolonlariKur();
 
-    TD_Genel& genel_;
+    std::unique_ptr<Ui::F_IslemF> ui_;
     Mod mod_;
-    Query* liste_;
     Query* satirlar_;
-    MemTable* toplam_;
     TOVRXDBGrid* satirGrid_;
-    TOVRXDBGrid* toplamGrid_;
-    QTabWidget* sekmeler_;
-    std::unique_ptr<HekimHastaAlanlari> hekim_;
-    QLineEdit* hastaTcNo_;
-    QCheckBox *metal_, *dentin_, *iskelet_, *dis_, *faturalanmayanlar_;
     std::vector<std::unique_ptr<AralikAlanlari>> araliklar_;
-    std::unique_ptr<SiralamaAlanlari> siralama_;
     IslemListeFiltresi sonFiltre_;
-    bool filtrelendi_ = false;
 };
 
 // Opens the list maximised and modally; hastaTcNo (when not empty) is filtered at once.

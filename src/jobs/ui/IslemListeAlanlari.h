@@ -1,7 +1,8 @@
 #pragma once
-// The filter fields the job list and the procedure-line list share: the
-// doctor and patient fields, the date-time ranges and the sort choice, each
-// read into the filters of IslemListeSorgulari.h.
+// The filter fields the job list and the procedure-line list share, bound
+// from their Qt Designer forms: the doctor and patient fields, the date-time
+// ranges and the sort choice, each read into the filters of
+// IslemListeSorgulari.h.
 
 #include "jobs/IslemListeSorgulari.h"
 
@@ -12,19 +13,19 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QGridLayout;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 class TD_Genel;
 class TOvTimeEdit;
 
-// A blank-able date edit (blank = no date) and its value.
-QDateEdit* BosTarihKutusu(QWidget* ebeveyn, const QString& ad);
+// Makes a date edit blank-able: its minimum shown blank means no date.
+void BosTarihKur(QDateEdit& kutu);
+// A blank-able date edit's value.
 QDate KutuTarihi(const QDateEdit* kutu);
 
-// The doctor and patient fields, placed label-and-field on a grid of
-// sutunSayisi pairs per row from row ilkSatir on.
+// The doctor and patient fields of a form that names them as both lists do.
 struct HekimHastaAlanlari {
     QLineEdit *bilKoduIlk, *bilKoduSon, *cariKodu, *hekimAdi, *hekimSoyadi, *unvani;
     QComboBox *grubu, *altGrubu;
@@ -32,38 +33,42 @@ struct HekimHastaAlanlari {
     QPushButton* cariKoduBul;
     QCheckBox* bitenleriGosterme;
 
-    // Creates the fields; the caller adds the check box where it wants it.
-    HekimHastaAlanlari(QWidget* ebeveyn, QGridLayout& yerlesim, int& satir, int& sutun, int sutunSayisi);
+    template <class Form>
+    explicit HekimHastaAlanlari(const Form& u)
+        : bilKoduIlk(u.BilKoduIlk), bilKoduSon(u.BilKoduSon), cariKodu(u.CariKodu), hekimAdi(u.HekimAdi),
+          hekimSoyadi(u.HekimSoyadi), unvani(u.Unvani), grubu(u.Grubu), altGrubu(u.AltGrubu), ozelKodu1(u.OzelKodu1),
+          ozelKodu2(u.OzelKodu2), ozelKodu3(u.OzelKodu3), hastaAdi(u.HastaAdi), hastaSoyadi(u.HastaSoyadi),
+          islemKodu(u.IslemKodu), cariKoduBul(u.CariKoduBul), bitenleriGosterme(u.BitenleriGosterme)
+    {
+        kur();
+    }
     void oku(HekimHastaFiltresi& f) const;
     // The groups of CARIGRUP with a blank entry first; the sub-groups follow
     // the chosen group (CARIGRUP_ALT, ordered by name, a blank entry first).
     void gruplariDoldur(TD_Genel& genel);
 
-    // Places a label and a field at the next free pair of the grid.
-    static void ekle(QGridLayout& yerlesim, int& satir, int& sutun, int sutunSayisi, const QString& etiket,
-                     QWidget* alan);
+private:
+    // The account keys take digits only; the groups start with their blank entry.
+    void kur();
 };
 
-// The sub-groups of a group as a drop-down's items (" " first).
-void AltGrupComboDoldur(TD_Genel& genel, const QString& grup, QComboBox& combo);
-
-// One date-time range: from date and time, to date and time, on one row.
+// One date-time range of a form: the edits <ad>Ilk, <ad>Son (dates) and
+// <ad>IlkSaat, <ad>SonSaat (times) under sayfa.
 struct AralikAlanlari {
     QDateEdit *ilk, *son;
     TOvTimeEdit *ilkSaat, *sonSaat;
 
-    AralikAlanlari(QWidget* ebeveyn, const QString& ad);
-    // Label, from, time, "ile", to, time at row satir from column sutun on.
-    void yerlestir(QGridLayout& yerlesim, const QString& etiket, int satir, int sutun);
+    AralikAlanlari(const QWidget& sayfa, const QString& ad);
     TarihSaatAraligi oku() const;
 };
 
-// The sort page: a radio item per choice (the first chosen) and "Sıralamayı Ters Çevir".
+// The sort page: a radio item per choice in the form's group box (the first
+// chosen) and its "Sıralamayı Ters Çevir". The choices are the statements'
+// own list, so the radio order is the ORDER BY order.
 struct SiralamaAlanlari {
     QButtonGroup* grup;
     QCheckBox* ters;
-    QWidget* sayfa;
 
-    SiralamaAlanlari(QWidget* ebeveyn, const QStringList& basliklar);
+    SiralamaAlanlari(QGroupBox& kutu, QCheckBox& ters, const QStringList& basliklar);
     int secim() const;
 };

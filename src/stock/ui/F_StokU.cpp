@@ -11,7 +11,6 @@
 #include "data/AramaKalibi.h"
 #include "data/D_GenelU.h"
 #include "data/DmGenelU.h"
-#include "data/Oturum.h"
 #include "data/ParaFormati.h"
 #include "data/PencereKaydi.h"
 #include "platform/dataset/MemTable.h"
@@ -64,6 +63,8 @@ TF_StokF::TF_StokF(TD_Genel& genel, QWidget* ebeveyn)
 {
     liste_->setObjectName(QStringLiteral("Filtre_Q"));
     ui_->setupUi(filtrePaneli());
+    damgaAlanlariniBildir(genel_, {ui_->Sekmeler, ui_->YetkiliSayfa, ui_->Kaydeden, ui_->Duzenleyen,
+                                   {QStringLiteral("KAYDEDEN"), QStringLiteral("DUZENLEYEN")}});
     auto* rakam = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     for (QLineEdit* e : {ui_->BilCrKoduIlk, ui_->BilCrKoduSon, ui_->BilShKoduIlk, ui_->BilShKoduSon, ui_->BilStKoduIlk,
                          ui_->BilStKoduSon})
@@ -139,8 +140,6 @@ void TF_StokF::ilkGosterim()
     for (const char* ad : {"TOPLAMGIREN", "TOPLAMCIKAN", "BAKIYE"})
         toplam_->field(QLatin1String(ad)).setDisplayFormat(ParaGosterimFormati);
     GrupComboDoldur(genel_, genel_.CariGrup_Ds, *ui_->CariGrubu, true);
-    yetkiliAlanlariniKur(genel_, *ui_->Sekmeler, *ui_->YetkiliSayfa, *ui_->Kaydeden, ui_->Duzenleyen,
-                         {QStringLiteral("KAYDEDEN"), QStringLiteral("DUZENLEYEN")});
     temizle();
     ComboDoldur(QStringLiteral("STOKGRUP"), QStringLiteral("GRUP_ADI"), *ui_->StokGrubu);
     ui_->StokGrubu->setEditText(QString());
@@ -174,10 +173,8 @@ StokHareketFiltresi TF_StokF::filtreler() const
     f.stokGrubu = u.StokGrubu->currentText();
     f.birimi = u.Birimi->currentText();
     f.stokAltGrubu = u.StokAltGrubu->currentText();
-    if (AktifOturum().OturumYetkili) {
-        f.kaydeden = u.Kaydeden->currentText();
-        f.duzenleyen = u.Duzenleyen->currentText();
-    }
+    f.kaydeden = kaydedenFiltresi();
+    f.duzenleyen = duzenleyenFiltresi();
     f.islemTuru = u.TurGiren->isChecked() ? StokGiren : u.TurCikan->isChecked() ? StokCikan : QString();
     return f;
 }
@@ -289,11 +286,5 @@ bool TF_StokF::eventFilter(QObject* nesne, QEvent* olay)
 
 void StokHareketListesiAc(TD_Genel& genel)
 {
-    TF_StokF* pencere = nullptr;
-    genel_detay::ReferansTemizle<TF_StokF> temizle(pencere);
-    auto liste = std::make_unique<TF_StokF>(genel);
-    pencere = liste.get();
-    ModalHazirla(*liste);
-    liste->setWindowState(liste->windowState() | Qt::WindowMaximized);
-    ModalGoster(*liste);
+    TamEkranModalAc<TF_StokF>([](TF_StokF&) {}, genel);
 }
