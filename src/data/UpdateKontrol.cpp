@@ -1010,13 +1010,19 @@ static UpdateScript scriptUpdate12()
     return {QStringLiteral("Update12"), s};
 }
 
+// The job board's open jobs are found by their finish date and invoiced flag.
+static UpdateScript scriptUpdate14()
+{
+    return indeksScripti(QStringLiteral("Update14"), VeritabaniSemasi::PanoIndeksleri());
+}
+
 const QList<UpdateScript>& UpdateScriptleri()
 {
     static const QList<UpdateScript> scriptler{script1(), script2(), script3(),  script4(),  script5(),
                                                script6(), script7(), script8(),  script9(),  script10(),
                                                script11(), script12(), script13(), script14(), script15(),
                                                script16(), script17(), scriptUpdate13(), scriptUpdate11(),
-                                               scriptUpdate10(), scriptUpdate12()};
+                                               scriptUpdate10(), scriptUpdate12(), scriptUpdate14()};
     return scriptler;
 }
 

@@ -4,6 +4,7 @@
 #include "jobs/ui/A_IslemAraU.h"
 #include "jobs/ui/F_AltIslemU.h"
 #include "jobs/ui/F_IslemU.h"
+#include "jobs/ui/F_IsTakipPanosuU.h"
 #include "jobs/ui/F_ProvaRaporU.h"
 #include "jobs/ui/FotoCekU.h"
 #include "jobs/ui/K_IslemStokU.h"
@@ -30,5 +31,6 @@ void IslemPencereleriniKaydet()
     });
     Pencereler().seciciKaydet(PencereAdi::IslemArama,
                               [](TD_Genel& genel, const QVariantMap&) { return TA_IslemAraF::Sec(genel); });
+    Pencereler().kaydet(PencereAdi::IsTakipPanosu, [](TD_Genel& genel, const QVariantMap&) { IsTakipPanosuAc(genel); });
     Pencereler().kaydet(PencereAdi::IslemStok, [](TD_Genel& genel, const QVariantMap&) { IslemStokPenceresiAc(genel); });
 }
