@@ -1011,9 +1011,15 @@ static UpdateScript scriptUpdate12()
 }
 
 // The job board's open jobs are found by their finish date and invoiced flag.
+// The probe names the last index on a text condition (the flag is a text
+// column; a numeric one would keep the index from the plan).
 static UpdateScript scriptUpdate14()
 {
-    return indeksScripti(QStringLiteral("Update14"), VeritabaniSemasi::PanoIndeksleri());
+    QStringList s{QStringLiteral("SELECT FIRST 0 1 FROM ISLEM WHERE FATURALANDI = '1' "
+                                 "PLAN (ISLEM INDEX (IX_ISLEM_FATURALANDI));")};
+    for (const QString& i : VeritabaniSemasi::PanoIndeksleri())
+        s << i + QLatin1Char(';');
+    return {QStringLiteral("Update14"), s};
 }
 
 const QList<UpdateScript>& UpdateScriptleri()

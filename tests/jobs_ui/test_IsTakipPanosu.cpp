@@ -197,7 +197,8 @@ TEST_F(PanoTest, SutunlarSayilarVeRenkler)
     for (Gecikme g : {Gecikme::Yok, Gecikme::Bugun, Gecikme::Gecikti}) {
         const PanoKartCizici::Renkler r = PanoKartCizici::renkler(g);
         EXPECT_GE(karsitlik(r.yazi, r.zemin), 7.0) << int(g);
-        EXPECT_GE(karsitlik(r.kenar.darker(130), r.zemin), 4.5) << int(g);
+        // The card's edge stands out from the column's white.
+        EXPECT_GE(karsitlik(r.kenar, Qt::white), 3.0) << int(g);
     }
 }
 

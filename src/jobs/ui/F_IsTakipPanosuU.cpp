@@ -40,7 +40,7 @@ PanoKartCizici::Renkler PanoKartCizici::renkler(Gecikme gecikme)
     case Gecikme::Bugun: return {QColor(0xFF, 0xE4, 0xA8), QColor(0xC2, 0x7A, 0x00), QColor(0x5A, 0x3A, 0x00)};
     case Gecikme::Yok: break;
     }
-    return {QColor(0xFF, 0xFF, 0xFF), QColor(0xA0, 0xA8, 0xB0), QColor(0x20, 0x20, 0x20)};
+    return {QColor(0xFF, 0xFF, 0xFF), QColor(0x70, 0x78, 0x80), QColor(0x20, 0x20, 0x20)};
 }
 
 QSize PanoKartCizici::sizeHint(const QStyleOptionViewItem& secenek, const QModelIndex&) const
@@ -81,7 +81,7 @@ void PanoKartCizici::paint(QPainter* p, const QStyleOptionViewItem& secenek, con
     yaz(k.hekimAdi, true, r.yazi);
     yaz(k.hasta + (k.islemKodu.isEmpty() ? QString() : QStringLiteral("  ·  ") + k.islemKodu), false, r.yazi);
     yaz(k.ozet, false, r.yazi);
-    yaz(TeslimMetni(k), k.gecikme != Gecikme::Yok, k.gecikme == Gecikme::Yok ? r.yazi : r.kenar.darker(130));
+    yaz(TeslimMetni(k), k.gecikme != Gecikme::Yok, r.yazi);
     p->restore();
 }
 
