@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTime>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -55,7 +56,7 @@ DemoAsamaSonucu DemoAsamalariYaz(const fb::ConnectParams& baglanti, quint32 tohu
 
         QStringList personel;
         {
-            fb::Statement p(tr, QStringLiteral("SELECT USERNAME FROM PERSONEL ORDER BY BLKODU"));
+            fb::Statement p(tr, QStringLiteral("SELECT USERNAME FROM PERSONEL ORDER BY BLPERKODU"));
             p.execute();
             while (p.fetch())
                 personel << p.value(0).toString().trimmed();
@@ -68,6 +69,56 @@ DemoAsamaSonucu DemoAsamalariYaz(const fb::ConnectParams& baglanti, quint32 tohu
         acik.sql() = QStringList{QStringLiteral("SELECT * FROM ISLEM"), QStringLiteral("WHERE ISLEMBITISTARIHI IS NULL"),
                                  QStringLiteral("ORDER BY BLKODU")};
         acik.open();
+        struct AcikIs {
+            qint64 islem;
+            IsDurumu durum;
+            IsAsamasi asama;
+        };
+        QList<AcikIs> isler;
+        for (acik.first(); !acik.eof(); acik.next()) {
+            const IsDurumu d = IsDurumuOku(acik);
+            isler.append({qint64(acik.field(QStringLiteral("BLKODU")).asDouble()), d, Asama(d, bugun)});
+        }
+        acik.close();
+
+        // Every try-in column holds a few jobs: where the work of the last
+        // days left one empty, jobs not started yet go out to that try-in
+        // (those with a procedure of its kind first).
+        std::map<qint64, QStringList> gruplar;
+        {
+            fb::Statement g(tr, QStringLiteral("SELECT D.BLISLEMKODU, S.GRUP FROM ISLEM_DETAY D\n"
+                                               "JOIN ISLEM I ON I.BLKODU = D.BLISLEMKODU\n"
+                                               "JOIN ISLEMSABIT S ON S.ISLEMTANIMI = D.ISLEMTANIMI\n"
+                                               "WHERE I.ISLEMBITISTARIHI IS NULL"));
+            g.execute();
+            while (g.fetch())
+                gruplar[qint64(g.value(0).toDouble())] << g.value(1).toString().trimmed();
+        }
+        const char* const provaGrubu[ProvaSayisi] = {"METAL-SERAMİK", "", "İSKELET", "PROTEZ"};
+        const int asgari = std::max(3, int(isler.size() / 40));
+        for (int p = 0; p < ProvaSayisi; ++p) {
+            const auto asama = static_cast<IsAsamasi>(int(IsAsamasi::MetalProvasinda) + p);
+            int sayi = int(std::count_if(isler.begin(), isler.end(), [&](const AcikIs& i) { return i.asama == asama; }));
+            for (bool uygun : {true, false})
+                for (AcikIs& i : isler) {
+                    if (sayi >= asgari)
+                        break;
+                    if (i.asama != IsAsamasi::Kayit ||
+                        (uygun && !gruplar[i.islem].contains(QString::fromUtf8(provaGrubu[p]))))
+                        continue;
+                    ProvaDurumu& pd = i.durum.provalar[p];
+                    pd.gitti = true;
+                    pd.gidisTarih = bugun.addDays(-1 - int(r.bounded(3)));
+                    pd.gidisSaat = QTime(9 + int(r.bounded(8)), int(r.bounded(60)));
+                    const ProvaKolonlari& k = Prova(p);
+                    fb::execSql(tr, QStringLiteral("UPDATE ISLEM SET %1 = '1', %2 = ?, %3 = ? WHERE BLKODU = ?")
+                                        .arg(kolon(k.gitti), kolon(k.gidisTarih), kolon(k.gidisSaat)),
+                                {pd.gidisTarih, pd.gidisSaat, double(i.islem)});
+                    i.asama = asama;
+                    ++sayi;
+                }
+        }
+
         QList<Kayit> gecmis;
         struct Plan {
             qint64 islem;
@@ -75,9 +126,9 @@ DemoAsamaSonucu DemoAsamalariYaz(const fb::ConnectParams& baglanti, quint32 tohu
             QDate tarih;
         };
         QList<Plan> planlar;
-        for (acik.first(); !acik.eof(); acik.next()) {
-            const qint64 islem = qint64(acik.field(QStringLiteral("BLKODU")).asDouble());
-            const IsDurumu is = IsDurumuOku(acik);
+        for (const AcikIs& a : isler) {
+            const qint64 islem = a.islem;
+            const IsDurumu& is = a.durum;
             for (int i = 0; i < ProvaSayisi; ++i) {
                 const ProvaDurumu& p = is.provalar[i];
                 if (p.gitti && p.gidisTarih.isValid())
@@ -96,7 +147,6 @@ DemoAsamaSonucu DemoAsamalariYaz(const fb::ConnectParams& baglanti, quint32 tohu
                 planlar.append({islem, kolon(Prova(sonraki.prova).gelisTarih), bugun.addDays(std::max(1, fark))});
             ++sonuc.acik;
         }
-        acik.close();
         std::map<QString, std::unique_ptr<fb::Statement>> yazanlar;
         for (const Plan& p : planlar) {
             std::unique_ptr<fb::Statement>& yaz = yazanlar[p.kolon];
