@@ -177,6 +177,9 @@ void TF_IsTakipPanosuF::cerceveGosterildi()
 {
     IslemYap([this] { filtreleriDoldur(); });
     yenile();
+    // The arrows and Enter work at once: the first job's column has the focus.
+    if (secili_ != 0)
+        isSec(secili_);
 }
 
 void TF_IsTakipPanosuF::filtreleriDoldur()
