@@ -50,6 +50,8 @@ inline const QString CariHareket = QStringLiteral("TK_CariHrkF");
 inline const QString CariHareketRaporu = QStringLiteral("TF_CariHrkF");
 // The job card; OpenKey set by the caller chooses the doctor.
 inline const QString IslemKarti = QStringLiteral("TK_IslemF");
+// The job board "İş Takip Panosu".
+inline const QString IsTakipPanosu = QStringLiteral("TF_IsTakipPanosuF");
 // The invoice window; while open it answers "ALIS" (true for a purchase invoice).
 inline const QString Fatura = QStringLiteral("TK_FaturaF");
 // The sales and the purchase invoice lists. The invoice window opened from

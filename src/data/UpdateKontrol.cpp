@@ -1010,13 +1010,25 @@ static UpdateScript scriptUpdate12()
     return {QStringLiteral("Update12"), s};
 }
 
+// The job board's open jobs are found by their finish date and invoiced flag.
+// The probe names the last index on a text condition (the flag is a text
+// column; a numeric one would keep the index from the plan).
+static UpdateScript scriptUpdate14()
+{
+    QStringList s{QStringLiteral("SELECT FIRST 0 1 FROM ISLEM WHERE FATURALANDI = '1' "
+                                 "PLAN (ISLEM INDEX (IX_ISLEM_FATURALANDI));")};
+    for (const QString& i : VeritabaniSemasi::PanoIndeksleri())
+        s << i + QLatin1Char(';');
+    return {QStringLiteral("Update14"), s};
+}
+
 const QList<UpdateScript>& UpdateScriptleri()
 {
     static const QList<UpdateScript> scriptler{script1(), script2(), script3(),  script4(),  script5(),
                                                script6(), script7(), script8(),  script9(),  script10(),
                                                script11(), script12(), script13(), script14(), script15(),
                                                script16(), script17(), scriptUpdate13(), scriptUpdate11(),
-                                               scriptUpdate10(), scriptUpdate12()};
+                                               scriptUpdate10(), scriptUpdate12(), scriptUpdate14()};
     return scriptler;
 }
 

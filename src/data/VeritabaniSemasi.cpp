@@ -452,6 +452,7 @@ QStringList DentalSemasi()
     s << DentalIndeksleri();
     s << SiraliIndeksler();
     s << StokHareketIndeksleri();
+    s << PanoIndeksleri();
     for (const char* ad : Uretecler)
         s << QStringLiteral("CREATE GENERATOR %1").arg(QLatin1String(ad));
     // The deletion log's keys start above 1.
@@ -748,6 +749,16 @@ QStringList IsAsamaSemasi()
 QStringList StokHareketIndeksleri()
 {
     return {QStringLiteral("CREATE INDEX IX_STOK_HR_KART_TARIH ON STOK_HR (BLSTKODU, KAYIT_TARIHI)")};
+}
+
+QStringList PanoIndeksleri()
+{
+    // The job board reads only the jobs not yet delivered: the unfinished
+    // ones (no finish date or one still to come) and the uninvoiced ones.
+    // Each half of that condition walks one of these, so a laboratory of
+    // years of delivered jobs reads only the few open ones.
+    return {QStringLiteral("CREATE INDEX IX_ISLEM_ISLEMBITISTARIHI ON ISLEM (ISLEMBITISTARIHI)"),
+            QStringLiteral("CREATE INDEX IX_ISLEM_FATURALANDI ON ISLEM (FATURALANDI)")};
 }
 
 QString PersonelAdlariGorunumu()

@@ -49,6 +49,9 @@ QStringList DosyaIndeksleri();
 // within a period or in date order. Part of DentalSemasi(), exposed for the
 // schema upgrade.
 QStringList StokHareketIndeksleri();
+// The indexes of the job board's open jobs (finish date, invoiced flag); part
+// of DentalSemasi(), exposed for the schema upgrade.
+QStringList PanoIndeksleri();
 
 // Composite indexes for "one doctor's rows in date order": the account
 // card's movements (either direction) and the job card's jobs (newest first).

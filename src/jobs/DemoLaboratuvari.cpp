@@ -1,4 +1,5 @@
 #include "jobs/DemoLaboratuvari.h"
+#include "jobs/DemoAsamalari.h"
 
 #include "invoicing/DemoFaturalari.h"
 #include "jobs/DemoSilmeLoglari.h"
@@ -875,6 +876,7 @@ DemoSonucu DemoLaboratuvarOlustur(const QString& klasor, const DemoSecenekleri& 
         db.attach(guvenli);
         db.detach();
         DemoFaturalariYaz(baglanti, secenekler.tohum, secenekler.bugun);
+        DemoAsamalariYaz(baglanti, secenekler.tohum, secenekler.bugun);
         DemoNotVeResimleriYaz(baglanti, gomulu(d.absoluteFilePath(VeritabaniSemasi::DosyaDosyaAdi), secenekler.sifre),
                               secenekler.tohum, ilerleme);
         DemoSmsSablonlariYaz(klasor);

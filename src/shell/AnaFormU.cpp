@@ -449,6 +449,7 @@ void TAnaF::eylemleriBagla()
     });
     bagla(A::IslemKayit, [this] { ::Pencereler().ac(PencereAdi::IslemKarti, *moduller_.genel); });
     bagla(A::IslemArama, [this] { ::Pencereler().ac(PencereAdi::IslemListesi, *moduller_.genel); });
+    bagla(A::IsTakipPanosu, [this] { ::Pencereler().ac(PencereAdi::IsTakipPanosu, *moduller_.genel); });
     bagla(A::TopluIslemFaturalandirma, [this] {
         ::Pencereler().ac(PencereAdi::IslemListesi, *moduller_.genel, {{QStringLiteral("topluFatura"), true}});
     });

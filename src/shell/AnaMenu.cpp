@@ -49,6 +49,8 @@ QList<MenuTanimi> menuKur()
                    oge("IsDonusSureleri1", QStringLiteral("İş Dönüş Süreleri"), Rapor),
                    oge("IslemBazindaStokRaporu1", QStringLiteral("İşlem Bazında Stok Raporu"), Rapor)})});
 
+    m << oge("Islemler1", QStringLiteral("İşlemler"), Agac, {oge("IsTakipPanosu1", QStringLiteral("İş Takip Panosu"))});
+
     m << oge("DisAciklamalari1", QStringLiteral("Diş Açıklamaları"), Agac,
              {oge("DentinDisAciklamalari1", QStringLiteral("Dentin Diş Açıklamaları")),
               oge("MetalDisAciklamalari1", QStringLiteral("Metal Diş Açıklamaları")),

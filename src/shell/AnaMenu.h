@@ -41,6 +41,7 @@ inline const QString IsDonusSureleri = QStringLiteral("IsDonusSureleri1");
 inline const QString BakiyelerListesi = QStringLiteral("BakiyelerListesi1");
 inline const QString EskiCariHareketler = QStringLiteral("EskiCariHareketler1");
 inline const QString IslemKayit = QStringLiteral("HekimIslemKayit1");
+inline const QString IsTakipPanosu = QStringLiteral("IsTakipPanosu1");
 inline const QString IslemArama = QStringLiteral("IslemArama1");
 inline const QString AltIslemListesi = QStringLiteral("AltIslemListesi1");
 inline const QString IslemBazindaStokRaporu = QStringLiteral("IslemBazindaStokRaporu1");

@@ -24,6 +24,7 @@
 #include "jobs/ui/F_IslemU.h"
 #include "jobs/ui/DisNotuU.h"
 #include "jobs/ui/F_ProvaRaporU.h"
+#include "jobs/ui/F_IsTakipPanosuU.h"
 #include "jobs/ui/FotoCekU.h"
 #include "maintenance/GeriYuklemeF.h"
 #include "reports/ui/DizaynAnaU.h"
@@ -177,6 +178,7 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"OtoYedeklemeF", [&] { return new TOtoYedeklemeF(yedek); }},
         {"GeriYuklemeF", [&] { return new TGeriYuklemeF(yedek, {}); }},
         {"F_ProvaRaporF", [&] { return new TF_ProvaRaporF(*genel); }},
+        {"F_IsTakipPanosuF", [&] { return new TF_IsTakipPanosuF(*genel); }},
         {"FotoCekF", [&] { return new TFotoCekF(QStringLiteral("islem")); }},
         {"DisNotuF", [&] { return new TDisNotuF(*genel, QStringLiteral("(İskelet) İşlem Yapılan Dişler"), 48); }},
         {"OvCalcMainF", [&] { return new TOvCalcMainF; }},

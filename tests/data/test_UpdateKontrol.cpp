@@ -395,6 +395,31 @@ TEST_F(UpdateKontrolTest, StageHistoryAndJobEventsAreAddedOnce)
     EXPECT_LINES(sema(db), simdi);
 }
 
+// A database from before the job board: the step adds the two indexes of its
+// open jobs once, the database is then what a new one is, and the next run
+// only answers the probe.
+TEST_F(UpdateKontrolTest, JobBoardIndexesAreAddedOnce)
+{
+    db.attach(yeni.dental());
+    const QStringList yeniHali = sema(db);
+    {
+        fb::Transaction tr(db);
+        for (const char* d : {"DROP INDEX IX_ISLEM_ISLEMBITISTARIHI", "DROP INDEX IX_ISLEM_FATURALANDI"})
+            fb::execSql(tr, QString::fromLatin1(d));
+        tr.commit();
+    }
+    ASSERT_NE(sema(db), yeniHali);
+    const UpdateSonucu s = guncelle();
+    EXPECT_EQ(s.hatalar, QStringList());
+    EXPECT_EQ(s.eksikler, QStringList{QStringLiteral("Update14")});
+    QStringList simdi = sema(db);
+    EXPECT_LINES(simdi, yeniHali);
+    const UpdateSonucu ikinci = guncelle();
+    EXPECT_EQ(ikinci.eksikler, QStringList());
+    EXPECT_EQ(ikinci.komutlar, QStringList());
+    EXPECT_LINES(sema(db), simdi);
+}
+
 TEST_F(UpdateKontrolTest, DatabaseWithDollarRateButNoVatModeSkipsScriptTwo)
 {
     enEskiKur();

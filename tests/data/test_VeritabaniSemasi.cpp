@@ -545,7 +545,9 @@ TEST_F(SemaTest, IndexesBesidesConstraintsAreThoseTheProgramReadsBy)
                               "IX_CARIHR_HEKIM_TARIH_D ON CARIHR(BLCRKODU,TARIHI,BLCHKODU) desc",
                               "IX_ISLEM_HEKIM_TARIH_D ON ISLEM(BLCRKODU,KAYITTARIHI) desc",
                               "IX_CARI_BAKIYE_BLCRKODU ON CARI_BAKIYE(BLCRKODU)",
-                              "IX_ISLEM_ASAMA_IS_TARIH ON ISLEM_ASAMA(BLISLEMKODU,TARIHI)"};
+                              "IX_ISLEM_ASAMA_IS_TARIH ON ISLEM_ASAMA(BLISLEMKODU,TARIHI)",
+                              "IX_ISLEM_ISLEMBITISTARIHI ON ISLEM(ISLEMBITISTARIHI)",
+                              "IX_ISLEM_FATURALANDI ON ISLEM(FATURALANDI)"};
     beklenen.sort();
     EXPECT_LINES(sematest::indeksler(tr), beklenen);
     fb::Transaction tr2(dosya);

@@ -5,6 +5,11 @@
 
 #include "data/VeritabaniOlustur.h"
 #include "jobs/DemoLaboratuvari.h"
+#include "jobs/IsAsamalari.h"
+#include "jobs/IsTakipPanosu.h"
+#include "platform/dataset/Query.h"
+
+#include <map>
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -103,4 +108,67 @@ TEST_F(IslemTest, DemoLaboratuvariKurallarlaTutarli)
     const QFileInfo sonra(yol + QStringLiteral("/DENTAL.FDB"));
     EXPECT_EQ(sonra.size(), once.size());
     EXPECT_EQ(sonra.lastModified(), once.lastModified());
+}
+
+// The demo laboratory's job board opens full: open jobs at every stage, some
+// late, some due today, some ahead; years of delivered jobs stay off it; each
+// try-in an open job has been through is in its stage history.
+TEST_F(IslemTest, DemoPanosuHerAsamadaDolu)
+{
+    QTemporaryDir klasor;
+    DemoSecenekleri s;
+    s.hekimSayisi = 12;
+    s.isSayisi = 3000;
+    s.satirOrtalamasi = 1;
+    s.tohum = 3;
+    s.bugun = QDate(2025, 6, 30);
+    const QString yol = klasor.filePath(QStringLiteral("LAB"));
+    DemoLaboratuvarOlustur(yol, s);
+
+    fb::ConnectParams p = lab.dental();
+    p.database = yol + QStringLiteral("/DENTAL.FDB");
+    fb::Database db;
+    db.attach(p);
+    fb::Transaction tr(db);
+    Query q(tr);
+    const PanoVerisi pano = PanoOku(q, {}, s.bugun);
+    std::map<Gecikme, int> gecikmeler;
+    for (int i = 0; i < AsamaSayisi; ++i) {
+        EXPECT_GT(pano.sutunlar[size_t(i)].size(), 0) << AsamaBasligi(static_cast<IsAsamasi>(i)).toStdString();
+        for (const PanoKarti& k : pano.sutunlar[size_t(i)])
+            ++gecikmeler[k.teslim.isValid() ? k.gecikme : Gecikme(-1)];
+    }
+    for (Gecikme g : {Gecikme::Yok, Gecikme::Bugun, Gecikme::Gecikti})
+        EXPECT_GT(gecikmeler[g], 0) << int(g);
+    EXPECT_GT(pano.toplam(), 100);
+    EXPECT_LT(pano.toplam(), 600);
+    auto deger = [&](const QString& sql) { return fb::scalar(tr, sql).toInt(); };
+    // Every departure and return an open job has recorded is in its history, and nothing else.
+    const QString acik = QStringLiteral("(ISLEMBITISTARIHI IS NULL OR ISLEMBITISTARIHI > '%1')")
+                             .arg(s.bugun.toString(Qt::ISODate));
+    for (int i = 0; i < ProvaSayisi; ++i) {
+        const ProvaKolonlari& k = Prova(i);
+        SiradakiKayit gidis;
+        gidis.sonuc = SiradakiKayit::Kaydedilir;
+        gidis.prova = i;
+        gidis.gidis = true;
+        SiradakiKayit gelis = gidis;
+        gelis.gidis = false;
+        for (const auto& [kosul, kayit] :
+             {std::pair{QStringLiteral("%1 = '1'").arg(QLatin1String(k.gitti)), gidis},
+              std::pair{QStringLiteral("%1 <= '%2'").arg(QLatin1String(k.gelisTarih), s.bugun.toString(Qt::ISODate)),
+                        gelis}}) {
+            const int isler = deger(QStringLiteral("SELECT COUNT(*) FROM ISLEM WHERE %1 AND %2").arg(acik, kosul));
+            const int gecmis = deger(QStringLiteral("SELECT COUNT(*) FROM ISLEM I JOIN ISLEM_ASAMA A ON "
+                                                    "A.BLISLEMKODU = I.BLKODU AND A.ASAMA = '%1' WHERE %2 AND %3")
+                                         .arg(kayit.asamaKodu(), acik, kosul));
+            EXPECT_EQ(gecmis, isler) << kayit.asamaKodu().toStdString();
+        }
+    }
+    EXPECT_GT(deger(QStringLiteral("SELECT COUNT(*) FROM ISLEM_ASAMA")), 0);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ISLEM_ASAMA A JOIN ISLEM I ON I.BLKODU = A.BLISLEMKODU "
+                                   "WHERE I.ISLEMBITISTARIHI <= '%1'").arg(s.bugun.toString(Qt::ISODate))),
+              0);
+    tr.commit();
+    db.detach();
 }

@@ -112,7 +112,7 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     EXPECT_EQ(a.Label1->text(), QStringLiteral("Oturum Kapalı"));
 
     ASSERT_EQ(a.TreeView1->topLevelItemCount(), AnaMenuTanimi().size());
-    EXPECT_EQ(a.TreeView1->topLevelItem(7)->text(0), QStringLiteral("Yetkili Kişi"));
+    EXPECT_EQ(a.TreeView1->topLevelItem(8)->text(0), QStringLiteral("Yetkili Kişi"));
     EXPECT_EQ(a.TreeView1->currentItem(), a.TreeView1->topLevelItem(0));
     EXPECT_EQ(a.BaslikLabel->text(), QStringLiteral("     Hekim / Cari"));
     // Cards in the first column, the "Raporlar" sub-menu in the second.
@@ -120,7 +120,7 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     EXPECT_EQ(a.OVOzelMenu1->ikinciSutunSayisi(), 7);
     EXPECT_EQ(a.OVOzelMenu1->girisler().at(5)->caption(), QStringLiteral("İşlem Arama"));
 
-    a.TreeView1->setCurrentItem(a.TreeView1->topLevelItem(10));
+    a.TreeView1->setCurrentItem(a.TreeView1->topLevelItem(11));
     EXPECT_EQ(a.BaslikLabel->text(), QStringLiteral("     Yardım"));
     QStringList yardim;
     for (const TOVOzelLabel* g : a.OVOzelMenu1->girisler())
@@ -319,12 +319,12 @@ TEST_F(AnaPencereTest, AracCubuguDuzeniSaklanirSifirlanir)
 
         // Customised: "Yedekleme" shown, "Hakkında" taken off, "Kapat" dragged down.
         pencereGelince<TAracCubuguDuzenleF>([](TAracCubuguDuzenleF* f) {
-            f->Bolumler->setCurrentRow(7);
+            f->Bolumler->setCurrentRow(8);
             ASSERT_EQ(f->Bolumler->currentItem()->text(), QStringLiteral("Yetkili Kişi"));
             for (int i = 0; i < f->Dugmeler->count(); ++i)
                 if (f->Dugmeler->item(i)->text() == QStringLiteral("Yedekleme"))
                     f->Dugmeler->item(i)->setCheckState(Qt::Checked);
-            f->Bolumler->setCurrentRow(10);
+            f->Bolumler->setCurrentRow(11);
             for (int i = 0; i < f->Dugmeler->count(); ++i)
                 if (f->Dugmeler->item(i)->text() == QStringLiteral("Hakkında"))
                     f->Dugmeler->item(i)->setCheckState(Qt::Unchecked);

@@ -5,6 +5,7 @@
 #include "jobs/ui/F_AltIslemU.h"
 #include "jobs/ui/F_DonusSureleriU.h"
 #include "jobs/ui/F_IslemU.h"
+#include "jobs/ui/F_IsTakipPanosuU.h"
 #include "jobs/ui/F_ProvaRaporU.h"
 #include "jobs/ui/FotoCekU.h"
 #include "jobs/ui/K_IslemSabitU.h"
@@ -40,6 +41,7 @@ void IslemPencereleriniKaydet()
     Pencereler().kaydet(PencereAdi::IslemSabitleri, [](TD_Genel& genel, const QVariantMap&) {
         IslemSabitPenceresiAc(genel, QApplication::activeWindow());
     });
+    Pencereler().kaydet(PencereAdi::IsTakipPanosu, [](TD_Genel& genel, const QVariantMap&) { IsTakipPanosuAc(genel); });
     Pencereler().kaydet(PencereAdi::IslemStok, [](TD_Genel& genel, const QVariantMap&) { IslemStokPenceresiAc(genel); });
     Pencereler().kaydet(PencereAdi::DonusSureleri, [](TD_Genel& genel, const QVariantMap&) { DonusSureleriAc(genel); });
 }
