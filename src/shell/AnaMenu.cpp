@@ -48,6 +48,8 @@ QList<MenuTanimi> menuKur()
                    oge("CariHareketAnalizi1", QStringLiteral("Cari Hareket Analizi"), Rapor),
                    oge("IslemBazindaStokRaporu1", QStringLiteral("İşlem Bazında Stok Raporu"), Rapor)})});
 
+    m << oge("Islemler1", QStringLiteral("İşlemler"), Agac, {oge("BarkodlaAsama1", QStringLiteral("Barkodla Aşama"))});
+
     m << oge("DisAciklamalari1", QStringLiteral("Diş Açıklamaları"), Agac,
              {oge("DentinDisAciklamalari1", QStringLiteral("Dentin Diş Açıklamaları")),
               oge("MetalDisAciklamalari1", QStringLiteral("Metal Diş Açıklamaları")),

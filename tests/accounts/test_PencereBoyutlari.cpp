@@ -42,6 +42,7 @@
 #include "staff/K_PersonelU.h"
 #include "staff/PersonelKurallari.h"
 #include "jobs/ui/A_IslemAraU.h"
+#include "jobs/ui/BarkodlaAsamaU.h"
 #include "jobs/ui/IslemDosyalariSayfasi.h"
 #include "data/AktarimAnahtarlari.h"
 #include "jobs/IslemKurallari.h"
@@ -176,6 +177,7 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"GeriYuklemeF", [&] { return new TGeriYuklemeF(yedek, {}); }},
         {"F_ProvaRaporF", [&] { return new TF_ProvaRaporF(*genel); }},
         {"FotoCekF", [&] { return new TFotoCekF(QStringLiteral("islem")); }},
+        {"BarkodlaAsamaF", [&] { return new TBarkodlaAsamaF(*genel); }},
         {"DisNotuF", [&] { return new TDisNotuF(*genel, QStringLiteral("(İskelet) İşlem Yapılan Dişler"), 48); }},
         {"OvCalcMainF", [&] { return new TOvCalcMainF; }},
         {"AboutF", [&] { return new TAboutF(QStringLiteral("Firebird 3.0.11.33703 (sunucu)")); }},

@@ -2,6 +2,7 @@
 
 #include "data/PencereKaydi.h"
 #include "jobs/ui/A_IslemAraU.h"
+#include "jobs/ui/BarkodlaAsamaU.h"
 #include "jobs/ui/F_AltIslemU.h"
 #include "jobs/ui/F_IslemU.h"
 #include "jobs/ui/F_ProvaRaporU.h"
@@ -30,5 +31,7 @@ void IslemPencereleriniKaydet()
     });
     Pencereler().seciciKaydet(PencereAdi::IslemArama,
                               [](TD_Genel& genel, const QVariantMap&) { return TA_IslemAraF::Sec(genel); });
+    Pencereler().kaydet(PencereAdi::BarkodlaAsama,
+                        [](TD_Genel& genel, const QVariantMap&) { BarkodlaAsamaAc(genel); });
     Pencereler().kaydet(PencereAdi::IslemStok, [](TD_Genel& genel, const QVariantMap&) { IslemStokPenceresiAc(genel); });
 }
