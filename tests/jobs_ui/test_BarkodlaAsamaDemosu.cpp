@@ -1,6 +1,6 @@
 // "Barkodla Aşama" on a small demo laboratory: an unknown code, a finished
-// job and an open job scanned one after the other; the open job's card then
-// shows the recorded stage. With KAVELMONT_EKRAN_RESIMLERI=folder the window
+// job and an open job scanned one after the other, then the open job
+// finished in the "İşi Bitir" mode; its card then shows the recorded stages. With KAVELMONT_EKRAN_RESIMLERI=folder the window
 // after each scan and the card are saved there as pictures.
 
 #include "data/D_GenelU.h"
@@ -105,9 +105,17 @@ TEST(BarkodlaAsamaDemosu, DemoIsleriOkutulur)
         QTest::keyClicks(w.kodSatiri(), acik);
         QTest::keyClick(w.kodSatiri(), Qt::Key_Return);
         EXPECT_EQ(w.sonSonuc().durum, TaramaSonucu::Kaydedildi) << w.sonucMetni().toStdString();
-        kayit = w.sonSonuc().kayit;
         EXPECT_EQ(w.taramalar()->rowCount(), 3);
         resimSakla(w, "barkodla-asama.png");
+        // The same job finished at once: the repeat is asked about first.
+        w.kipSec(TaramaKipi::IsiBitir);
+        mesajlar.cevapEkle(Dugme::Evet);
+        QTest::keyClicks(w.kodSatiri(), acik);
+        QTest::keyClick(w.kodSatiri(), Qt::Key_Return);
+        EXPECT_EQ(mesajlar.kalanCevap(), 0);
+        EXPECT_EQ(w.sonSonuc().asamaKodu, BittiKodu) << w.sonucMetni().toStdString();
+        kayit = w.sonSonuc().kayit;
+        resimSakla(w, "barkodla-asama-isi-bitir.png");
     }
 
     // The card on that job shows the stage just recorded.
