@@ -110,7 +110,7 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     EXPECT_EQ(a.Label1->text(), QStringLiteral("Oturum Kapalı"));
 
     ASSERT_EQ(a.TreeView1->topLevelItemCount(), AnaMenuTanimi().size());
-    EXPECT_EQ(a.TreeView1->topLevelItem(7)->text(0), QStringLiteral("Yetkili Kişi"));
+    EXPECT_EQ(a.TreeView1->topLevelItem(8)->text(0), QStringLiteral("Yetkili Kişi"));
     EXPECT_EQ(a.TreeView1->currentItem(), a.TreeView1->topLevelItem(0));
     EXPECT_EQ(a.BaslikLabel->text(), QStringLiteral("     Hekim / Cari"));
     // Cards in the first column, the "Raporlar" sub-menu in the second.
@@ -118,7 +118,7 @@ TEST_F(AnaPencereTest, AgacIkonPaneliVeMenu)
     EXPECT_EQ(a.OVOzelMenu1->ikinciSutunSayisi(), 6);
     EXPECT_EQ(a.OVOzelMenu1->girisler().at(5)->caption(), QStringLiteral("İşlem Arama"));
 
-    a.TreeView1->setCurrentItem(a.TreeView1->topLevelItem(10));
+    a.TreeView1->setCurrentItem(a.TreeView1->topLevelItem(11));
     EXPECT_EQ(a.BaslikLabel->text(), QStringLiteral("     Yardım"));
     QStringList yardim;
     for (const TOVOzelLabel* g : a.OVOzelMenu1->girisler())
