@@ -91,6 +91,8 @@ inline const QString FotoCekDosyasi = QStringLiteral("WebCam1.Jpg");
 // The try-in report; hand-over "onek": the chart prefix of its kind ("",
 // "CEKIM", "ISKELET", "DIS").
 inline const QString ProvaRapor = QStringLiteral("TF_ProvaRaporF");
+// "Barkodla Aşama": a job's code scanned records its next stage.
+inline const QString BarkodlaAsama = QStringLiteral("TBarkodlaAsamaF");
 // The desktop tools: the calculator (opened or brought to the front), the
 // about window, the version check and the help (hand-over "sayfa": the help
 // page's file name, the contents page when none).

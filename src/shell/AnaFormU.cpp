@@ -485,7 +485,8 @@ void TAnaF::eylemleriBagla()
                                        std::pair{A::AlisFaturaListesi, PencereAdi::AlisFaturaListesi},
                                        std::pair{A::SilinenKayitLoglari, PencereAdi::SilmeLogListesi},
                                        std::pair{A::CariHareketAnalizi, PencereAdi::CariHareketAnalizi},
-                                       std::pair{A::IsDonusSureleri, PencereAdi::DonusSureleri}})
+                                       std::pair{A::IsDonusSureleri, PencereAdi::DonusSureleri},
+                                       std::pair{A::BarkodlaAsama, PencereAdi::BarkodlaAsama}})
         if (::Pencereler().varMi(pencere))
             bagla(oge, [this, pencere] { ::Pencereler().ac(pencere, *moduller_.genel); });
     if (::Pencereler().varMi(PencereAdi::Fatura))

@@ -49,7 +49,9 @@ QList<MenuTanimi> menuKur()
                    oge("IsDonusSureleri1", QStringLiteral("İş Dönüş Süreleri"), Rapor),
                    oge("IslemBazindaStokRaporu1", QStringLiteral("İşlem Bazında Stok Raporu"), Rapor)})});
 
-    m << oge("Islemler1", QStringLiteral("İşlemler"), Agac, {oge("IsTakipPanosu1", QStringLiteral("İş Takip Panosu"))});
+    m << oge("Islemler1", QStringLiteral("İşlemler"), Agac,
+             {oge("IsTakipPanosu1", QStringLiteral("İş Takip Panosu")),
+              oge("BarkodlaAsama1", QStringLiteral("Barkodla Aşama"))});
 
     m << oge("DisAciklamalari1", QStringLiteral("Diş Açıklamaları"), Agac,
              {oge("DentinDisAciklamalari1", QStringLiteral("Dentin Diş Açıklamaları")),

@@ -43,6 +43,7 @@ inline const QString EskiCariHareketler = QStringLiteral("EskiCariHareketler1");
 inline const QString IslemKayit = QStringLiteral("HekimIslemKayit1");
 inline const QString IsTakipPanosu = QStringLiteral("IsTakipPanosu1");
 inline const QString IslemArama = QStringLiteral("IslemArama1");
+inline const QString BarkodlaAsama = QStringLiteral("BarkodlaAsama1");
 inline const QString AltIslemListesi = QStringLiteral("AltIslemListesi1");
 inline const QString IslemBazindaStokRaporu = QStringLiteral("IslemBazindaStokRaporu1");
 inline const QString TopluIslemFaturalandirma = QStringLiteral("TopluIslemFaturalandirma1");

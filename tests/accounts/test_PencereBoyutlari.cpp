@@ -44,6 +44,7 @@
 #include "staff/K_PersonelU.h"
 #include "staff/PersonelKurallari.h"
 #include "jobs/ui/A_IslemAraU.h"
+#include "jobs/ui/BarkodlaAsamaU.h"
 #include "jobs/ui/IslemDosyalariSayfasi.h"
 #include "data/AktarimAnahtarlari.h"
 #include "jobs/IslemKurallari.h"
@@ -180,6 +181,7 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"F_ProvaRaporF", [&] { return new TF_ProvaRaporF(*genel); }},
         {"F_IsTakipPanosuF", [&] { return new TF_IsTakipPanosuF(*genel); }},
         {"FotoCekF", [&] { return new TFotoCekF(QStringLiteral("islem")); }},
+        {"BarkodlaAsamaF", [&] { return new TBarkodlaAsamaF(*genel); }},
         {"DisNotuF", [&] { return new TDisNotuF(*genel, QStringLiteral("(İskelet) İşlem Yapılan Dişler"), 48); }},
         {"OvCalcMainF", [&] { return new TOvCalcMainF; }},
         {"AboutF", [&] { return new TAboutF(QStringLiteral("Firebird 3.0.11.33703 (sunucu)")); }},

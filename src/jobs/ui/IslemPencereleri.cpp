@@ -2,6 +2,7 @@
 
 #include "data/PencereKaydi.h"
 #include "jobs/ui/A_IslemAraU.h"
+#include "jobs/ui/BarkodlaAsamaU.h"
 #include "jobs/ui/F_AltIslemU.h"
 #include "jobs/ui/F_DonusSureleriU.h"
 #include "jobs/ui/F_IslemU.h"
@@ -42,6 +43,8 @@ void IslemPencereleriniKaydet()
         IslemSabitPenceresiAc(genel, QApplication::activeWindow());
     });
     Pencereler().kaydet(PencereAdi::IsTakipPanosu, [](TD_Genel& genel, const QVariantMap&) { IsTakipPanosuAc(genel); });
+    Pencereler().kaydet(PencereAdi::BarkodlaAsama,
+                        [](TD_Genel& genel, const QVariantMap&) { BarkodlaAsamaAc(genel); });
     Pencereler().kaydet(PencereAdi::IslemStok, [](TD_Genel& genel, const QVariantMap&) { IslemStokPenceresiAc(genel); });
     Pencereler().kaydet(PencereAdi::DonusSureleri, [](TD_Genel& genel, const QVariantMap&) { DonusSureleriAc(genel); });
 }

@@ -15,6 +15,7 @@
 #include "data/D_GenelU.h"
 #include "data/GenelMesaj.h"
 #include "data/PencereKaydi.h"
+#include "jobs/AsamaTarama.h"
 #include "jobs/DisNotlari.h"
 #include "jobs/IslemAramasi.h"
 #include "jobs/IslemToplamlari.h"
@@ -80,12 +81,13 @@ TK_IslemF::TK_IslemF(TD_Genel& genel, QWidget* ebeveyn)
                      QStringLiteral("HekimIslemKayit1"), ebeveyn),
       genel_(genel), ui_(std::make_unique<Ui::K_IslemF>()), hekim_(std::make_unique<Query>(genel.Dental_Tr)),
       yazdir_(std::make_unique<Query>(genel.Dental_Tr)), toplam_(std::make_unique<MemTable>()),
-      bakiye_(std::make_unique<MemTable>())
+      bakiye_(std::make_unique<MemTable>()), gecmis_(std::make_unique<Query>(genel.Dental_Tr))
 {
     hekim_->setObjectName(QStringLiteral("Hekim_Q"));
     yazdir_->setObjectName(QStringLiteral("IslemYazdir_Q"));
     toplam_->setObjectName(QStringLiteral("RxIslemToplam"));
     bakiye_->setObjectName(QStringLiteral("Alt_T"));
+    gecmis_->setObjectName(QStringLiteral("AsamaGecmisi_Q"));
     ui_->setupUi(govde());
 
     TabloVeriSeti& is = genel.Islem_Ds;
@@ -200,6 +202,12 @@ TK_IslemF::TK_IslemF(TD_Genel& genel, QWidget* ebeveyn)
              TOvGridKolon(QStringLiteral("TUTAR_ALC"), QStringLiteral("Toplam Alacak"), 120),
              TOvGridKolon(QStringLiteral("BAKIYE"), QStringLiteral("Toplam Bakiye"), 120),
              TOvGridKolon(QStringLiteral("BTR"), QStringLiteral("B/A/S"), 60)});
+
+    AsamaGecmisiKur(*gecmis_);
+    gridKur(ui_->AsamaGecmisi, gecmis_.get(),
+            {TOvGridKolon(QStringLiteral("ZAMAN"), QStringLiteral("Tarih"), 122),
+             TOvGridKolon(QStringLiteral("ASAMA_METNI"), QStringLiteral("Aşama"), 145),
+             TOvGridKolon(QStringLiteral("PERSONEL_KODU"), QStringLiteral("Personel"), 80)});
 
     // The lines' own navigator: its keys would clash with the job's.
     satirGezgini_ = new TKartGezgini(satir, ui_->AltIslemlerSayfasi);
@@ -443,10 +451,13 @@ void TK_IslemF::islemGosterildi(bool islemVar, const QMap<QString, QString>& dis
             if (const int fdi = TOvDisSemasi::FdiNumarasi(s->onek(), it.key()))
                 s->setDisNotu(fdi, it.value());
     }
-    if (islemVar)
+    if (islemVar) {
         toplamlariHesapla();
-    else
+        AsamaGecmisiAc(*gecmis_, genel_.Islem_Ds.field(Anahtar).asDouble());
+    } else {
         toplam_->emptyTable();
+        gecmis_->close();
+    }
     dosyalar_->islemGosterildi(islemVar);
 }
 

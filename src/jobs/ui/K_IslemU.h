@@ -3,7 +3,8 @@
 // doctor at a time (Hekim_Q) and that doctor's jobs, newest first; the
 // patient, shade, dates and description, the four try-in stages, the four
 // tooth charts, the procedure lines (IslemDetay_Ds) with their stock rows,
-// the job's totals per currency and the doctor's balance.
+// the job's totals per currency and the doctor's balance, and the job's stage
+// history (read only).
 //
 // The save, delete and cancel rules of jobs and lines are the jobs
 // subsystem's (IslemKurallari); the card is what they ask while it is open
@@ -63,6 +64,8 @@ public:
     Query& hekim() const { return *hekim_; }
     MemTable& toplamTablosu() const { return *toplam_; }
     MemTable& bakiyeTablosu() const { return *bakiye_; }
+    // The job's stage history (ISLEM_ASAMA), shown under the description.
+    Query& asamaGecmisi() const { return *gecmis_; }
     QTabWidget* sekmeler() const;
     QTabWidget* hekimSekmeleri() const;
     // The chart with the column prefix ("", "CEKIM", "ISKELET", "DIS").
@@ -97,6 +100,7 @@ private:
     std::unique_ptr<Query> yazdir_;
     std::unique_ptr<MemTable> toplam_;
     std::unique_ptr<MemTable> bakiye_;
+    std::unique_ptr<Query> gecmis_;
     TKartGezgini* satirGezgini_ = nullptr;
     TIslemDosyalariSayfasi* dosyalar_ = nullptr;
     QList<FieldBinder*> listeBaglari_;
