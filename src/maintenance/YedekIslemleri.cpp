@@ -405,9 +405,13 @@ private:
         const int durum = ozetDurumu_.load();
         if (durum == bildirilen_)
             return;
-        // Every file's end is told, also when the next one has already begun.
-        if (bildirilen_ >= 0 && durum / 1000 != bildirilen_ / 1000 && bildirilen_ % 1000 != 100)
-            ilerleme(100);
+        // Every file's end is told, also when the next one (or several: a
+        // small file is checked between two looks) has already begun.
+        const int ilkDosya = bildirilen_ < 0 ? 0 : bildirilen_ / 1000;
+        const bool ilkiSoylendi = bildirilen_ >= 0 && bildirilen_ % 1000 == 100;
+        for (int dosya = ilkDosya; dosya < durum / 1000; ++dosya)
+            if (dosya != ilkDosya || !ilkiSoylendi)
+                ilerleme(100);
         bildirilen_ = durum;
         ilerleme(durum % 1000);
     }
