@@ -48,11 +48,6 @@ DemoAsamaSonucu DemoAsamalariYaz(const fb::ConnectParams& baglanti, quint32 tohu
     {
         fb::Transaction tr(db);
         tr.start();
-        fb::Statement teslim(tr, QStringLiteral("UPDATE ISLEM SET FATURALANDI = '1'\n"
-                                                "WHERE ISLEMBITISTARIHI < ? AND COALESCE(FATURALANDI, '0') <> '1'"));
-        teslim.setParams({bugun.addDays(-DemoTeslimGunu)});
-        teslim.execute();
-        sonuc.teslimEdilen = teslim.affectedRows();
 
         QStringList personel;
         {

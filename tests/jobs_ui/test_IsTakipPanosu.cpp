@@ -260,7 +260,8 @@ TEST_F(PanoTest, EnterKartiAcarVeAyniIseDoner)
     QList<std::pair<qint64, qint64>> acilanlar;
     GeciciAcici kart(PencereAdi::IslemKarti, [&](TD_Genel& g, const QVariantMap&) {
         EXPECT_EQ(&g, genel.get());
-        acilanlar.append({OpenKey, LocateKey});
+        // Taken as the card takes them, so no later window opens on them.
+        acilanlar.append({AnahtarAl(OpenKey), AnahtarAl(LocateKey)});
         yaz(QStringLiteral("UPDATE ISLEM SET METALGELISTARIH = ? WHERE BLKODU = 3"), {bugun});
     });
     QTest::keyClick(pano->sutunGorunumu(IsAsamasi::MetalProvasinda), Qt::Key_Return);

@@ -79,11 +79,12 @@ TEST(RaporSlotlari, DictionaryListsEveryDatasetOfThePrograms)
 {
     const QList<SozlukAlani> alanlar = VeriSozluguCoz(VeriSozluguSatirlari());
     const QStringList veriSetleri = SozlukVeriSetleri(alanlar);
-    EXPECT_EQ(veriSetleri.size(), 29);
+    EXPECT_EQ(veriSetleri.size(), 31);
     for (const char* ad : {"CARILISTE", "AYAR", "ISLEM", "ISLEMDETAY", "CARIHR", "CARIHRALT", "CARIHRARA", "CARIHRUST",
                            "CARIBAKIYE", "CARIBAKIYEALT", "KASA", "KASAALT", "KASAUST", "ALTISLEM", "ALTISLEMALT",
                            "ISLEMKARTI", "FATURA", "FATURAALT", "FATURAHR", "FATURAOZEL", "ANALIZ", "ALTISLEMLERSTOK",
-                           "STOKHAREKET", "STOKALISFATURASI", "STOKFATURA", "DISACIKLAMA", "DISLER", "DELETELOG", "ISLEMTOPLAM"})
+                           "STOKHAREKET", "STOKALISFATURASI", "STOKFATURA", "DISACIKLAMA", "DISLER", "DELETELOG", "ISLEMTOPLAM", "DONUS",
+                           "DONUSOZET"})
         EXPECT_TRUE(veriSetleri.contains(QLatin1String(ad))) << ad;
 
     // A line whose first parts are comma lists belongs to each of those datasets.
