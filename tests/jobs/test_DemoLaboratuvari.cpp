@@ -141,8 +141,11 @@ TEST_F(IslemTest, DemoPanosuHerAsamadaDolu)
     for (Gecikme g : {Gecikme::Yok, Gecikme::Bugun, Gecikme::Gecikti})
         EXPECT_GT(gecikmeler[g], 0) << int(g);
     EXPECT_GT(pano.toplam(), 100);
-    EXPECT_LT(pano.toplam(), 600);
     auto deger = [&](const QString& sql) { return fb::scalar(tr, sql).toInt(); };
+    // The board holds every job not delivered (finished by today and invoiced), no more.
+    EXPECT_EQ(pano.toplam(), deger(QStringLiteral("SELECT COUNT(*) FROM ISLEM WHERE ISLEMBITISTARIHI IS NULL OR "
+                                                  "ISLEMBITISTARIHI > '%1' OR COALESCE(FATURALANDI, '0') <> '1'")
+                                       .arg(s.bugun.toString(Qt::ISODate))));
     // Every departure and return an open job has recorded is in its history, and nothing else.
     const QString acik = QStringLiteral("(ISLEMBITISTARIHI IS NULL OR ISLEMBITISTARIHI > '%1')")
                              .arg(s.bugun.toString(Qt::ISODate));
