@@ -439,11 +439,5 @@ void TF_CariHrkAnaliziF::Grafik()
 
 void CariHrkAnaliziAc(TD_Genel& genel)
 {
-    TF_CariHrkAnaliziF* pencere = nullptr;
-    genel_detay::ReferansTemizle<TF_CariHrkAnaliziF> temizle(pencere);
-    auto liste = std::make_unique<TF_CariHrkAnaliziF>(genel);
-    pencere = liste.get();
-    ModalHazirla(*liste);
-    liste->setWindowState(liste->windowState() | Qt::WindowMaximized);
-    ModalGoster(*liste);
+    TamEkranModalAc<TF_CariHrkAnaliziF>([](TF_CariHrkAnaliziF&) {}, genel);
 }

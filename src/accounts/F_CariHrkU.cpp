@@ -329,11 +329,5 @@ void TF_CariHrkF::CariKoduBul()
 
 void CariHareketRaporuAc(TD_Genel& genel, bool eski)
 {
-    TF_CariHrkF* pencere = nullptr;
-    genel_detay::ReferansTemizle<TF_CariHrkF> temizle(pencere);
-    auto liste = std::make_unique<TF_CariHrkF>(genel, eski);
-    pencere = liste.get();
-    ModalHazirla(*liste);
-    liste->setWindowState(liste->windowState() | Qt::WindowMaximized);
-    ModalGoster(*liste);
+    TamEkranModalAc<TF_CariHrkF>([](TF_CariHrkF&) {}, genel, eski);
 }

@@ -333,13 +333,7 @@ void TF_DeleteLogF::ListelenenLoglariSil()
 
 void SilmeLogListesiAc(TD_Genel& genel)
 {
-    TF_DeleteLogF* pencere = nullptr;
-    genel_detay::ReferansTemizle<TF_DeleteLogF> temizle(pencere);
-    auto liste = std::make_unique<TF_DeleteLogF>(genel);
-    pencere = liste.get();
-    ModalHazirla(*liste);
-    liste->setWindowState(liste->windowState() | Qt::WindowMaximized);
-    ModalGoster(*liste);
+    TamEkranModalAc<TF_DeleteLogF>([](TF_DeleteLogF&) {}, genel);
 }
 
 void SilmeLoguPenceresiniKaydet()

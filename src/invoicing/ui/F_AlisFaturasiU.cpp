@@ -88,11 +88,5 @@ bool TF_AlisFaturasiF::eventFilter(QObject* nesne, QEvent* olay)
 
 void AlisFaturaListesiAc(TD_Genel& genel)
 {
-    TF_AlisFaturasiF* pencere = nullptr;
-    genel_detay::ReferansTemizle<TF_AlisFaturasiF> temizle(pencere);
-    auto liste = std::make_unique<TF_AlisFaturasiF>(genel);
-    pencere = liste.get();
-    ModalHazirla(*liste);
-    liste->setWindowState(liste->windowState() | Qt::WindowMaximized);
-    ModalGoster(*liste);
+    TamEkranModalAc<TF_AlisFaturasiF>([](TF_AlisFaturasiF&) {}, genel);
 }

@@ -37,11 +37,5 @@ TF_FaturaF::TF_FaturaF(TD_Genel& genel, QWidget* ebeveyn)
 
 void FaturaListesiAc(TD_Genel& genel)
 {
-    TF_FaturaF* pencere = nullptr;
-    genel_detay::ReferansTemizle<TF_FaturaF> temizle(pencere);
-    auto liste = std::make_unique<TF_FaturaF>(genel);
-    pencere = liste.get();
-    ModalHazirla(*liste);
-    liste->setWindowState(liste->windowState() | Qt::WindowMaximized);
-    ModalGoster(*liste);
+    TamEkranModalAc<TF_FaturaF>([](TF_FaturaF&) {}, genel);
 }

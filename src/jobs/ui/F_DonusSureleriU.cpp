@@ -260,11 +260,5 @@ void TF_DonusSureleriF::Grafik()
 
 void DonusSureleriAc(TD_Genel& genel)
 {
-    TF_DonusSureleriF* pencere = nullptr;
-    genel_detay::ReferansTemizle<TF_DonusSureleriF> temizle(pencere);
-    auto liste = std::make_unique<TF_DonusSureleriF>(genel);
-    pencere = liste.get();
-    ModalHazirla(*liste);
-    liste->setWindowState(liste->windowState() | Qt::WindowMaximized);
-    ModalGoster(*liste);
+    TamEkranModalAc<TF_DonusSureleriF>([](TF_DonusSureleriF&) {}, genel);
 }

@@ -353,11 +353,5 @@ bool TF_IsTakipPanosuF::eventFilter(QObject* nesne, QEvent* olay)
 
 void IsTakipPanosuAc(TD_Genel& genel)
 {
-    TF_IsTakipPanosuF* pencere = nullptr;
-    genel_detay::ReferansTemizle<TF_IsTakipPanosuF> temizle(pencere);
-    auto pano = std::make_unique<TF_IsTakipPanosuF>(genel);
-    pencere = pano.get();
-    ModalHazirla(*pano);
-    pano->setWindowState(pano->windowState() | Qt::WindowMaximized);
-    ModalGoster(*pano);
+    TamEkranModalAc<TF_IsTakipPanosuF>([](TF_IsTakipPanosuF&) {}, genel);
 }

@@ -271,11 +271,5 @@ void TF_ProvaRaporF::CariKoduBul()
 void ProvaRaporuAc(TD_Genel& genel, const QString& onek)
 {
     DisAciklamaOnEki() = onek;
-    TF_ProvaRaporF* pencere = nullptr;
-    genel_detay::ReferansTemizle<TF_ProvaRaporF> temizle(pencere);
-    auto liste = std::make_unique<TF_ProvaRaporF>(genel);
-    pencere = liste.get();
-    ModalHazirla(*liste);
-    liste->setWindowState(liste->windowState() | Qt::WindowMaximized);
-    ModalGoster(*liste);
+    TamEkranModalAc<TF_ProvaRaporF>([](TF_ProvaRaporF&) {}, genel);
 }
