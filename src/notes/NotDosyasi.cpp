@@ -123,10 +123,14 @@ QString YeniNotDosyaAdi(const QDateTime& an, int rastgele)
 
 QStringList NotDosyalari(const QString& klasor)
 {
+    // The notes share the data folder with the bulk SMS templates, a file of
+    // the program with the same extension: not a note (and not a damaged one).
+    static const QString smsSablonlari = QStringLiteral("SmsSablon.ini");
     QStringList dosyalar;
     const QDir d(klasor);
     for (const QFileInfo& f : d.entryInfoList(QDir::Files, QDir::Name))
-        if (f.suffix().compare(QLatin1String("INI"), Qt::CaseInsensitive) == 0)
+        if (f.suffix().compare(QLatin1String("INI"), Qt::CaseInsensitive) == 0 &&
+            f.fileName().compare(smsSablonlari, Qt::CaseInsensitive) != 0)
             dosyalar << f.absoluteFilePath();
     dosyalar.sort();
     return dosyalar;

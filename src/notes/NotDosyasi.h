@@ -44,7 +44,8 @@ inline const QString NotDosyaUzantisi = QStringLiteral(".INI");
 // year + month + day + "_" + hour + minute + second + millisecond + "_" +
 // random ".INI"; parts below 10 get a leading "0", the random number none.
 QString YeniNotDosyaAdi(const QDateTime& an, int rastgele);
-// The note files of the folder (only that folder), sorted by path.
+// The note files of the folder (only that folder, without the SMS templates
+// kept beside them), sorted by path.
 QStringList NotDosyalari(const QString& klasor);
 
 NotOkuma NotOku(const QString& dosya);

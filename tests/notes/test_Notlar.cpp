@@ -196,6 +196,9 @@ TEST_F(NotlarTest, EditorKaydederYuklemeBozukDosyayiBildirir)
                                       {QStringLiteral("D_SOL"), QStringLiteral("6000")}}));
     const QString bozuk = QDir(dizin.path()).filePath(QStringLiteral("20260101_000000000_2.INI"));
     yaz(bozuk, QByteArray("\0\0\xFF\xFE garbage", 14));
+    // The SMS templates kept in the same folder are neither a note nor a damaged one.
+    yaz(QDir(dizin.path()).filePath(QStringLiteral("SmsSablon.ini")),
+        QByteArray("SAYIN #1 #2, ISINIZ HAZIRDIR.\r\n"));
     mesajlar.temizle();
     notlar.NotlariYukle();
     ASSERT_EQ(notlar.notlar().size(), 1);
@@ -209,6 +212,7 @@ TEST_F(NotlarTest, EditorKaydederYuklemeBozukDosyayiBildirir)
     // The damaged file is named to the user and left where it is.
     ASSERT_EQ(mesajlar.metinler().size(), 1);
     EXPECT_TRUE(mesajlar.metinler().first().contains(QStringLiteral("20260101_000000000_2.INI")));
+    EXPECT_FALSE(mesajlar.metinler().first().contains(QStringLiteral("SmsSablon.ini")));
     EXPECT_TRUE(QFile::exists(bozuk));
 
     // Positions are stored on closing; hide-all writes D_GOSTER.
