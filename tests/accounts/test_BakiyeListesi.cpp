@@ -3,6 +3,7 @@
 // money precision, the totals per currency, and the window on the demo
 // laboratory with its print slot. With KAVELMONT_EKRAN_RESIMLERI=folder the
 // window and the first printed page are saved there as pictures.
+#include "support/EkranResmi.h"
 #include "CariFixture.h"
 
 #include "accounts/BakiyeListesi.h"
@@ -252,13 +253,6 @@ QStringList toplamSatirlari(MemTable& t)
     return l;
 }
 
-void resimSakla(QWidget& w, const char* ad)
-{
-    const QString klasor = qEnvironmentVariable("KAVELMONT_EKRAN_RESIMLERI");
-    if (!klasor.isEmpty())
-        w.grab().save(QDir(klasor).filePath(QLatin1String(ad)));
-}
-
 }  // namespace
 
 // The window on the demo laboratory: filled, one row per account and
@@ -360,7 +354,7 @@ TEST(BakiyeListesiDemo, PencereKartVeYazdirma)
         EXPECT_EQ(kartta, cari);
         EXPECT_EQ(liste.liste().field(QStringLiteral("BLCRKODU")).asDouble(), cari);
         EXPECT_TRUE(CariListeSirasi().isEmpty());
-        resimSakla(liste, "bakiyeler-listesi.png");
+        kvtest::EkranResmiSakla(liste, "bakiyeler-listesi.png");
 
         const QString pdf = demo.yol(QStringLiteral("bakiye.pdf"));
         ana.OvRapor->pdfDosyasiSor = [pdf] { return pdf; };

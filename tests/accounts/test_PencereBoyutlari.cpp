@@ -161,6 +161,7 @@ TEST_F(PencereBoyutuTest, HerPencere1366x720eSigar)
         {"K_KasaHrF", [&] { return new TK_KasaHrF(*genel); }},
         {"F_KasaF günlük", [&] { return new TF_KasaF(*genel, true); }},
         {"F_KasaF genel", [&] { return new TF_KasaF(*genel, false); }},
+        // Both invoice lists carry the filter panel FaturaListeFiltresi.ui: it is checked inside them.
         {"F_FaturaF", [&] { return new TF_FaturaF(*genel); }},
         {"F_AlisFaturasiF", [&] { return new TF_AlisFaturasiF(*genel); }},
         {"F_CariHrkAnaliziF", [&] { return new TF_CariHrkAnaliziF(*genel); }},

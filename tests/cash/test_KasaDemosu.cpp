@@ -4,6 +4,7 @@
 // print slot renders the default design. With KAVELMONT_EKRAN_RESIMLERI=folder
 // the report and the first printed page are saved there as pictures.
 
+#include "support/EkranResmi.h"
 #include "cash/KasaKurallari.h"
 #include "cash/ui/F_KasaU.h"
 #include "data/AktarimAnahtarlari.h"
@@ -34,13 +35,6 @@
 namespace {
 
 const bool KasaKurallariHazir = (KasaKurallariniEkle(), true);
-
-void resimSakla(QWidget& w, const char* ad)
-{
-    const QString klasor = qEnvironmentVariable("KAVELMONT_EKRAN_RESIMLERI");
-    if (!klasor.isEmpty())
-        w.grab().save(QDir(klasor).filePath(QLatin1String(ad)));
-}
 
 QVariant deger(fb::Database& db, const QString& sql)
 {
@@ -111,7 +105,7 @@ TEST(KasaDemosu, KasaDefteriVeRaporu)
         EXPECT_DOUBLE_EQ(alt.field(QStringLiteral("BAKIYE")).asDouble(),
                          alt.field(QStringLiteral("DEVIR")).asDouble() - alt.field(QStringLiteral("GIDER")).asDouble());
         alt.first();
-        resimSakla(rapor, "kasa-raporu.png");
+        kvtest::EkranResmiSakla(rapor, "kasa-raporu.png");
 
         const QString pdf = demo.yol(QStringLiteral("kasa.pdf"));
         ana.OvRapor->pdfDosyasiSor = [pdf] { return pdf; };

@@ -4,6 +4,7 @@
 // design over the listed rows. With KAVELMONT_EKRAN_RESIMLERI=folder both
 // lists and the printed pages are also saved there as pictures.
 
+#include "support/EkranResmi.h"
 #include "data/D_GenelU.h"
 #include "data/Dizinler.h"
 #include "data/MesajServisi.h"
@@ -33,13 +34,6 @@
 namespace {
 
 const bool StokKurallariHazir = (StokKurallariniEkle(), true);
-
-void resimSakla(QWidget& w, const char* ad)
-{
-    const QString klasor = qEnvironmentVariable("KAVELMONT_EKRAN_RESIMLERI");
-    if (!klasor.isEmpty())
-        w.grab().save(QDir(klasor).filePath(QLatin1String(ad)));
-}
 
 // Sales invoices of the first doctors, as a save of the invoice window leaves them.
 void satisFaturalariYaz(fb::Database& db)
@@ -135,7 +129,7 @@ TEST(FaturaListeDemosu, ListelerDoluAcilirVeYazdirilir)
             const int adet = liste.liste().recordCount();
             EXPECT_GE(adet, 8);
             EXPECT_GT(liste.toplamlar().field(QStringLiteral("TOPLAM_GENEL")).asDouble(), 0);
-            resimSakla(liste, "satis-fatura-listesi.png");
+            kvtest::EkranResmiSakla(liste, "satis-fatura-listesi.png");
             const QString metin = yazdir(ana, liste, demo.yol(QStringLiteral("satis.pdf")), "FaturaList.orp");
             EXPECT_TRUE(metin.contains(QStringLiteral("Satış Fatura Listesi"))) << metin.left(400).toStdString();
             EXPECT_TRUE(metin.contains(QStringLiteral("STS-2025-0001")));
@@ -151,7 +145,7 @@ TEST(FaturaListeDemosu, ListelerDoluAcilirVeYazdirilir)
             QApplication::processEvents();
             EXPECT_GT(liste.liste().recordCount(), 3);
             EXPECT_GT(liste.stokSatirlari().recordCount(), 0) << "the demo's purchase invoices wrote stock rows";
-            resimSakla(liste, "alis-fatura-listesi.png");
+            kvtest::EkranResmiSakla(liste, "alis-fatura-listesi.png");
             const QString metin =
                 yazdir(ana, liste, demo.yol(QStringLiteral("alis.pdf")), "StokAlisFaturaListesi.orp");
             EXPECT_TRUE(metin.contains(QStringLiteral("Alış Fatura Listesi"))) << metin.left(400).toStdString();

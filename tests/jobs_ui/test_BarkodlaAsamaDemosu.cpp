@@ -3,6 +3,8 @@
 // finished in the "İşi Bitir" mode; its card then shows the recorded stages. With KAVELMONT_EKRAN_RESIMLERI=folder the window
 // after each scan and the card are saved there as pictures.
 
+#include "support/DemoProgrami.h"
+#include "support/EkranResmi.h"
 #include "data/D_GenelU.h"
 #include "data/Dizinler.h"
 #include "data/MesajServisi.h"
@@ -28,13 +30,6 @@ namespace {
 
 const bool KurallarHazir = (IslemKurallariniEkle(), true);
 
-void resimSakla(QWidget& w, const char* ad)
-{
-    const QString klasor = qEnvironmentVariable("KAVELMONT_EKRAN_RESIMLERI");
-    if (!klasor.isEmpty())
-        w.grab().save(QDir(klasor).filePath(QLatin1String(ad)));
-}
-
 QVariant deger(fb::Database& db, const QString& sql)
 {
     fb::Transaction tr(db);
@@ -49,14 +44,8 @@ TEST(BarkodlaAsamaDemosu, DemoIsleriOkutulur)
 {
     (void)KurallarHazir;
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    QTemporaryDir program;
-    ProgramDiziniAyarla(program.path());
-    const QString klasor = program.filePath(QStringLiteral("Data"));
-    DemoSecenekleri secenek;
-    secenek.hekimSayisi = 20;
     // Enough jobs over two years that some are still in work today.
-    secenek.isSayisi = 600;
-    DemoLaboratuvarOlustur(klasor, secenek);
+    const kvtest::DemoProgrami demo(20, 600);
 
     KayitliMesajServisi mesajlar;
     GeciciMesajServisi kurulum(mesajlar);
@@ -69,13 +58,7 @@ TEST(BarkodlaAsamaDemosu, DemoIsleriOkutulur)
         }
     });
     TD_Genel genel([] { return OturumKimligi{QStringLiteral("Yetkili"), {}, {}}; });
-    fb::ConnectParams p;
-    p.database = klasor + QStringLiteral("/") + VeritabaniSemasi::DentalDosyaAdi;
-    p.user = QStringLiteral("SYSDBA");
-    p.password = QStringLiteral("masterkey");
-    p.charset = VeritabaniSemasi::KarakterSeti;
-    p.config = QStringLiteral("Providers=Engine12");
-    genel.Dental_DBBaglan(p);
+    genel.Dental_DBBaglan(demo.dental());
 
     // A job in work (not finished, its tooth try-in not back), and a finished one.
     const QString acik = deger(genel.Dental_DB, QStringLiteral("SELECT FIRST 1 ISLEMKODU FROM ISLEM "
@@ -101,12 +84,12 @@ TEST(BarkodlaAsamaDemosu, DemoIsleriOkutulur)
             QTest::keyClick(w.kodSatiri(), Qt::Key_Return);
             EXPECT_TRUE(w.sonSonuc().hataMi()) << kod.toStdString();
         }
-        resimSakla(w, "barkodla-asama-bitmis-is.png");
+        kvtest::EkranResmiSakla(w, "barkodla-asama-bitmis-is.png");
         QTest::keyClicks(w.kodSatiri(), acik);
         QTest::keyClick(w.kodSatiri(), Qt::Key_Return);
         EXPECT_EQ(w.sonSonuc().durum, TaramaSonucu::Kaydedildi) << w.sonucMetni().toStdString();
         EXPECT_EQ(w.taramalar()->rowCount(), 3);
-        resimSakla(w, "barkodla-asama.png");
+        kvtest::EkranResmiSakla(w, "barkodla-asama.png");
         // The same job finished at once: the repeat is asked about first.
         w.kipSec(TaramaKipi::IsiBitir);
         mesajlar.cevapEkle(Dugme::Evet);
@@ -115,7 +98,7 @@ TEST(BarkodlaAsamaDemosu, DemoIsleriOkutulur)
         EXPECT_EQ(mesajlar.kalanCevap(), 0);
         EXPECT_EQ(w.sonSonuc().asamaKodu, BittiKodu) << w.sonucMetni().toStdString();
         kayit = w.sonSonuc().kayit;
-        resimSakla(w, "barkodla-asama-isi-bitir.png");
+        kvtest::EkranResmiSakla(w, "barkodla-asama-isi-bitir.png");
     }
 
     // The card on that job shows the stage just recorded.
@@ -134,7 +117,7 @@ TEST(BarkodlaAsamaDemosu, DemoIsleriOkutulur)
         gecmis.last();
         EXPECT_EQ(gecmis.field(QStringLiteral("ASAMA_METNI")).asString(), kayit);
         EXPECT_EQ(gecmis.field(QStringLiteral("PERSONEL_KODU")).asString(), QStringLiteral("Yetkili"));
-        resimSakla(kart, "is-karti-asama-gecmisi.png");
+        kvtest::EkranResmiSakla(kart, "is-karti-asama-gecmisi.png");
     }
     OpenKey = LocateKey = -1;
     arayuzHataIsleyiciAta(nullptr);

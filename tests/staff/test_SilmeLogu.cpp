@@ -1,6 +1,7 @@
 // The deletion log list: its bound conditions, the purge that takes only the
 // rows a filter listed, and the window driven offscreen from its menu item.
 
+#include "support/EkranResmi.h"
 #include "data_ayar/AyarFixture.h"
 
 #include "components/grid/OVRXDBGrid.h"
@@ -24,13 +25,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-void resimSakla(QWidget& w, const char* ad)
-{
-    const QString klasor = qEnvironmentVariable("KAVELMONT_EKRAN_RESIMLERI");
-    if (!klasor.isEmpty())
-        w.grab().save(QDir(klasor).filePath(QLatin1String(ad)));
-}
 
 // The session of a test, put back afterwards.
 class OturumDegistir {
@@ -218,7 +212,7 @@ TEST_F(SilmeLoguTest, PenceredenListelemeVeTemizleme)
 
         p->Filtrele();
         EXPECT_EQ(p->liste().recordCount(), 4);
-        resimSakla(*p, "silinen-kayit-loglari.png");
+        kvtest::EkranResmiSakla(*p, "silinen-kayit-loglari.png");
 
         auto* kasa = p->filtre(QStringLiteral("SilmeIslemi"))->findChildren<QRadioButton*>().at(0);
         kasa->setChecked(true);  // "Cari Hareket"

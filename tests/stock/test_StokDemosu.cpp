@@ -4,6 +4,7 @@
 // KAVELMONT_EKRAN_RESIMLERI=folder the stock card and the movement list are
 // also saved there as pictures.
 
+#include "support/EkranResmi.h"
 #include "data/AktarimAnahtarlari.h"
 #include "data/D_GenelU.h"
 #include "data/Dizinler.h"
@@ -36,13 +37,6 @@ namespace {
 
 const bool StokKurallariHazir = (StokKurallariniEkle(), true);
 
-void resimSakla(QWidget& w, const char* ad)
-{
-    const QString klasor = qEnvironmentVariable("KAVELMONT_EKRAN_RESIMLERI");
-    if (!klasor.isEmpty())
-        w.grab().save(QDir(klasor).filePath(QLatin1String(ad)));
-}
-
 }  // namespace
 
 TEST(StokDemosu, PencerelerDoluAcilirVeListeYazdirilir)
@@ -72,7 +66,7 @@ TEST(StokDemosu, PencerelerDoluAcilirVeListeYazdirilir)
         QApplication::processEvents();
         EXPECT_DOUBLE_EQ(genel.Stok_Ds.field(QStringLiteral("BLSKKODU")).asDouble(), double(kart));
         EXPECT_FALSE(pencere.gosterilenResim().isNull());
-        resimSakla(pencere, "stok-karti.png");
+        kvtest::EkranResmiSakla(pencere, "stok-karti.png");
         genel.Stok_Ds.close();
     }
     {
@@ -90,7 +84,7 @@ TEST(StokDemosu, PencerelerDoluAcilirVeListeYazdirilir)
         EXPECT_GT(giren, 0);
         EXPECT_GT(cikan, 0);
         EXPECT_DOUBLE_EQ(t.field(QStringLiteral("BAKIYE")).asDouble(), std::abs(giren - cikan));
-        resimSakla(liste, "stok-hareketleri.png");
+        kvtest::EkranResmiSakla(liste, "stok-hareketleri.png");
 
         const QString pdf = demo.yol(QStringLiteral("stok.pdf"));
         ana.OvRapor->pdfDosyasiSor = [pdf] { return pdf; };
