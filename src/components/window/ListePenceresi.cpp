@@ -12,6 +12,8 @@
 #include "data/AktarimAnahtarlari.h"
 #include "data/GenelMesaj.h"
 #include "data/Oturum.h"
+#include "data/PencereKaydi.h"
+#include "data/D_GenelU.h"
 #include "platform/dataset/DatasetBase.h"
 #include "platform/binders/TarihKutusu.h"
 #include "platform/dataset/Exceptions.h"
@@ -242,4 +244,15 @@ QString TListePenceresi::duzenleyenFiltresi() const
 {
     return damgaGenel_ && damga_.duzenleyen && AktifOturum().OturumYetkili ? damga_.duzenleyen->currentText()
                                                                              : QString();
+}
+
+void TListePenceresi::cariKoduBul(TD_Genel& genel, QLineEdit& hedef)
+{
+    IslemYap([&] {
+        if (Pencereler().sec(PencereAdi::CariArama, genel)) {
+            hedef.setText(genel.CariAra_Q.field(QStringLiteral("CARIKODU")).asString());
+            Filtrele();
+        }
+    });
+    genel.CariAra_Q.close();
 }

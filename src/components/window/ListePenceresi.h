@@ -30,6 +30,7 @@
 class DatasetBase;
 class QAction;
 class QComboBox;
+class QLineEdit;
 class QTabWidget;
 class TD_Genel;
 class QHBoxLayout;
@@ -111,6 +112,9 @@ protected:
         QStringList kolonlar;
     };
     void damgaAlanlariniBildir(TD_Genel& genel, const DamgaAlanlari& alanlar);
+    // "Cari Kodu Bul": the account search; the chosen doctor's code goes into
+    // hedef and the list is filtered again (nothing changes when none is chosen).
+    void cariKoduBul(TD_Genel& genel, QLineEdit& hedef);
     // The chosen "Kaydeden" and "Düzenleyen" for the authorised user; empty
     // for anyone else, whatever the hidden lists hold.
     QString kaydedenFiltresi() const;

@@ -188,11 +188,5 @@ void TFaturaListePenceresi::kartAc()
 void TFaturaListePenceresi::CariKoduBul()
 {
     ui_->Sekmeler->setCurrentWidget(ui_->FiltreSayfa);
-    IslemYap([this] {
-        if (Pencereler().sec(PencereAdi::CariArama, genel_)) {
-            ui_->CariKodu->setText(genel_.CariAra_Q.field(QStringLiteral("CARIKODU")).asString());
-            Filtrele();
-        }
-    });
-    genel_.CariAra_Q.close();
+    cariKoduBul(genel_, *ui_->CariKodu);
 }

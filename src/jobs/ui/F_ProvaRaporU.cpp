@@ -259,13 +259,7 @@ void TF_ProvaRaporF::kartAc()
 void TF_ProvaRaporF::CariKoduBul()
 {
     ui_->Sekmeler->setCurrentIndex(0);
-    IslemYap([this] {
-        if (Pencereler().sec(PencereAdi::CariArama, genel_)) {
-            ui_->CariKodu->setText(genel_.CariAra_Q.field(QStringLiteral("CARIKODU")).asString());
-            Filtrele();
-        }
-    });
-    genel_.CariAra_Q.close();
+    cariKoduBul(genel_, *ui_->CariKodu);
 }
 
 void ProvaRaporuAc(TD_Genel& genel, const QString& onek)

@@ -239,13 +239,7 @@ void TF_StokF::kartAc()
 void TF_StokF::CariKoduBul()
 {
     ui_->Sekmeler->setCurrentWidget(ui_->CariSayfa);
-    IslemYap([this] {
-        if (Pencereler().sec(PencereAdi::CariArama, genel_)) {
-            ui_->CariKodu->setText(genel_.CariAra_Q.field(QStringLiteral("CARIKODU")).asString());
-            Filtrele();
-        }
-    });
-    genel_.CariAra_Q.close();
+    cariKoduBul(genel_, *ui_->CariKodu);
 }
 
 void TF_StokF::StokKoduBul()
